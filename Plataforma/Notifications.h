@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace plataforma {
+
+// Keeps one observation alive; it ends when the token is destroyed or removed.
+class ObserverToken {
+public:
+    ObserverToken() = default;
+    explicit ObserverToken(std::function<void()> remover) : remover_(std::move(remover)) {}
+    ObserverToken(ObserverToken&& other) noexcept : remover_(std::exchange(other.remover_, {})) {}
+    ObserverToken& operator=(ObserverToken&& other) noexcept {
+        if (this != &other) {
+            remove();
+            remover_ = std::exchange(other.remover_, {});
+        }
+        return *this;
+    }
+    ObserverToken(const ObserverToken&) = delete;
+    ObserverToken& operator=(const ObserverToken&) = delete;
+    ~ObserverToken() { remove(); }
+
+    void remove() {
+        if (auto r = std::exchange(remover_, {})) r();
+    }
+
+private:
+    std::function<void()> remover_;
+};
+
+// The process's default notification centre. Observers run on the main queue; a post from the main
+// thread reaches them before post returns.
+class NotificationCenter {
+public:
+    virtual ~NotificationCenter() = default;
+    virtual void post(std::string_view name) = 0;
+    [[nodiscard]] virtual ObserverToken addObserver(std::string name, std::function<void()> block) = 0;
+};
+
+}  // namespace plataforma

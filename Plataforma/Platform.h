@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Plataforma/Bundle.h"
+#include "Plataforma/Log.h"
+#include "Plataforma/Notifications.h"
+#include "Plataforma/ProcessInfo.h"
+#include "Plataforma/RunLoop.h"
+#include "Plataforma/UserDefaults.h"
+
+namespace plataforma {
+
+// The platform the process runs on. AppKit is process-wide, and so is this: main (or a test)
+// installs one platform for the life of the process through a PlatformScope, and every area is
+// reached from here.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual RunLoop& mainRunLoop() = 0;
+    virtual BackgroundQueue& backgroundQueue() = 0;
+    virtual NotificationCenter& defaultCenter() = 0;
+    virtual UserDefaults& standardUserDefaults() = 0;
+    virtual Bundle& mainBundle() = 0;
+    virtual LogSink& logSink() = 0;
+    virtual ProcessInfo& processInfo() = 0;
+
+    // The installed platform; calling it with none installed is a programming error.
+    static Platform& current();
+    static bool isInstalled();
+};
+
+// Installs a platform for as long as it lives; scopes do not nest.
+class PlatformScope {
+public:
+    explicit PlatformScope(Platform& platform);
+    ~PlatformScope();
+    PlatformScope(const PlatformScope&) = delete;
+    PlatformScope& operator=(const PlatformScope&) = delete;
+};
+
+// The areas, as the product names them.
+inline RunLoop& mainRunLoop() { return Platform::current().mainRunLoop(); }
+inline BackgroundQueue& backgroundQueue() { return Platform::current().backgroundQueue(); }
+inline NotificationCenter& defaultCenter() { return Platform::current().defaultCenter(); }
+inline UserDefaults& standardUserDefaults() { return Platform::current().standardUserDefaults(); }
+inline Bundle& mainBundle() { return Platform::current().mainBundle(); }
+inline ProcessInfo& processInfo() { return Platform::current().processInfo(); }
+inline Date now() { return mainRunLoop().now(); }
+
+}  // namespace plataforma
