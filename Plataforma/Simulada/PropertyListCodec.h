@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Plataforma/Valores/Data.h"
+#include "Plataforma/Valores/PropertyList.h"
+
+namespace plataforma::simulada {
+
+// Property-list files as a Mac writes them, through libplist: XML or binary on reading (told apart
+// by their first bytes), binary or XML on writing. Reading untrusted bytes never crashes: anything
+// that is not a whole, well-formed property list reads as absent.
+std::optional<PropertyList> readPropertyList(const Data& bytes);
+Data binaryPropertyList(const PropertyList& value);
+std::string xmlPropertyList(const PropertyList& value);
+
+}  // namespace plataforma::simulada
