@@ -59,8 +59,10 @@ std::string renderLogFormat(std::string_view f, std::span<const LogArgument> arg
                 auto virgula = decoracoes.find(',');
                 std::string_view d = decoracoes.substr(0, virgula);
                 while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-                if (d == "private") privado = true;
-                else if (d != "public") tipo = d;
+                if (d == "private")
+                    privado = true;
+                else if (d != "public")
+                    tipo = d;
                 if (virgula == std::string_view::npos) break;
                 decoracoes.remove_prefix(virgula + 1);
             }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "Plataforma/Alert.h"
+#include "Plataforma/Application.h"
 #include "Plataforma/Bundle.h"
+#include "Plataforma/Image.h"
 #include "Plataforma/Log.h"
 #include "Plataforma/Notifications.h"
 #include "Plataforma/ProcessInfo.h"
 #include "Plataforma/RunLoop.h"
+#include "Plataforma/Screens.h"
+#include "Plataforma/Signals.h"
+#include "Plataforma/StatusBar.h"
 #include "Plataforma/UserDefaults.h"
 
 namespace plataforma {
@@ -23,6 +29,12 @@ public:
     virtual Bundle& mainBundle() = 0;
     virtual LogSink& logSink() = 0;
     virtual ProcessInfo& processInfo() = 0;
+    virtual Application& sharedApplication() = 0;
+    virtual StatusBar& systemStatusBar() = 0;
+    virtual Screens& screens() = 0;
+    virtual AlertPresenter& alerts() = 0;
+    virtual Signals& signals() = 0;
+    virtual ImageSupport& imageSupport() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -45,6 +57,10 @@ inline NotificationCenter& defaultCenter() { return Platform::current().defaultC
 inline UserDefaults& standardUserDefaults() { return Platform::current().standardUserDefaults(); }
 inline Bundle& mainBundle() { return Platform::current().mainBundle(); }
 inline ProcessInfo& processInfo() { return Platform::current().processInfo(); }
+inline Application& sharedApplication() { return Platform::current().sharedApplication(); }
+inline StatusBar& systemStatusBar() { return Platform::current().systemStatusBar(); }
+inline Screens& screens() { return Platform::current().screens(); }
+inline Signals& signals() { return Platform::current().signals(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

@@ -39,7 +39,9 @@ public:
     void setInteger(std::string_view key, std::int64_t value) { setObject(key, PropertyList(value)); }
     void setBool(std::string_view key, bool value) { setObject(key, PropertyList(value)); }
     void setDouble(std::string_view key, double value) { setObject(key, PropertyList(value)); }
-    void setString(std::string_view key, std::string value) { setObject(key, PropertyList(std::move(value))); }
+    void setString(std::string_view key, std::string value) {
+        setObject(key, PropertyList(std::move(value)));
+    }
 };
 
 }  // namespace plataforma

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "Plataforma/Events.h"
+
+namespace plataforma {
+
+enum class ActivationPolicy { regular = 0, accessory = 1, prohibited = 2 };
+
+// What the application tells its delegate.
+class ApplicationDelegate {
+public:
+    virtual ~ApplicationDelegate() = default;
+    virtual void applicationDidFinishLaunching() = 0;
+    virtual void applicationWillTerminate() = 0;
+    virtual bool applicationShouldHandleReopen(bool hasVisibleWindows) = 0;
+};
+
+// The shared application. It holds its delegate weakly, as AppKit does.
+class Application {
+public:
+    virtual ~Application() = default;
+    virtual void setDelegate(std::weak_ptr<ApplicationDelegate> delegate) = 0;
+    virtual void setActivationPolicy(ActivationPolicy policy) = 0;
+    virtual ActivationPolicy activationPolicy() const = 0;
+    // Runs the main event loop; on a Mac it returns only when the application ends. Finishing
+    // launching is announced to the delegate from inside the loop.
+    virtual void run() = 0;
+    // The ordinary termination: the delegate hears applicationWillTerminate, then the process ends.
+    virtual void terminate() = 0;
+    virtual void activateIgnoringOtherApps() = 0;
+    // The event being handled now, when there is one.
+    virtual std::optional<Event> currentEvent() const = 0;
+};
+
+}  // namespace plataforma

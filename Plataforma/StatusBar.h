@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Plataforma/Events.h"
+#include "Plataforma/Image.h"
+#include "Plataforma/Windows.h"
+
+namespace plataforma {
+
+inline constexpr CGFloat variableStatusItemLength = -1;
+inline constexpr CGFloat squareStatusItemLength = -2;
+
+// The button of a status item: what it shows and what a click on it does.
+class StatusBarButton {
+public:
+    virtual ~StatusBarButton() = default;
+    virtual void setImage(std::shared_ptr<Image> image) = 0;
+    virtual std::shared_ptr<Image> image() const = 0;
+    // The target/action pair, as one callable.
+    virtual void setAction(std::function<void()> action) = 0;
+    // The action fires only for the event types in the mask (left mouse-up by default).
+    virtual void sendActionOn(EventMask mask) = 0;
+    // Clicks the button as if the user had: with a menu attached to the item, opens the menu;
+    // otherwise sends the action.
+    virtual void performClick() = 0;
+    // The status item's window; absent before the item is placed on a screen.
+    virtual Window* window() const = 0;
+};
+
+class Menu;
+
+class StatusItem {
+public:
+    virtual ~StatusItem() = default;
+    virtual CGFloat length() const = 0;
+    virtual void setLength(CGFloat length) = 0;
+    virtual std::string autosaveName() const = 0;
+    // Naming an item makes the system place it by the position stored under
+    // "NSStatusItem Preferred Position <name>" in the app's defaults.
+    virtual void setAutosaveName(std::string name) = 0;
+    virtual StatusBarButton* button() = 0;
+    virtual void setMenu(std::shared_ptr<Menu> menu) = 0;
+    virtual std::shared_ptr<Menu> menu() const = 0;
+};
+
+class StatusBar {
+public:
+    virtual ~StatusBar() = default;
+    virtual CGFloat thickness() const = 0;
+    virtual std::shared_ptr<StatusItem> statusItem(CGFloat length) = 0;
+    // Takes the item out of the menu bar; the system forgets its stored position.
+    virtual void removeStatusItem(StatusItem& item) = 0;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The one test command: set-up, configure, build and every test, under the sanitizer preset.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/preparar.sh
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
