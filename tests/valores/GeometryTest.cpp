@@ -12,7 +12,7 @@ TEST(Rect, BordersAreInside) {
         bool dentro;
     };
     constexpr Caso casos[] = {
-        {{10, 20}, true},   {{110, 44}, true},   {{60, 30}, true},
+        {{10, 20}, true},    {{110, 44}, true},     {{60, 30}, true},
         {{9.99, 30}, false}, {{110.01, 30}, false}, {{60, 44.01}, false},
     };
     for (const auto& c : casos) EXPECT_EQ(r.contains(c.p), c.dentro) << c.p.x << "," << c.p.y;
