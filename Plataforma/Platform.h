@@ -6,6 +6,7 @@
 #include "Plataforma/Image.h"
 #include "Plataforma/Log.h"
 #include "Plataforma/Notifications.h"
+#include "Plataforma/Privacy.h"
 #include "Plataforma/ProcessInfo.h"
 #include "Plataforma/RunLoop.h"
 #include "Plataforma/Screens.h"
@@ -35,6 +36,7 @@ public:
     virtual AlertPresenter& alerts() = 0;
     virtual Signals& signals() = 0;
     virtual ImageSupport& imageSupport() = 0;
+    virtual Privacy& privacy() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -61,6 +63,7 @@ inline Application& sharedApplication() { return Platform::current().sharedAppli
 inline StatusBar& systemStatusBar() { return Platform::current().systemStatusBar(); }
 inline Screens& screens() { return Platform::current().screens(); }
 inline Signals& signals() { return Platform::current().signals(); }
+inline Privacy& privacy() { return Platform::current().privacy(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma
