@@ -1,0 +1,17 @@
+#include "Plataforma/Simulada/SimulatedBackgroundQueue.h"
+
+#include <utility>
+
+namespace plataforma::simulada {
+
+void SimulatedBackgroundQueue::async(Task work, Task completionOnMain) {
+    // Captures the loop, not the queue: pending work survives the queue object.
+    RunLoop& loop = loop_;
+    loop_.after(latencia_,
+                [&loop, work = std::move(work), completion = std::move(completionOnMain)]() mutable {
+                    if (work) work();
+                    if (completion) loop.async(std::move(completion));
+                });
+}
+
+}  // namespace plataforma::simulada

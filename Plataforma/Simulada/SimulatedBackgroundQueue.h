@@ -1,0 +1,28 @@
+#pragma once
+
+// Stands for a global dispatch queue used for the few calls that must leave the main thread. The
+// simulated Mac has one thread, so "elsewhere" is a later turn of the main loop: the work runs
+// after the given latency (none by default), and its completion is posted to the main queue from
+// there, so it always runs after the work and on a turn of its own, as on a real Mac.
+
+#include "Plataforma/RunLoop.h"
+
+namespace plataforma::simulada {
+
+class SimulatedBackgroundQueue final : public BackgroundQueue {
+public:
+    explicit SimulatedBackgroundQueue(RunLoop& mainLoop, double latency = 0)
+        : loop_(mainLoop), latencia_(latency) {}
+
+    void async(Task work, Task completionOnMain) override;
+
+    // How long the work waits before it runs, in seconds.
+    void setLatency(double seconds) { latencia_ = seconds; }
+    double latency() const { return latencia_; }
+
+private:
+    RunLoop& loop_;
+    double latencia_;
+};
+
+}  // namespace plataforma::simulada

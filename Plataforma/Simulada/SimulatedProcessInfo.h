@@ -1,0 +1,39 @@
+#pragma once
+
+// Stands for the running process's information: its identifier, name, the system's version and
+// the environment it was started with. Each field is set by the test or the simulator before the
+// app reads it; nothing changes by itself.
+
+#include <map>
+#include <string>
+
+#include "Plataforma/ProcessInfo.h"
+
+namespace plataforma::simulada {
+
+class SimulatedProcessInfo final : public ProcessInfo {
+public:
+    int processIdentifier() const override;
+    std::string processName() const override;
+    OperatingSystemVersion operatingSystemVersion() const override;
+    std::map<std::string, std::string> environment() const override;
+
+    void setProcessIdentifier(int pid) { pid_ = pid; }
+    void setProcessName(std::string name) { nome_ = std::move(name); }
+    void setOperatingSystemVersion(OperatingSystemVersion version) { versao_ = version; }
+    void setEnvironment(std::map<std::string, std::string> environment) {
+        ambiente_ = std::move(environment);
+    }
+    void setEnvironmentVariable(std::string name, std::string value) {
+        ambiente_[std::move(name)] = std::move(value);
+    }
+    void removeEnvironmentVariable(const std::string& name) { ambiente_.erase(name); }
+
+private:
+    int pid_ = 4242;  // arbitrary
+    std::string nome_ = "Quandri";
+    OperatingSystemVersion versao_{14, 5, 0};
+    std::map<std::string, std::string> ambiente_;
+};
+
+}  // namespace plataforma::simulada
