@@ -1,0 +1,7 @@
+#include "Tessela/MoverParaAplicativos.h"
+
+namespace tessela::MoverParaAplicativos {
+
+void oferecerSePreciso() {}
+
+}  // namespace tessela::MoverParaAplicativos

@@ -1,0 +1,7 @@
+#include "Tessela/Suporte.h"
+
+namespace tessela::Suporte {
+
+void verificarQuedaAnterior(plataforma::UserDefaults&) {}
+
+}  // namespace tessela::Suporte

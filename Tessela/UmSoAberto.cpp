@@ -1,0 +1,7 @@
+#include "Tessela/UmSoAberto.h"
+
+namespace tessela::UmSoAberto {
+
+void fecharCopiasAntigas() {}
+
+}  // namespace tessela::UmSoAberto

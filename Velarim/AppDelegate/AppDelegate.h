@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Plataforma/Application.h"
+#include "Plataforma/Image.h"
+#include "Plataforma/Menu.h"
+#include "Plataforma/Notifications.h"
+#include "Plataforma/RunLoop.h"
+#include "Plataforma/Signals.h"
+#include "Plataforma/StatusBar.h"
+#include "Plataforma/Valores/Geometry.h"
+#include "Velarim/SegundaBarra.h"
+#include "Velarim/VigiaDoMouse.h"
+#include "VelarimCore/Preferencias.h"
+
+namespace velarim {
+
+// The one object that owns the app's state and runs its flows. Its operations are spread over the
+// files of this folder by concern: start-up and quit (Inicio.cpp), collapsing (Recolher.cpp),
+// gluing the divider (Colar.cpp), the status menu (Menu.cpp), the mouse (Mouse.cpp), the second
+// bar (SegundaBarraFluxo.cpp) and the list mode (MacOS27.cpp).
+class AppDelegate : public plataforma::ApplicationDelegate, public std::enable_shared_from_this<AppDelegate> {
+public:
+    using Acao = std::function<void()>;
+
+    struct Medida {
+        plataforma::ClosedRange<plataforma::CGFloat> trecho;
+        plataforma::Date quando;
+    };
+
+    AppDelegate();
+
+    // Start-up and quit.
+    void applicationDidFinishLaunching() override;
+    void applicationWillTerminate() override;
+    bool applicationShouldHandleReopen(bool hasVisibleWindows) override;
+    void criarBotao();
+    void sair();
+
+    // Collapsing and expanding.
+    void clicouNoBotao();
+    void alternar();
+    void recolher();
+    void recolherAgora(long tentativa);
+    void abrir();
+    void programarRecolher();
+    void avisarLadoErrado();
+    std::shared_ptr<plataforma::Image> imagemDaBarrinha() const;
+
+    // Gluing the divider to the arrow, and following the arrow.
+    void depoisDeColar(Acao acao);
+    void tentarColar(long rodada);
+    void criarBarrinha(std::optional<double> posicao);
+    bool estaColada() const;
+    std::optional<plataforma::CGFloat> posicao(const plataforma::StatusItem* item) const;
+    std::optional<plataforma::ClosedRange<plataforma::CGFloat>> trechoDaSeta();
+    void atualizarSeta();
+    void talvezASetaMudou();
+    void porPertoDoRelogio();
+
+    // The status menu.
+    std::shared_ptr<plataforma::Menu> montarMenu();
+    void menuDidClose(plataforma::Menu& menu);
+
+    // The mouse over the menu bar.
+    void mouseParouNosIcones();
+    void mouseSaiuDaBarra();
+    void mouseRolouNosIcones();
+    void mouseClicouNaBarra();
+    void mouseArrastouNaBarra();
+
+    // The second bar.
+    void fotografarVisiveis();
+    void clicouNaSegundaBarra(const std::string& chave);
+
+    // The list mode of macOS 27.
+    void recolherNoMacOS27(long rodada);
+    void devolverNoMacOS27();
+
+    // Whether a pop-up menu of any app is open on screen.
+    static bool algumMenuAberto();
+
+    // The state, in the order the app declares it.
+    std::shared_ptr<plataforma::StatusItem> botao;
+    std::shared_ptr<plataforma::StatusItem> barrinha;
+    Preferencias prefs;
+    std::shared_ptr<plataforma::Timer> timer;
+    bool recolhido = false;
+    std::unique_ptr<VigiaDoMouse> vigia;
+    bool abertoPeloMouse = false;
+    SegundaBarra segunda;
+    const bool macOS27;
+    const std::shared_ptr<plataforma::SignalSource> pedidoDeFechar;
+    long pedidoDeMostrar = 0;
+    std::optional<double> setaVista;
+    std::optional<std::vector<Acao>> esperandoColar;
+    std::optional<Medida> setaMedida;
+    long rodadaDeRecolher = 0;
+
+private:
+    // The stored arrow position, when it is a number.
+    static std::optional<double> posicaoGuardadaDaSeta();
+    plataforma::ObserverToken observadorDePadroes_;
+};
+
+}  // namespace velarim

@@ -1,0 +1,191 @@
+// Keeping the divider glued just left of the arrow, and following the arrow when the user moves it.
+//
+// The system places a status item by the position stored under its autosave name when the item is
+// created. So the divider is glued by re-creating it under a fresh name whose position has just
+// been written a little left of the arrow's, and checking where it landed.
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/WeakCapture.h"
+#include "Tessela/PosicaoNaBarra.h"
+#include "Velarim/AppDelegate/AppDelegate.h"
+#include "Velarim/Diario.h"
+#include "Velarim/IconesDaBarra.h"
+#include "Velarim/ItensDaBarra.h"
+#include "VelarimCore/Barra.h"
+
+namespace velarim {
+
+using namespace plataforma;
+
+namespace {
+
+constexpr auto nomeDoBotao = "Velarim.botao";
+constexpr auto prefixoDaBarrinha = "Velarim.barrinha.";
+constexpr auto chaveDoNumero = "barrinhaNumero";
+constexpr double intervaloEntreRodadas = 0.35;
+constexpr double validadeDaMedida = 1;
+constexpr EventMask cliquesDoBotao = eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp);
+
+// The item's window, when it is on screen: visible and laid out (a window not yet placed sits at
+// the origin).
+const Window* janelaNaTela(const StatusItem* item) {
+    if (!item) return nullptr;
+    auto* botao = const_cast<StatusItem*>(item)->button();
+    if (!botao) return nullptr;
+    auto* janela = botao->window();
+    if (!janela || !janela->isVisible()) return nullptr;
+    if (janela->frame().origin == Point{0, 0}) return nullptr;
+    return janela;
+}
+
+}  // namespace
+
+void AppDelegate::depoisDeColar(Acao acao) {
+    if (esperandoColar) {
+        esperandoColar->push_back(std::move(acao));
+        return;
+    }
+    if (barrinha && estaColada()) {
+        acao();
+        return;
+    }
+    esperandoColar = std::vector<Acao>{std::move(acao)};
+    tentarColar(0);
+}
+
+void AppDelegate::tentarColar(long rodada) {
+    auto p = posicaoGuardadaDaSeta();
+    bool terminar = false;
+    if (!p) {
+        if (barrinha) {
+            terminar = true;
+        } else {
+            criarBarrinha(std::nullopt);
+        }
+    } else if (barrinha && estaColada()) {
+        terminar = true;
+    } else if (rodada >= static_cast<long>(Barra::folgas.size())) {
+        terminar = true;
+    } else {
+        criarBarrinha(*p + Barra::folgas[static_cast<std::size_t>(rodada)]);
+    }
+
+    if (!terminar) {
+        mainRunLoop().after(intervaloEntreRodadas, weakly(shared_from_this(), [rodada](AppDelegate& app) {
+                                app.tentarColar(rodada + 1);
+                            }));
+        return;
+    }
+
+    if (!estaColada()) {
+        auto* janela = janelaNaTela(barrinha.get());
+        std::optional<Rect> quadro;
+        if (barrinha && barrinha->button() && barrinha->button()->window()) {
+            quadro = barrinha->button()->window()->frame();
+        }
+        (void)janela;
+        diario().log("não consegui colar a barrinha na divisa: divisa x=%{public}s barrinha %{public}s",
+                     textoOuNil(posicao(botao.get())), textoDoQuadro(quadro));
+    }
+    auto acoes = esperandoColar.value_or(std::vector<Acao>{});
+    esperandoColar.reset();
+    for (auto& acao : acoes) acao();
+}
+
+void AppDelegate::criarBarrinha(std::optional<double> posicaoDaBarrinha) {
+    auto& padroes = standardUserDefaults();
+    if (barrinha) {
+        auto nomeAntigo = barrinha->autosaveName();
+        systemStatusBar().removeStatusItem(*barrinha);
+        padroes.removeObjectForKey(tessela::PosicaoNaBarra::chave(nomeAntigo));
+        barrinha.reset();
+    }
+    auto numero = padroes.integerForKey(chaveDoNumero) + 1;
+    padroes.setInteger(chaveDoNumero, numero);
+    auto nome = prefixoDaBarrinha + std::to_string(numero);
+    // Written before the item exists, so the system places the new item there.
+    if (posicaoDaBarrinha) padroes.setDouble(tessela::PosicaoNaBarra::chave(nome), *posicaoDaBarrinha);
+    diario().log("colando a barrinha %{public}s em %{public}s (divisa %{public}s)", nome,
+                 textoOuNil(posicaoDaBarrinha), textoOuNil(posicaoGuardadaDaSeta()));
+
+    barrinha = systemStatusBar().statusItem(recolhido ? Barra::larguraRecolhida : Barra::larguraAberta);
+    barrinha->setAutosaveName(nome);
+    auto* botaoDaBarrinha = barrinha->button();
+    botaoDaBarrinha->setImage(recolhido ? nullptr : imagemDaBarrinha());
+    botaoDaBarrinha->setAction(weakly(shared_from_this(), [](AppDelegate& app) { app.clicouNoBotao(); }));
+    botaoDaBarrinha->sendActionOn(cliquesDoBotao);
+}
+
+bool AppDelegate::estaColada() const {
+    auto* seta = janelaNaTela(botao.get());
+    auto* divisoria = janelaNaTela(barrinha.get());
+    if (!seta || !divisoria) return false;
+    return Barra::colada(divisoria->frame().maxX(), seta->frame().minX());
+}
+
+std::optional<CGFloat> AppDelegate::posicao(const StatusItem* item) const {
+    auto* janela = janelaNaTela(item);
+    if (!janela) return std::nullopt;
+    return janela->frame().minX();
+}
+
+std::optional<ClosedRange<CGFloat>> AppDelegate::trechoDaSeta() {
+    if (!macOS27) {
+        auto* janela = janelaNaTela(botao.get());
+        if (!janela) return std::nullopt;
+        return ClosedRange<CGFloat>{janela->frame().minX(), janela->frame().maxX()};
+    }
+    // Accessibility is slow; the mouse asks on every movement, so a measure serves for a second.
+    auto agora = now();
+    if (setaMedida && agora.timeIntervalSince(setaMedida->quando) < validadeDaMedida)
+        return setaMedida->trecho;
+    auto quadro = ItensDaBarra::meuIcone();
+    if (!quadro) {
+        if (setaMedida) return setaMedida->trecho;
+        return std::nullopt;
+    }
+    setaMedida = Medida{{quadro->minX(), quadro->maxX()}, agora};
+    return setaMedida->trecho;
+}
+
+void AppDelegate::atualizarSeta() {
+    auto descricao = recolhido ? texto("Mostrar ícones escondidos") : texto("Esconder ícones");
+    const auto& pdf = recolhido ? IconesDaBarra::quandriRecolhida() : IconesDaBarra::quandriAberta();
+    botao->button()->setImage(IconesDaBarra::imagem(pdf, 1, descricao));
+}
+
+void AppDelegate::talvezASetaMudou() {
+    if (macOS27) return;
+    auto guardada = posicaoGuardadaDaSeta();
+    if (guardada == setaVista) return;
+    setaVista = guardada;
+    diario().log("divisa arrastada para %{public}s; colando a barrinha", textoOuNil(guardada));
+    if (recolhido) {
+        recolher();
+    } else {
+        depoisDeColar([] {});
+    }
+}
+
+void AppDelegate::porPertoDoRelogio() {
+    diario().log("pondo a divisa perto do relógio");
+    bool estavaRecolhido = recolhido;
+    segunda.fechar();
+    abrir();
+    systemStatusBar().removeStatusItem(*botao);
+    standardUserDefaults().setDouble(tessela::PosicaoNaBarra::chave(nomeDoBotao),
+                                     Barra::posicaoPertoDoRelogio);
+    setaVista = Barra::posicaoPertoDoRelogio;
+    criarBotao();
+    atualizarSeta();
+    mainRunLoop().after(intervaloEntreRodadas,
+                        weakly(shared_from_this(), [estavaRecolhido](AppDelegate& app) {
+                            if (estavaRecolhido) {
+                                app.recolher();
+                            } else if (!app.macOS27) {
+                                app.depoisDeColar([] {});
+                            }
+                        }));
+}
+
+}  // namespace velarim

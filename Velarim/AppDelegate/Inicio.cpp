@@ -1,0 +1,134 @@
+// Start-up, reopening and quitting.
+
+#include <csignal>
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/WeakCapture.h"
+#include "Tessela/MoverParaAplicativos.h"
+#include "Tessela/PosicaoNaBarra.h"
+#include "Tessela/Suporte.h"
+#include "Tessela/UmSoAberto.h"
+#include "Velarim/AppDelegate/AppDelegate.h"
+#include "Velarim/Atualizacoes.h"
+#include "Velarim/BoasVindasDoApp.h"
+#include "Velarim/CentralDeControle.h"
+#include "Velarim/Diario.h"
+#include "Velarim/ItensDaBarra.h"
+#include "VelarimCore/Barra.h"
+
+namespace velarim {
+
+using namespace plataforma;
+
+namespace {
+constexpr auto nomeDoBotao = "Velarim.botao";
+constexpr auto nomeAntigoDaBarrinha = "Velarim.barrinha";
+// Left and right mouse-up.
+constexpr EventMask cliquesDoBotao = eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp);
+}  // namespace
+
+AppDelegate::AppDelegate()
+    : prefs(Preferencias::load(standardUserDefaults())),
+      macOS27(processInfo().operatingSystemVersion().majorVersion >= 27),
+      pedidoDeFechar(signals().makeSignalSource(SIGTERM)) {}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    auto self = shared_from_this();
+
+    Atualizacoes::ligar();
+    tessela::UmSoAberto::fecharCopiasAntigas();
+    tessela::MoverParaAplicativos::oferecerSePreciso();
+    tessela::Suporte::verificarQuedaAnterior(standardUserDefaults());
+
+    // A SIGTERM ends the app through the ordinary termination, so applicationWillTerminate runs.
+    signals().ignore(SIGTERM);
+    pedidoDeFechar->setEventHandler([] { sharedApplication().terminate(); });
+    pedidoDeFechar->resume();
+
+    criarBotao();
+    // The divider used to have a fixed name; a position left under it must not place it anywhere.
+    standardUserDefaults().removeObjectForKey(tessela::PosicaoNaBarra::chave(nomeAntigoDaBarrinha));
+    if (!macOS27) depoisDeColar([] {});
+    atualizarSeta();
+
+    vigia = std::make_unique<VigiaDoMouse>(VigiaDoMouse::Acoes{
+        .parouNosIcones = weakly(self, [](AppDelegate& app) { app.mouseParouNosIcones(); }),
+        .saiuDaBarra = weakly(self, [](AppDelegate& app) { app.mouseSaiuDaBarra(); }),
+        .rolouNosIcones = weakly(self, [](AppDelegate& app) { app.mouseRolouNosIcones(); }),
+        .clicouNaBarra = weakly(self, [](AppDelegate& app) { app.mouseClicouNaBarra(); }),
+        .arrastouNaBarra = weakly(self, [](AppDelegate& app) { app.mouseArrastouNaBarra(); }),
+    });
+    vigia->areaExtra = weaklyOr(self, std::optional<Rect>(), [](AppDelegate& app) -> std::optional<Rect> {
+        if (!app.segunda.painelVisivel()) return std::nullopt;
+        return app.segunda.painel->frame();
+    });
+    vigia->trechoDaSeta = weaklyOr(self, std::optional<ClosedRange<CGFloat>>(),
+                                   [](AppDelegate& app) { return app.trechoDaSeta(); });
+
+    setaVista = posicaoGuardadaDaSeta();
+    // The system writes the arrow's position when the user Command-drags it; this is how a moved
+    // arrow is noticed.
+    observadorDePadroes_ =
+        defaultCenter().addObserver(std::string(userDefaultsDidChangeNotification),
+                                    weakly(self, [](AppDelegate& app) { app.talvezASetaMudou(); }));
+    segunda.aoClicar =
+        weakly(self, [](AppDelegate& app, const std::string& chave) { app.clicouNaSegundaBarra(chave); });
+
+    diario().log("permissões: Acessibilidade=%{bool,public}d Gravação=%{bool,public}d",
+                 privacy().accessibilityTrusted(), privacy().screenCapturePreflight());
+
+    // The diagnostics hold the delegate until they have run.
+    mainRunLoop().after(2, [self] {
+        ItensDaBarra::anotarNoDiario();
+        if (self->macOS27) CentralDeControle::anotarNoDiario();
+    });
+
+    if (!prefs.jaExplicou) {
+        prefs.jaExplicou = true;
+        prefs.save(standardUserDefaults());
+        mainRunLoop().after(1, [] { BoasVindasDoApp::mostrar(); });
+    } else if (macOS27) {
+        CentralDeControle::abrirMarcador();
+        if (CentralDeControle::lerArquivo()) {
+            mainRunLoop().after(1.5, weakly(self, [](AppDelegate& app) { app.recolher(); }));
+        }
+    } else {
+        fotografarVisiveis();
+        // With screen recording the pictures are taken first; without, there is nothing to wait for.
+        double espera = privacy().screenCapturePreflight() ? 1 : 0;
+        mainRunLoop().after(espera, weakly(self, [](AppDelegate& app) { app.recolher(); }));
+    }
+}
+
+void AppDelegate::applicationWillTerminate() {
+    if (!macOS27) return;
+    ++rodadaDeRecolher;
+    devolverNoMacOS27();
+}
+
+bool AppDelegate::applicationShouldHandleReopen(bool) {
+    BoasVindasDoApp::mostrar();
+    return false;
+}
+
+void AppDelegate::criarBotao() {
+    botao = systemStatusBar().statusItem(squareStatusItemLength);
+    botao->setAutosaveName(nomeDoBotao);
+    auto* botaoDaSeta = botao->button();
+    botaoDaSeta->setAction(weakly(shared_from_this(), [](AppDelegate& app) { app.clicouNoBotao(); }));
+    botaoDaSeta->sendActionOn(cliquesDoBotao);
+}
+
+void AppDelegate::sair() {
+    if (barrinha) barrinha->setLength(Barra::larguraAberta);
+    if (macOS27) devolverNoMacOS27();
+    sharedApplication().terminate();
+}
+
+std::optional<double> AppDelegate::posicaoGuardadaDaSeta() {
+    auto valor = standardUserDefaults().objectForKey(tessela::PosicaoNaBarra::chave(nomeDoBotao));
+    if (!valor) return std::nullopt;
+    return valor->number();
+}
+
+}  // namespace velarim

@@ -1,0 +1,12 @@
+// The list mode of macOS 27: hiding apps through the system's "Allow in the menu bar" list. It
+// arrives with the list-mode issues; until then a list collapse hides nothing.
+
+#include "Velarim/AppDelegate/AppDelegate.h"
+
+namespace velarim {
+
+void AppDelegate::recolherNoMacOS27(long) {}
+
+void AppDelegate::devolverNoMacOS27() {}
+
+}  // namespace velarim

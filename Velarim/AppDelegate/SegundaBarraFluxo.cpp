@@ -1,0 +1,13 @@
+// The second bar's flow. Its pictures and clicks arrive with the second-bar issues.
+
+#include "Velarim/AppDelegate/AppDelegate.h"
+
+namespace velarim {
+
+void AppDelegate::fotografarVisiveis() {}
+
+void AppDelegate::clicouNaSegundaBarra(const std::string&) {}
+
+bool AppDelegate::algumMenuAberto() { return false; }
+
+}  // namespace velarim

@@ -1,0 +1,7 @@
+#include "Velarim/Atualizacoes.h"
+
+namespace velarim::Atualizacoes {
+
+void ligar() {}
+
+}  // namespace velarim::Atualizacoes

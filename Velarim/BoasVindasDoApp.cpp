@@ -1,0 +1,7 @@
+#include "Velarim/BoasVindasDoApp.h"
+
+namespace velarim::BoasVindasDoApp {
+
+void mostrar() {}
+
+}  // namespace velarim::BoasVindasDoApp

@@ -1,0 +1,11 @@
+#include "Velarim/CentralDeControle.h"
+
+namespace velarim::CentralDeControle {
+
+void anotarNoDiario() {}
+
+void abrirMarcador() {}
+
+std::optional<plataforma::PropertyList::Dictionary> lerArquivo() { return std::nullopt; }
+
+}  // namespace velarim::CentralDeControle

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Plataforma/Log.h"
+#include "Plataforma/Valores/Geometry.h"
+
+namespace velarim {
+
+// The app's logger: its bundle identifier as subsystem, category "barra".
+plataforma::Logger diario();
+
+// A text of the app's localisation tables, in the language the app runs in.
+std::string texto(std::string_view chave);
+
+// How the log prints numbers and frames: 101.0, 12.5, nil for an absent value, (x, y, w, h).
+std::string textoDoNumero(double valor);
+std::string textoOuNil(const std::optional<double>& valor);
+std::string textoDoQuadro(const std::optional<plataforma::Rect>& quadro);
+
+}  // namespace velarim
