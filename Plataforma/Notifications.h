@@ -32,8 +32,8 @@ private:
     std::function<void()> remover_;
 };
 
-// The process's default notification centre. Observers run on the main queue; a post from the main
-// thread reaches them before post returns.
+// The process's default notification centre. Observers are added for the main operation queue:
+// a post queues their blocks there, and they run on a later turn of the main queue.
 class NotificationCenter {
 public:
     virtual ~NotificationCenter() = default;

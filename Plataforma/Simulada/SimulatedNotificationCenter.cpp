@@ -15,7 +15,8 @@ struct SimulatedNotificationCenter::Estado {
     std::map<std::string, std::vector<std::shared_ptr<Observador>>, std::less<>> porNome;
 };
 
-SimulatedNotificationCenter::SimulatedNotificationCenter() : estado_(std::make_shared<Estado>()) {}
+SimulatedNotificationCenter::SimulatedNotificationCenter(RunLoop* mainQueue)
+    : estado_(std::make_shared<Estado>()), filaPrincipal_(mainQueue) {}
 
 SimulatedNotificationCenter::~SimulatedNotificationCenter() = default;
 
@@ -25,7 +26,14 @@ void SimulatedNotificationCenter::post(std::string_view name) {
     // Holding the observers keeps each block alive while it runs, even if it removes itself.
     const auto instantaneo = lista->second;
     for (const auto& observador : instantaneo) {
-        if (observador->ativo && observador->bloco) observador->bloco();
+        if (!filaPrincipal_) {
+            if (observador->ativo && observador->bloco) observador->bloco();
+            continue;
+        }
+        filaPrincipal_->async([fraco = std::weak_ptr<Estado::Observador>(observador)] {
+            auto o = fraco.lock();
+            if (o && o->ativo && o->bloco) o->bloco();
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Plataforma/Simulada/SimulatedNotificationCenter.h"
+#include "Plataforma/Simulada/VirtualClock.h"
 
 using plataforma::ObserverToken;
 using plataforma::simulada::SimulatedNotificationCenter;
@@ -77,3 +78,18 @@ TEST(SimulatedNotificationCenter, TokenOutlivingTheCentreIsHarmless) {
 }
 
 }  // namespace
+
+// Observers for the main queue hear a post on a later turn, and not at all once removed.
+TEST(SimulatedNotificationCenterOnTheMainQueue, DeliversOnALaterTurnAndSkipsRemovedObservers) {
+    plataforma::simulada::VirtualClock relogio;
+    SimulatedNotificationCenter centro(&relogio);
+    Lista ouvidos;
+    auto a = centro.addObserver(Nome, [&] { ouvidos.push_back("a"); });
+    auto b = centro.addObserver(Nome, [&] { ouvidos.push_back("b"); });
+
+    centro.post(Nome);
+    EXPECT_TRUE(ouvidos.empty());
+    b.remove();
+    relogio.runUntilIdle();
+    EXPECT_EQ(ouvidos, (Lista{"a"}));
+}
