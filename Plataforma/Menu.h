@@ -3,21 +3,28 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Plataforma/Image.h"
+#include "Plataforma/Text.h"
+#include "Plataforma/Valores/PropertyList.h"
 
 namespace plataforma {
 
 class Menu;
+class View;
 
 enum class ControlState { off = 0, on = 1, mixed = -1 };
 
-// One item of a menu. The target/action pair is one callable.
+// One item of a menu. The target/action pair is one callable that receives the chosen item, as an
+// action receives its sender.
 class MenuItem {
 public:
-    static std::shared_ptr<MenuItem> make(std::string title, std::function<void()> action = {},
+    using Action = std::function<void(MenuItem&)>;
+
+    static std::shared_ptr<MenuItem> make(std::string title, Action action = {},
                                           std::string keyEquivalent = "") {
         auto item = std::make_shared<MenuItem>();
         item->title = std::move(title);
@@ -32,9 +39,12 @@ public:
     }
 
     std::string title;
-    std::function<void()> action;
+    std::optional<AttributedString> attributedTitle;
+    Action action;
+    // Asked when the menu opens whether the item can be chosen (validateMenuItem:).
+    std::function<bool(MenuItem&)> validate;
     std::string keyEquivalent;
-    std::uint64_t keyEquivalentModifierMask = 1u << 20;  // Command
+    std::uint64_t keyEquivalentModifierMask = std::uint64_t{1} << 20;  // Command
     long tag = 0;
     ControlState state = ControlState::off;
     bool enabled = true;
@@ -42,8 +52,25 @@ public:
     bool allowsKeyEquivalentWhenHidden = false;
     bool isSeparator = false;
     std::string toolTip;
+    std::optional<PropertyList> representedObject;
     std::shared_ptr<Image> image;
-    std::shared_ptr<Menu> submenu;
+
+    const std::shared_ptr<Menu>& submenu() const { return submenu_; }
+    void setSubmenu(std::shared_ptr<Menu> submenu);
+    // A custom view shown in place of the title.
+    const std::shared_ptr<View>& view() const { return view_; }
+    void setView(std::shared_ptr<View> view);
+    // The menu the item belongs to.
+    Menu* menu() const { return menu_; }
+    void setMenu(Menu* menu) { menu_ = menu; }
+
+    // Whether the person can choose it now: enabled, and valid when it has a validator.
+    bool isChoosable() { return enabled && !isSeparator && (!validate || validate(*this)); }
+
+private:
+    std::shared_ptr<Menu> submenu_;
+    std::shared_ptr<View> view_;
+    Menu* menu_ = nullptr;
 };
 
 // A menu's model: its items and the delegate's close call. The platform tracks it while it is open.
@@ -51,16 +78,31 @@ class Menu {
 public:
     explicit Menu(std::string title = "") : title_(std::move(title)) {}
 
-    void addItem(std::shared_ptr<MenuItem> item) { items_.push_back(std::move(item)); }
+    void addItem(std::shared_ptr<MenuItem> item) {
+        item->setMenu(this);
+        items_.push_back(std::move(item));
+    }
     const std::vector<std::shared_ptr<MenuItem>>& items() const { return items_; }
     const std::string& title() const { return title_; }
 
+    // Closes the menu if it is open; the delegate then hears menuDidClose.
+    void cancelTracking();
+
     // Called once the menu has closed, whatever closed it.
     std::function<void(Menu&)> menuDidClose;
+    // Keeps an object alive as long as the menu (an associated object).
+    std::vector<std::shared_ptr<void>> associatedObjects;
 
 private:
     std::string title_;
     std::vector<std::shared_ptr<MenuItem>> items_;
+};
+
+// The platform's side of menus: which menu is open and how it closes.
+class MenuTracking {
+public:
+    virtual ~MenuTracking() = default;
+    virtual void cancelTracking(Menu& menu) = 0;
 };
 
 }  // namespace plataforma

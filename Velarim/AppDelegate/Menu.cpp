@@ -13,8 +13,8 @@ using namespace plataforma;
 std::shared_ptr<Menu> AppDelegate::montarMenu() {
     auto self = shared_from_this();
     auto menu = std::make_shared<Menu>();
-    auto sairItem =
-        MenuItem::make(texto("Sair do Quandri"), weakly(self, [](AppDelegate& app) { app.sair(); }), "q");
+    auto sairItem = MenuItem::make(texto("Sair do Quandri"),
+                                   weakly(self, [](AppDelegate& app, MenuItem&) { app.sair(); }), "q");
     sairItem->hidden = true;
     sairItem->allowsKeyEquivalentWhenHidden = true;
     menu->addItem(sairItem);

@@ -1,0 +1,15 @@
+#include "Plataforma/Menu.h"
+
+#include "Plataforma/Views.h"
+
+namespace plataforma {
+
+void MenuItem::setSubmenu(std::shared_ptr<Menu> submenu) { submenu_ = std::move(submenu); }
+
+void MenuItem::setView(std::shared_ptr<View> view) {
+    if (view_) view_->setEnclosingMenuItem(nullptr);
+    view_ = std::move(view);
+    if (view_) view_->setEnclosingMenuItem(this);
+}
+
+}  // namespace plataforma

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Plataforma/Image.h"
+#include "Plataforma/Text.h"
+
+namespace plataforma {
+
+class MenuItem;
+
+// A view tree as the product builds it: frames in the superview's coordinates (origin bottom left,
+// y up, unless flipped), a layer background and corner radius, accessibility facts, and custom
+// drawing. The platform shows the tree (a Mac adapter builds NSViews from it; the simulation
+// renders it and lets the person click it).
+class View {
+public:
+    virtual ~View() = default;
+
+    Rect frame;
+    std::optional<DynamicColor> layerBackgroundColor;
+    CGFloat layerCornerRadius = 0;
+    std::optional<std::string> accessibilityLabel;
+    std::string accessibilityRole;
+    std::string accessibilitySubrole;
+    bool accessibilityElement = true;
+
+    void addSubview(std::shared_ptr<View> view) {
+        view->superview_ = this;
+        subviews_.push_back(std::move(view));
+    }
+    const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+    View* superview() const { return superview_; }
+
+    Rect bounds() const { return Rect{{0, 0}, frame.size}; }
+    virtual bool isFlipped() const { return false; }
+    // Custom drawing, in the view's own coordinates.
+    virtual void draw(GraphicsContext& context, Rect dirtyRect) {
+        (void)context;
+        (void)dirtyRect;
+    }
+    // A click on the view, as the platform delivers it; views that act on clicks override it.
+    virtual void mouseClicked() {}
+
+    // The menu item whose view this tree is, set by the item.
+    MenuItem* enclosingMenuItem() const;
+    void setEnclosingMenuItem(MenuItem* item) { menuItem_ = item; }
+
+private:
+    View* superview_ = nullptr;
+    MenuItem* menuItem_ = nullptr;
+    std::vector<std::shared_ptr<View>> subviews_;
+};
+
+// A label (a text field made with labelWithString:).
+class Label : public View {
+public:
+    explicit Label(std::string text) : text(std::move(text)) { accessibilityRole = "AXStaticText"; }
+    std::string text;
+    Font font;
+    DynamicColor textColor = SemanticColor::label;
+    LineBreakMode lineBreakMode = LineBreakMode::clipping;
+    // The size the text needs, measured by the platform's text engine.
+    Size fittingSize() const;
+    void sizeToFit() { frame.size = fittingSize(); }
+};
+
+enum class ImageScaling { proportionallyDown, proportionallyUpOrDown, axesIndependently, none };
+
+class ImageView : public View {
+public:
+    ImageView() { accessibilityRole = "AXImage"; }
+    std::shared_ptr<Image> image;
+    ImageScaling imageScaling = ImageScaling::proportionallyDown;
+};
+
+enum class ButtonType { momentaryLight = 0, pushOnPushOff = 1, toggle = 2, onOff = 6 };
+
+// A button; its target/action pair is one callable, run by a click.
+class Button : public View {
+public:
+    Button() { accessibilityRole = "AXButton"; }
+    std::string title;
+    Font font = Font::system(Font::systemFontSize);
+    bool bordered = true;
+    ButtonType buttonType = ButtonType::momentaryLight;
+    bool state = false;
+    std::optional<DynamicColor> contentTintColor;
+    std::function<void()> action;
+
+    // The size the title needs, with the button's own padding.
+    Size fittingSize() const;
+    void sizeToFit() { frame.size = fittingSize(); }
+    void performClick() {
+        if (action) action();
+    }
+    void mouseClicked() override { performClick(); }
+};
+
+}  // namespace plataforma

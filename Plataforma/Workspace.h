@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+// The shared workspace: opening URLs, the default application for a URL, the Finder.
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+    // False when no application could open it.
+    virtual bool openURL(const std::string& url) = 0;
+    // The path of the application bundle that would open the URL, when there is one.
+    virtual std::optional<std::string> urlForApplicationToOpenURL(const std::string& url) const = 0;
+    // The bundle identifier of the bundle at a path, when it is a bundle that has one.
+    virtual std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const = 0;
+    // Opens Finder windows with these files selected.
+    virtual void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) = 0;
+};
+
+// The general pasteboard.
+class Pasteboard {
+public:
+    virtual ~Pasteboard() = default;
+    virtual void clearContents() = 0;
+    virtual bool setString(const std::string& text) = 0;
+    virtual std::optional<std::string> string() const = 0;
+};
+
+// One item handed to a sharing service: a text, or a file URL.
+struct SharingItem {
+    enum class Kind { text, fileURL } kind = Kind::text;
+    std::string value;
+    friend bool operator==(const SharingItem&, const SharingItem&) = default;
+};
+
+// A sharing service such as composing an e-mail.
+class SharingService {
+public:
+    virtual ~SharingService() = default;
+    virtual void setRecipients(std::vector<std::string> recipients) = 0;
+    virtual void setSubject(std::string subject) = 0;
+    virtual void performWithItems(const std::vector<SharingItem>& items) = 0;
+};
+
+inline constexpr auto sharingServiceNameComposeEmail = "com.apple.share.Mail.compose";
+
+class SharingServices {
+public:
+    virtual ~SharingServices() = default;
+    // Absent when the system has no such service.
+    virtual std::shared_ptr<SharingService> sharingServiceNamed(const std::string& name) = 0;
+};
+
+}  // namespace plataforma
