@@ -59,8 +59,8 @@ private:
 // A label (a text field made with labelWithString:).
 class Label : public View {
 public:
-    explicit Label(std::string text) : text(std::move(text)) { accessibilityRole = "AXStaticText"; }
-    std::string text;
+    explicit Label(std::string value) : stringValue(std::move(value)) { accessibilityRole = "AXStaticText"; }
+    std::string stringValue;
     Font font;
     DynamicColor textColor = SemanticColor::label;
     LineBreakMode lineBreakMode = LineBreakMode::clipping;
