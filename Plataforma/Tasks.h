@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+// Starting a process (NSTask).
+class Tasks {
+public:
+    virtual ~Tasks() = default;
+    // Starts the executable with exactly these arguments; the error's description when it could not.
+    virtual std::optional<std::string> launch(const std::string& executable,
+                                              const std::vector<std::string>& arguments) = 0;
+};
+
+}  // namespace plataforma
