@@ -7,15 +7,9 @@
 #include <poppler.h>
 #include <vector>
 
-#include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/CairoCanvas.h"
-#include "Plataforma/Simulada/CairoGraphicsContext.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
 #include "Velarim/IconesDaBarra.h"
 
 using namespace plataforma;
-using plataforma::simulada::CairoCanvas;
-using plataforma::simulada::CairoGraphicsContext;
 namespace IconesDaBarra = velarim::IconesDaBarra;
 
 namespace {
