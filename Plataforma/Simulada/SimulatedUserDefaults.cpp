@@ -1,0 +1,52 @@
+// Stands for NSUserDefaults.standardUserDefaults of one app: reads and writes of the app's domain
+// through the preferences daemon, announced by NSUserDefaultsDidChangeNotification.
+#include "Plataforma/Simulada/SimulatedUserDefaults.h"
+
+#include <utility>
+
+namespace plataforma::simulada {
+
+SimulatedUserDefaults::SimulatedUserDefaults(DefaultsStorage& storage, std::string domainName,
+                                             NotificationCenter& center)
+    : storage_(storage), dominio_(std::move(domainName)), centro_(center) {
+    // Whoever changes the app's domain, the app hears it once, from here.
+    ouvinte_ = storage_.addChangeListener([this](std::string_view dominio) {
+        if (dominio == dominio_) anunciar();
+    });
+}
+
+std::optional<PropertyList> SimulatedUserDefaults::objectForKey(std::string_view key) const {
+    return storage_.value(dominio_, key);
+}
+
+void SimulatedUserDefaults::setObject(std::string_view key, PropertyList value) {
+    // Foundation's setObject:nil removes the key.
+    if (value.isNull()) return removeObjectForKey(key);
+    storage_.setValue(dominio_, key, std::move(value));
+}
+
+void SimulatedUserDefaults::removeObjectForKey(std::string_view key) {
+    // Foundation announces a removal even when the key was not there; the storage announces only
+    // real changes.
+    if (!storage_.removeValue(dominio_, key)) anunciar();
+}
+
+std::optional<PropertyList::Dictionary> SimulatedUserDefaults::persistentDomainForName(
+    std::string_view name) const {
+    if (!storage_.hasDomain(name)) return std::nullopt;
+    return storage_.domain(name);
+}
+
+void SimulatedUserDefaults::setPersistentDomain(PropertyList::Dictionary domain, std::string_view name) {
+    storage_.setDomain(name, std::move(domain));
+    if (name != dominio_) anunciar();
+}
+
+void SimulatedUserDefaults::removePersistentDomainForName(std::string_view name) {
+    bool anunciado = storage_.removeDomain(name) && name == dominio_;
+    if (!anunciado) anunciar();
+}
+
+void SimulatedUserDefaults::anunciar() { centro_.post(userDefaultsDidChangeNotification); }
+
+}  // namespace plataforma::simulada

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Plataforma/Notifications.h"
+#include "Plataforma/Simulada/DefaultsStorage.h"
+#include "Plataforma/UserDefaults.h"
+
+namespace plataforma::simulada {
+
+// One app's standard user defaults on the simulated Mac: its own domain (named by its bundle
+// identifier) in the shared storage. Every change of that domain, by the app or by the simulated
+// Mac (the menu bar storing a dragged item's position), posts one userDefaultsDidChangeNotification
+// on the app's centre; so do the app's changes of other domains, and removals that found nothing.
+// Reads look in the app's domain only: no arguments, global or registration domains.
+class SimulatedUserDefaults final : public UserDefaults {
+public:
+    SimulatedUserDefaults(DefaultsStorage& storage, std::string domainName, NotificationCenter& center);
+    // Its storage listener holds this object's address.
+    SimulatedUserDefaults(const SimulatedUserDefaults&) = delete;
+    SimulatedUserDefaults& operator=(const SimulatedUserDefaults&) = delete;
+
+    std::optional<PropertyList> objectForKey(std::string_view key) const override;
+    void setObject(std::string_view key, PropertyList value) override;
+    void removeObjectForKey(std::string_view key) override;
+
+    // Absent for a domain never written (or removed), as Foundation answers nil.
+    std::optional<PropertyList::Dictionary> persistentDomainForName(std::string_view name) const override;
+    void setPersistentDomain(PropertyList::Dictionary domain, std::string_view name) override;
+    void removePersistentDomainForName(std::string_view name) override;
+
+    const std::string& domainName() const { return dominio_; }
+
+private:
+    void anunciar();
+
+    DefaultsStorage& storage_;
+    std::string dominio_;
+    NotificationCenter& centro_;
+    ObserverToken ouvinte_;
+};
+
+}  // namespace plataforma::simulada
