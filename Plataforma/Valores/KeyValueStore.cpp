@@ -1,6 +1,7 @@
 #include "Plataforma/Valores/KeyValueStore.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -88,9 +89,11 @@ std::optional<std::string> KeyValueStore::stringForKey(std::string_view key) con
     if (auto b = v->boolean()) return *b ? "1" : "0";
     if (auto i = v->integer()) return std::to_string(*i);
     if (auto r = v->real()) {
+        // The shortest text that reads back as the same number, as Foundation writes 3.9.
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.17g", *r);
-        return std::string(buf);
+        auto [fim, erro] = std::to_chars(buf, buf + sizeof buf, *r);
+        if (erro != std::errc()) return std::nullopt;
+        return std::string(buf, fim);
     }
     return std::nullopt;
 }
