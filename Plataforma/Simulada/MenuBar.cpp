@@ -1,0 +1,291 @@
+#include "Plataforma/Simulada/MenuBar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Plataforma/Simulada/SimulatedScreens.h"
+#include "Plataforma/StatusBar.h"
+
+namespace plataforma::simulada {
+
+namespace {
+
+// Two stored positions this close are the same slot.
+constexpr double mesmoLugar = 0.5;
+
+std::size_t caracteres(std::string_view texto) {
+    // Counts UTF-8 code points: continuation bytes do not start a character.
+    return static_cast<std::size_t>(std::count_if(
+        texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+std::string preferredPositionKey(std::string_view autosaveName) {
+    return "NSStatusItem Preferred Position " + std::string(autosaveName);
+}
+
+std::string BarItem::shownDescription() const {
+    if (image && image->accessibilityDescription()) return *image->accessibilityDescription();
+    return description;
+}
+
+MenuBar::MenuBar(RunLoop& machineLoop, const SimulatedScreens& screens, StatusItemPositions& positions,
+                 double layoutLatency)
+    : loop_(machineLoop), screens_(screens), positions_(positions), latencia_(layoutLatency) {}
+
+MenuBar::~MenuBar() {
+    *vivo_ = false;
+    for (auto& item : itens_) item->onBar = false;
+}
+
+CGFloat MenuBar::widthOf(const BarItem& item) {
+    const CGFloat l = item.length;
+    if (l == squareStatusItemLength) return thickness;
+    if (l == variableStatusItemLength) {
+        if (item.image) return item.image->size().width + 8;
+        if (!item.title.empty()) return 7.0 * static_cast<CGFloat>(caracteres(item.title)) + 12;
+        return thickness;
+    }
+    if (l < 0 || std::isnan(l)) return 0;
+    return std::min(l, maximumLength);
+}
+
+std::shared_ptr<BarItem> MenuBar::addItem(std::string owner, int run, CGFloat length) {
+    auto item = std::make_shared<BarItem>();
+    item->id = proximoId_++;
+    item->owner = std::move(owner);
+    item->run = run;
+    item->length = length;
+    item->frame = Rect::make(0, 0, widthOf(*item), thickness);
+    itens_.push_back(item);
+    if (latencia_ <= 0) {
+        placeFirstTime(*item);
+    } else {
+        loop_.after(latencia_,
+                    [this, vivo = std::weak_ptr<bool>(vivo_), fraco = std::weak_ptr<BarItem>(item)] {
+                        auto aindaVivo = vivo.lock();
+                        auto i = fraco.lock();
+                        if (!aindaVivo || !*aindaVivo || !i || !i->onBar || i->laidOut) return;
+                        placeFirstTime(*i);
+                    });
+    }
+    return item;
+}
+
+std::shared_ptr<BarItem> MenuBar::addLaidOutItem(std::string owner, std::string title,
+                                                 std::string description, CGFloat length,
+                                                 std::string autosaveName) {
+    auto item = std::make_shared<BarItem>();
+    item->id = proximoId_++;
+    item->owner = std::move(owner);
+    item->title = std::move(title);
+    item->description = std::move(description);
+    item->length = length;
+    item->autosaveName = std::move(autosaveName);
+    itens_.push_back(item);
+    placeFirstTime(*item);
+    return item;
+}
+
+std::optional<double> MenuBar::readPosition(const BarItem& item) const {
+    if (!honra_) {
+        // Right of every placed item: one point below the smallest position taken.
+        double menor = 0;
+        for (const auto& outro : itens_)
+            if (outro.get() != &item && outro->onBar && outro->laidOut && outro->position)
+                menor = std::min(menor, *outro->position);
+        return menor - 1;
+    }
+    if (item.autosaveName.empty()) return std::nullopt;
+    auto p = positions_.storedPosition(item.owner, preferredPositionKey(item.autosaveName));
+    if (!p || !std::isfinite(*p)) return std::nullopt;
+    for (const auto& outro : itens_) {
+        if (outro.get() == &item || !outro->onBar || !outro->laidOut || !outro->position) continue;
+        if (std::abs(*outro->position - *p) <= mesmoLugar) return std::nullopt;
+    }
+    return p;
+}
+
+void MenuBar::placeFirstTime(BarItem& item) {
+    item.position = readPosition(item);
+    item.layoutOrder = proximaOrdem_++;
+    item.laidOut = true;
+    relayout();
+}
+
+std::vector<BarItem*> MenuBar::ordered() const {
+    std::vector<BarItem*> ordem;
+    for (const auto& item : itens_)
+        if (item->onBar && item->laidOut) ordem.push_back(item.get());
+    // Right to left: stored positions ascending, then the items without one, oldest first.
+    std::stable_sort(ordem.begin(), ordem.end(), [](const BarItem* a, const BarItem* b) {
+        if (a->position.has_value() != b->position.has_value()) return a->position.has_value();
+        if (a->position && *a->position != *b->position) return *a->position < *b->position;
+        return a->layoutOrder < b->layoutOrder;
+    });
+    return ordem;
+}
+
+void MenuBar::placeInOrder(const std::vector<BarItem*>& order) {
+    auto tela = screens_.mainScreen();
+    if (!tela) return;
+    CGFloat direita = tela->frame.maxX() - clockMargin - clockWidth;
+    const CGFloat y = tela->frame.maxY() - thickness;
+    for (BarItem* item : order) {
+        CGFloat largura = widthOf(*item);
+        item->frame = Rect::make(direita - largura, y, largura, thickness);
+        direita -= largura;
+    }
+}
+
+void MenuBar::relayout() {
+    for (auto& item : itens_)
+        if (!item->laidOut) item->frame = Rect::make(0, 0, widthOf(*item), thickness);
+    placeInOrder(ordered());
+}
+
+void MenuBar::setLength(BarItem& item, CGFloat length) {
+    item.length = length;
+    if (item.onBar) relayout();
+}
+
+void MenuBar::setAutosaveName(BarItem& item, std::string name) {
+    if (item.autosaveName == name) return;
+    item.autosaveName = std::move(name);
+    if (!item.onBar || !item.laidOut) return;
+    item.position = readPosition(item);
+    item.layoutOrder = proximaOrdem_++;
+    relayout();
+}
+
+void MenuBar::setImage(BarItem& item, std::shared_ptr<Image> image) {
+    item.image = std::move(image);
+    if (item.onBar) relayout();
+}
+
+void MenuBar::orderOut(BarItem& item) { item.orderedOut = true; }
+
+void MenuBar::takeOff(BarItem& item) {
+    if (!item.onBar) return;
+    item.onBar = false;
+    std::erase_if(itens_, [&](const std::shared_ptr<BarItem>& i) { return i.get() == &item; });
+    relayout();
+}
+
+void MenuBar::removeStatusItem(BarItem& item) {
+    if (!item.onBar) return;
+    // Kept alive while its owner's defaults change: that change may reach the app at once.
+    std::string dono = item.owner;
+    std::string nome = item.autosaveName;
+    takeOff(item);
+    if (!nome.empty()) positions_.removePosition(dono, preferredPositionKey(nome));
+}
+
+void MenuBar::takeOffRun(int run) {
+    for (auto& item : itens_)
+        if (item->run == run) item->onBar = false;
+    std::erase_if(itens_, [](const std::shared_ptr<BarItem>& i) { return !i->onBar; });
+    relayout();
+}
+
+bool MenuBar::commandDrag(std::uint64_t id, CGFloat x) {
+    auto arrastado = item(id);
+    auto tela = screens_.mainScreen();
+    if (!arrastado || !arrastado->laidOut || !tela) return false;
+    auto ordem = ordered();
+    std::erase(ordem, arrastado.get());
+    // Dropped right of the first item, scanning from the right, whose middle lies left of x; with
+    // none, at the left end.
+    auto onde =
+        std::find_if(ordem.begin(), ordem.end(), [x](const BarItem* i) { return i->frame.midX() < x; });
+    ordem.insert(onde, arrastado.get());
+    placeInOrder(ordem);
+
+    // The system writes down where every item now stands, for every owner.
+    std::map<std::string, std::map<std::string, double>> porDono;
+    for (BarItem* i : ordem) {
+        double posicao = tela->frame.maxX() - i->frame.maxX();
+        i->position = posicao;
+        if (!i->autosaveName.empty()) porDono[i->owner][preferredPositionKey(i->autosaveName)] = posicao;
+    }
+    relayout();
+    for (const auto& [dono, posicoes] : porDono) positions_.storePositions(dono, posicoes);
+    return true;
+}
+
+std::vector<std::shared_ptr<const BarItem>> MenuBar::items() const {
+    std::vector<std::shared_ptr<const BarItem>> lista;
+    for (const auto& i : itens_)
+        if (i->laidOut) lista.push_back(i);
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const auto& a, const auto& b) { return a->frame.minX() < b->frame.minX(); });
+    for (const auto& i : itens_)
+        if (!i->laidOut) lista.push_back(i);
+    return lista;
+}
+
+std::shared_ptr<BarItem> MenuBar::item(std::uint64_t id) const {
+    for (const auto& i : itens_)
+        if (i->id == id) return i;
+    return nullptr;
+}
+
+std::shared_ptr<BarItem> MenuBar::find(std::string_view text) const {
+    std::shared_ptr<BarItem> pendente;
+    for (const auto& i : items()) {
+        if (i->title != text && i->shownDescription() != text) continue;
+        if (i->laidOut) return item(i->id);
+        if (!pendente) pendente = item(i->id);
+    }
+    return pendente;
+}
+
+bool MenuBar::isOnScreen(const BarItem& item) const {
+    auto tela = screens_.mainScreen();
+    if (!tela) return false;
+    const Rect& f = item.frame;
+    return f.width() > 0 && f.maxX() > tela->frame.minX() && f.minX() < tela->frame.maxX();
+}
+
+std::optional<Rect> MenuBar::clockFrame() const {
+    auto tela = screens_.mainScreen();
+    if (!tela) return std::nullopt;
+    return Rect::make(tela->frame.maxX() - clockMargin - clockWidth, tela->frame.maxY() - thickness,
+                      clockWidth, thickness);
+}
+
+std::string MenuBar::clockText() const {
+    const double segundos = loop_.now().secondsSince1970;
+    const long long minutos = static_cast<long long>(std::floor(segundos / 60));
+    const long long doDia = ((minutos % 1440) + 1440) % 1440;
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "%02lld:%02lld", doDia / 60, doDia % 60);
+    return texto;
+}
+
+std::string MenuBar::text(const Legend& legend) const {
+    std::string linha;
+    auto juntar = [&](std::string_view pedaco) {
+        if (!linha.empty()) linha += ' ';
+        linha += pedaco;
+    };
+    for (const auto& i : items()) {
+        if (!i->isVisible() || !isOnScreen(*i)) continue;
+        if (!i->title.empty()) {
+            juntar(i->title);
+            continue;
+        }
+        std::string descricao = i->shownDescription();
+        if (descricao.empty()) continue;
+        if (auto it = legend.find(descricao); it != legend.end())
+            juntar(it->second);
+        else
+            juntar("[" + descricao + "]");
+    }
+    if (clockFrame()) juntar(clockText());
+    return linha;
+}
+
+}  // namespace plataforma::simulada

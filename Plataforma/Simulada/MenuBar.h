@@ -1,0 +1,167 @@
+#pragma once
+
+// Stands for the system's menu bar on the main screen and the status items of every app in it: the
+// window server lays them out from the right end, after the clock, in the order of the positions
+// their owners' defaults keep under "NSStatusItem Preferred Position <autosave name>". The rules
+// (docs/SIMULATION.md, "Menu bar"):
+// - the clock sits at the right end, 8 points from the edge, 50 points wide;
+// - every other item, the system's and the apps' alike, follows right to left in ascending order
+//   of its position, touching its neighbours; the position is read from the owner's defaults when
+//   the item is first laid out and again when its autosave name changes;
+// - items without a position go to the left end, the newest leftmost; a position within 0.5 points
+//   of one already taken counts as none (a choice: the real rule for a taken slot is unknown);
+// - a new item is laid out only after a latency: until then its window sits at the origin, hidden;
+// - a Command-drag writes a position for every laid-out item into its owner's defaults: the
+//   distance from the bar's right end to the item's right edge.
+// What it leaves out: notches, per-screen bars, items hidden for lack of room, the system's limit
+// on which items may sit right of Control Center.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Plataforma/Events.h"
+#include "Plataforma/Image.h"
+#include "Plataforma/Menu.h"
+#include "Plataforma/RunLoop.h"
+#include "Plataforma/Valores/Geometry.h"
+
+namespace plataforma::simulada {
+
+class SimulatedScreens;
+
+// The owners' defaults, as the menu bar reads and writes them.
+class StatusItemPositions {
+public:
+    virtual ~StatusItemPositions() = default;
+    virtual std::optional<double> storedPosition(std::string_view owner, std::string_view key) const = 0;
+    // Writes all the keys of one owner in one change of its domain.
+    virtual void storePositions(std::string_view owner, const std::map<std::string, double>& positions) = 0;
+    virtual void removePosition(std::string_view owner, std::string_view key) = 0;
+};
+
+// "NSStatusItem Preferred Position <name>".
+std::string preferredPositionKey(std::string_view autosaveName);
+
+// One status item of some app, as the menu bar keeps it.
+struct BarItem {
+    std::uint64_t id = 0;
+    std::string owner;
+    // The run of the app under test that made it; 0 for the items of other apps.
+    int run = 0;
+    CGFloat length = 0;
+    std::string autosaveName;
+    // Other apps' items show a title or a glyph; the app's items show their button's image.
+    std::string title;
+    std::string description;
+    std::shared_ptr<Image> image;
+
+    // The button's target/action, the events it fires on, and the menu a click opens.
+    std::function<void()> action;
+    EventMask sendActionOn = eventMask(EventType::leftMouseUp);
+    std::shared_ptr<Menu> menu;
+
+    // Layout.
+    bool onBar = true;
+    bool laidOut = false;
+    bool orderedOut = false;
+    std::optional<double> position;
+    std::uint64_t layoutOrder = 0;  // when it was (re)placed: the newest unplaced item goes leftmost
+    Rect frame;
+
+    bool isVisible() const { return onBar && laidOut && !orderedOut; }
+    // The image's accessibility description for the app's items, else the given description.
+    std::string shownDescription() const;
+};
+
+class MenuBar {
+public:
+    static constexpr CGFloat thickness = 24;
+    static constexpr CGFloat clockWidth = 50;
+    static constexpr CGFloat clockMargin = 8;
+    static constexpr CGFloat maximumLength = 10000;
+
+    // Glyphs to show for items known by their image's description.
+    using Legend = std::map<std::string, std::string, std::less<>>;
+
+    MenuBar(RunLoop& machineLoop, const SimulatedScreens& screens, StatusItemPositions& positions,
+            double layoutLatency);
+    ~MenuBar();
+    MenuBar(const MenuBar&) = delete;
+    MenuBar& operator=(const MenuBar&) = delete;
+
+    // A new item of an app under test; laid out once the latency has passed.
+    std::shared_ptr<BarItem> addItem(std::string owner, int run, CGFloat length);
+    // An item of another app that is already on the bar: laid out at once, its position read now.
+    std::shared_ptr<BarItem> addLaidOutItem(std::string owner, std::string title, std::string description,
+                                            CGFloat length, std::string autosaveName);
+
+    void setLength(BarItem& item, CGFloat length);
+    void setAutosaveName(BarItem& item, std::string name);
+    void setImage(BarItem& item, std::shared_ptr<Image> image);
+    void orderOut(BarItem& item);
+    // removeStatusItem: the item leaves the bar and its owner's defaults forget its position.
+    void removeStatusItem(BarItem& item);
+    // The item leaves the bar but its position stays stored: its owner let go of it or quit.
+    void takeOff(BarItem& item);
+    // Every item of the given run leaves the bar, positions kept: the process has ended.
+    void takeOffRun(int run);
+
+    // The person's Command-drag of an item to x. False when the item is not laid out.
+    bool commandDrag(std::uint64_t id, CGFloat x);
+
+    // The items on the bar, left to right; those not laid out yet come last.
+    std::vector<std::shared_ptr<const BarItem>> items() const;
+    std::shared_ptr<BarItem> item(std::uint64_t id) const;
+    // The item with this title, or this image description, laid-out ones first.
+    std::shared_ptr<BarItem> find(std::string_view text) const;
+
+    // Whether any part of the item lies on the main screen with some width.
+    bool isOnScreen(const BarItem& item) const;
+    std::optional<Rect> clockFrame() const;
+    // The virtual time as the clock shows it, HH:MM in UTC.
+    std::string clockText() const;
+    // What the bar shows, left to right: titles, else legend glyphs of descriptions, else
+    // "[description]", then the clock.
+    std::string text(const Legend& legend = {}) const;
+
+    // The width an item takes: its length, the thickness for a square item, and for a variable
+    // one its image's width + 8, else 7 points a character of its title + 12, else the thickness.
+    static CGFloat widthOf(const BarItem& item);
+
+    // Lets app-side handles that may outlive the bar know whether it is still there.
+    std::weak_ptr<const bool> lifetime() const { return vivo_; }
+
+    // A system that misplaces new items: while off, every item laid out from then on (or renamed)
+    // goes next to the clock whatever its stored position, so an app cannot place it.
+    void setHonoursStoredPositions(bool honours) { honra_ = honours; }
+    bool honoursStoredPositions() const { return honra_; }
+
+    void setLayoutLatency(double seconds) { latencia_ = seconds; }
+    double layoutLatency() const { return latencia_; }
+    // Places every item again, as after a change of the screens.
+    void relayout();
+
+private:
+    void placeFirstTime(BarItem& item);
+    std::optional<double> readPosition(const BarItem& item) const;
+    std::vector<BarItem*> ordered() const;
+    void placeInOrder(const std::vector<BarItem*>& order);
+
+    RunLoop& loop_;
+    const SimulatedScreens& screens_;
+    StatusItemPositions& positions_;
+    double latencia_;
+    bool honra_ = true;
+    std::vector<std::shared_ptr<BarItem>> itens_;
+    std::uint64_t proximoId_ = 1;
+    std::uint64_t proximaOrdem_ = 1;
+    std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
+};
+
+}  // namespace plataforma::simulada

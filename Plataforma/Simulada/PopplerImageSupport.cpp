@@ -1,0 +1,36 @@
+#include "Plataforma/Simulada/PopplerImageSupport.h"
+
+#include <cmath>
+#include <limits>
+#include <poppler.h>
+
+namespace plataforma::simulada {
+
+std::optional<Rect> PopplerImageSupport::pdfPageBounds(const Data& document) const {
+    // Poppler reads from the end of the file first; anything this short cannot be a document.
+    if (document.size() < 8 || document.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    GBytes* bytes = g_bytes_new(document.data(), document.size());
+    GError* erro = nullptr;
+    PopplerDocument* doc = poppler_document_new_from_bytes(bytes, nullptr, &erro);
+    g_bytes_unref(bytes);
+    if (!doc) {
+        if (erro) g_error_free(erro);
+        return std::nullopt;
+    }
+    std::optional<Rect> limites;
+    if (poppler_document_get_n_pages(doc) > 0) {
+        if (PopplerPage* pagina = poppler_document_get_page(doc, 0)) {
+            double largura = 0;
+            double altura = 0;
+            poppler_page_get_size(pagina, &largura, &altura);
+            if (std::isfinite(largura) && std::isfinite(altura) && largura > 0 && altura > 0)
+                limites = Rect::make(0, 0, largura, altura);
+            g_object_unref(pagina);
+        }
+    }
+    g_object_unref(doc);
+    return limites;
+}
+
+}  // namespace plataforma::simulada

@@ -1,0 +1,101 @@
+#include "Plataforma/Simulada/ProcessRunLoop.h"
+
+#include <utility>
+
+namespace plataforma::simulada {
+
+// The machine's loop holds only a number and a weak reference; the blocks themselves stay here, so
+// ending the run lets go of them at once instead of when their due dates come.
+struct ProcessRunLoop::Estado {
+    Around around;
+    std::map<std::uint64_t, Task> tarefas;
+    std::vector<std::weak_ptr<Timer>> timers;
+    std::uint64_t proxima = 0;
+    bool terminou = false;
+};
+
+ProcessRunLoop::ProcessRunLoop(RunLoop& machineLoop, Around around)
+    : loop_(machineLoop), estado_(std::make_shared<Estado>()) {
+    estado_->around = std::move(around);
+}
+
+ProcessRunLoop::~ProcessRunLoop() { end(); }
+
+namespace {
+
+template <typename Estado>
+auto tarefaGuardada(const std::shared_ptr<Estado>& estado, Task block) {
+    auto numero = estado->proxima++;
+    estado->tarefas.emplace(numero, std::move(block));
+    return [fraco = std::weak_ptr<Estado>(estado), numero] {
+        auto e = fraco.lock();
+        if (!e || e->terminou) return;
+        auto no = e->tarefas.extract(numero);
+        if (!no || !no.mapped()) return;
+        if (e->around)
+            e->around(no.mapped());
+        else
+            no.mapped()();
+    };
+}
+
+}  // namespace
+
+void ProcessRunLoop::async(Task block) {
+    if (estado_->terminou) return;
+    loop_.async(tarefaGuardada(estado_, std::move(block)));
+}
+
+void ProcessRunLoop::after(double seconds, Task block) {
+    if (estado_->terminou) return;
+    loop_.after(seconds, tarefaGuardada(estado_, std::move(block)));
+}
+
+namespace {
+
+// A timer that never fires, for a process that has already ended.
+class TimerMorto final : public Timer {
+public:
+    void invalidate() override {}
+    bool isValid() const override { return false; }
+};
+
+}  // namespace
+
+std::shared_ptr<Timer> ProcessRunLoop::scheduledTimer(double interval, bool repeats,
+                                                      std::function<void(Timer&)> block) {
+    if (estado_->terminou) return std::make_shared<TimerMorto>();
+    auto timer = loop_.scheduledTimer(
+        interval, repeats, [fraco = std::weak_ptr<Estado>(estado_), block = std::move(block)](Timer& t) {
+            auto e = fraco.lock();
+            if (!e || e->terminou) return;
+            if (e->around)
+                e->around([&] { block(t); });
+            else
+                block(t);
+        });
+    // Forget timers that are already gone, so a long run does not grow the list without bound.
+    std::erase_if(estado_->timers, [](const std::weak_ptr<Timer>& t) {
+        auto vivo = t.lock();
+        return !vivo || !vivo->isValid();
+    });
+    estado_->timers.push_back(timer);
+    return timer;
+}
+
+void ProcessRunLoop::end() {
+    if (estado_->terminou) return;
+    estado_->terminou = true;
+    // Moved out first: destroying a block's captures may call back into this loop.
+    auto tarefas = std::move(estado_->tarefas);
+    estado_->tarefas.clear();
+    auto timers = std::move(estado_->timers);
+    estado_->timers.clear();
+    for (auto& t : timers)
+        if (auto vivo = t.lock()) vivo->invalidate();
+    tarefas.clear();
+}
+
+bool ProcessRunLoop::hasEnded() const { return estado_->terminou; }
+
+}  // namespace plataforma::simulada

@@ -1,0 +1,36 @@
+#include "Plataforma/Simulada/SimulatedAlerts.h"
+
+#include "Plataforma/Simulada/VirtualClock.h"
+
+namespace plataforma::simulada {
+
+long SimulatedAlerts::runModal(const Alert& alert) {
+    AlertRecord registro{
+        alert.messageText, alert.informativeText, alert.buttons, alertFirstButtonReturn, true, run_};
+    if (!respostas_.empty()) {
+        auto [resposta, demora] = respostas_.front();
+        respostas_.pop_front();
+        // The caller is blocked while the person reads: time passes, nothing else runs.
+        relogio_.passTimeWithoutRunning(demora);
+        registro.response = resposta;
+    } else if (auto resposta = respondedor_ ? respondedor_(alert) : std::nullopt) {
+        registro.response = *resposta;
+    } else {
+        registro.expected = false;
+    }
+    mostrados_.push_back(registro);
+    return registro.response;
+}
+
+void SimulatedAlerts::answerNextAlert(long response, double secondsToAnswer) {
+    respostas_.push_back({response, secondsToAnswer});
+}
+
+std::vector<AlertRecord> SimulatedAlerts::unexpected() const {
+    std::vector<AlertRecord> lista;
+    for (const auto& r : mostrados_)
+        if (!r.expected) lista.push_back(r);
+    return lista;
+}
+
+}  // namespace plataforma::simulada

@@ -1,0 +1,63 @@
+#pragma once
+
+// Stands for modal alerts and the person who answers them. An alert blocks its caller until it is
+// answered; here the answer comes at once from a queue of answers the test scripted, in order,
+// optionally after some time has passed without the loop running (the person read the alert
+// first). An alert nobody scripted an answer for is answered with its first button and recorded
+// as unexpected, so a test sees an alert it did not plan for. The simulator can answer instead,
+// by asking the person at its terminal or window.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Plataforma/Alert.h"
+
+namespace plataforma::simulada {
+
+class VirtualClock;
+
+struct AlertRecord {
+    std::string messageText;
+    std::string informativeText;
+    std::vector<std::string> buttons;
+    long response = alertFirstButtonReturn;
+    // False when no answer was scripted for it.
+    bool expected = true;
+    // The run of the app that showed it.
+    int run = 0;
+};
+
+class SimulatedAlerts final : public AlertPresenter {
+public:
+    explicit SimulatedAlerts(VirtualClock& clock) : relogio_(clock) {}
+
+    long runModal(const Alert& alert) override;
+
+    // The person's answer to the next alert, given after the seconds it took to read it.
+    void answerNextAlert(long response, double secondsToAnswer = 0);
+    // Asked for an answer when none is scripted (the simulator's person); absent means no answer.
+    void setAnswerer(std::function<std::optional<long>(const Alert&)> answerer) {
+        respondedor_ = std::move(answerer);
+    }
+    void setRun(int run) { run_ = run; }
+
+    const std::vector<AlertRecord>& shown() const { return mostrados_; }
+    std::vector<AlertRecord> unexpected() const;
+    std::size_t pendingAnswers() const { return respostas_.size(); }
+
+private:
+    struct Resposta {
+        long resposta;
+        double demora;
+    };
+    VirtualClock& relogio_;
+    std::deque<Resposta> respostas_;
+    std::function<std::optional<long>(const Alert&)> respondedor_;
+    std::vector<AlertRecord> mostrados_;
+    int run_ = 0;
+};
+
+}  // namespace plataforma::simulada

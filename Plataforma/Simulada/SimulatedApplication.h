@@ -1,0 +1,51 @@
+#pragma once
+
+// Stands for the shared application of one run of the app. run() cannot block here: the machine
+// and the test share one thread, so it queues applicationDidFinishLaunching on the main queue and
+// returns at once, and the loop runs as the test or the simulator advances the clock. terminate()
+// tells the delegate applicationWillTerminate at once, as AppKit does, and then hands the ending
+// of the process to the machine, which finishes it as soon as the app's code has returned.
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Plataforma/Application.h"
+#include "Plataforma/RunLoop.h"
+
+namespace plataforma::simulada {
+
+class SimulatedApplication final : public Application {
+public:
+    SimulatedApplication(RunLoop& mainLoop, std::function<void()> endProcess)
+        : loop_(mainLoop), encerrar_(std::move(endProcess)) {}
+
+    void setDelegate(std::weak_ptr<ApplicationDelegate> delegate) override {
+        delegado_ = std::move(delegate);
+    }
+    void setActivationPolicy(ActivationPolicy policy) override { politica_ = policy; }
+    ActivationPolicy activationPolicy() const override { return politica_; }
+    void run() override;
+    void terminate() override;
+    void activateIgnoringOtherApps() override { ++ativacoes_; }
+    std::optional<Event> currentEvent() const override { return evento_; }
+
+    std::shared_ptr<ApplicationDelegate> delegate() const { return delegado_.lock(); }
+    bool isTerminating() const { return terminando_; }
+    bool hasRun() const { return rodou_; }
+    int activationCount() const { return ativacoes_; }
+    // The event being delivered, set by the machine while it hands an event to the app.
+    void setCurrentEvent(std::optional<Event> event) { evento_ = event; }
+
+private:
+    RunLoop& loop_;
+    std::function<void()> encerrar_;
+    std::weak_ptr<ApplicationDelegate> delegado_;
+    ActivationPolicy politica_ = ActivationPolicy::regular;
+    std::optional<Event> evento_;
+    bool rodou_ = false;
+    bool terminando_ = false;
+    int ativacoes_ = 0;
+};
+
+}  // namespace plataforma::simulada

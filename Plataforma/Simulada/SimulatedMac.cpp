@@ -1,0 +1,280 @@
+#include "Plataforma/Simulada/SimulatedMac.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Plataforma/ProcessWide.h"
+#include "Plataforma/Simulada/Localizations.h"
+#include "Plataforma/Simulada/ProcessRunLoop.h"
+#include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Plataforma/Simulada/SimulatedBundle.h"
+#include "Plataforma/Simulada/SimulatedNotificationCenter.h"
+#include "Plataforma/Simulada/SimulatedProcessInfo.h"
+#include "Plataforma/Simulada/SimulatedStatusBar.h"
+#include "Plataforma/Simulada/SimulatedUserDefaults.h"
+
+namespace plataforma::simulada {
+
+namespace {
+
+// The built-in display of a common laptop, until a test or the desktop says otherwise.
+constexpr Rect telaPadrao = Rect::make(0, 0, 1440, 900);
+
+std::string identificadorDoApp(const SimulatedMacOptions& opcoes, LogSink& log) {
+    return SimulatedBundle(opcoes.bundlePath, log, opcoes.systemLanguages, opcoes.resources)
+        .bundleIdentifier();
+}
+
+}  // namespace
+
+// The menu bar's reads and writes of positions, in the owners' preferences domains.
+class SimulatedMac::Posicoes final : public StatusItemPositions {
+public:
+    explicit Posicoes(DefaultsStorage& storage) : storage_(storage) {}
+
+    std::optional<double> storedPosition(std::string_view owner, std::string_view key) const override {
+        auto valor = storage_.value(owner, key);
+        return valor ? valor->number() : std::nullopt;
+    }
+    void storePositions(std::string_view owner, const std::map<std::string, double>& positions) override {
+        // One change of the domain, so its app hears of it once.
+        auto dominio = storage_.domain(owner);
+        for (const auto& [chave, posicao] : positions) dominio[chave] = PropertyList(posicao);
+        storage_.setDomain(owner, std::move(dominio));
+    }
+    void removePosition(std::string_view owner, std::string_view key) override {
+        storage_.removeValue(owner, key);
+    }
+
+private:
+    DefaultsStorage& storage_;
+};
+
+// One run of the app: what a process has of its own. Declared in the order it is built; it is
+// torn down in the reverse order.
+struct SimulatedMac::Processo {
+    Processo(SimulatedMac& mac, int numero, int pid, std::vector<std::string> idiomas)
+        : run(numero),
+          loop(mac.clock_, [&mac](const std::function<void()>& chamada) { mac.noApp(chamada); }),
+          background(loop),
+          center(&loop),
+          defaults(mac.storage_, mac.bundleIdentifier_, center),
+          bundle(mac.options_.bundlePath, mac.log_, std::move(idiomas), mac.options_.resources),
+          app(loop, [&mac] { mac.pedirFim(Fim::terminated, 0); }),
+          statusBar(mac.menuBar_, mac.bundleIdentifier_, numero,
+                    [&mac, numero](BarItem& item) {
+                        mac.callApp(numero, [&] { mac.clicar(item, std::nullopt); });
+                    }),
+          signals(loop) {
+        info.setProcessIdentifier(pid);
+        if (auto nome = bundle.objectForInfoDictionaryKey("CFBundleExecutable"); nome && nome->text())
+            info.setProcessName(*nome->text());
+        info.setOperatingSystemVersion(mac.options_.systemVersion);
+        info.setEnvironment(mac.options_.environment);
+    }
+
+    int run;
+    ProcessRunLoop loop;
+    SimulatedBackgroundQueue background;
+    SimulatedNotificationCenter center;
+    SimulatedUserDefaults defaults;
+    SimulatedBundle bundle;
+    SimulatedProcessInfo info;
+    SimulatedApplication app;
+    SimulatedStatusBar statusBar;
+    SimulatedSignals signals;
+};
+
+SimulatedMac::SimulatedMac(Options options)
+    : options_(std::move(options)),
+      clock_(options_.start),
+      log_(clock_),
+      storage_(log_, options_.homeFolder),
+      bundleIdentifier_(identificadorDoApp(options_, log_)),
+      appDomain_(storage_, bundleIdentifier_),
+      posicoes_(std::make_unique<Posicoes>(storage_)),
+      menuBar_(clock_, screens_, *posicoes_, options_.statusItemLayoutLatency),
+      alerts_(clock_),
+      machineQueue_(clock_),
+      menus_(*this),
+      person_(*this) {
+    log_.setEcho(options_.echoLogToStandardError);
+    screens_.setScreens({SimulatedScreens::withMenuBar(telaPadrao)});
+}
+
+SimulatedMac::~SimulatedMac() {
+    if (!processo_) return;
+    // The app's objects go while the machine still stands; their destructors may reach the platform.
+    std::optional<PlatformScope> escopo;
+    if (!Platform::isInstalled()) escopo.emplace(*this);
+    encerrar(Fim::terminated, 0);
+}
+
+SimulatedMac::Processo& SimulatedMac::processo(const char* area) {
+    if (!processo_) {
+        std::fprintf(stderr, "simulated Mac: %s belongs to a process, and the app is not running\n", area);
+        std::abort();
+    }
+    return *processo_;
+}
+
+RunLoop& SimulatedMac::mainRunLoop() {
+    if (processo_) return processo_->loop;
+    return clock_;
+}
+
+BackgroundQueue& SimulatedMac::backgroundQueue() {
+    if (processo_) return processo_->background;
+    return machineQueue_;
+}
+
+NotificationCenter& SimulatedMac::defaultCenter() { return processo("the default centre").center; }
+UserDefaults& SimulatedMac::standardUserDefaults() { return processo("the standard user defaults").defaults; }
+Bundle& SimulatedMac::mainBundle() { return processo("the main bundle").bundle; }
+ProcessInfo& SimulatedMac::processInfo() { return processo("the process info").info; }
+Application& SimulatedMac::sharedApplication() { return processo("the shared application").app; }
+StatusBar& SimulatedMac::systemStatusBar() { return processo("the system status bar").statusBar; }
+Signals& SimulatedMac::signals() { return processo("the signals").signals; }
+
+SimulatedApplication* SimulatedMac::application() { return processo_ ? &processo_->app : nullptr; }
+
+void SimulatedMac::launch(std::function<void()> entryPoint) {
+    if (processo_ || encerrando_) {
+        std::fputs("simulated Mac: launch while the app is still running\n", stderr);
+        std::abort();
+    }
+    // A new process starts with every process-wide value at its initial value.
+    resetProcessWideValues();
+    const int numero = runNumber() + 1;
+    const int pid = nextPid_++;
+    auto idiomas =
+        languagesForLaunch(storage_.value(bundleIdentifier_, "AppleLanguages"), options_.systemLanguages);
+    processo_ = std::make_unique<Processo>(*this, numero, pid, std::move(idiomas));
+    alerts_.setRun(numero);
+    runs_.push_back(
+        RunRecord{numero, pid, clock_.now(), std::nullopt, RunEnd::running, 0, log_.entries().size()});
+    if (entryPoint) callApp(numero, entryPoint);
+}
+
+void SimulatedMac::callApp(int run, const std::function<void()>& call) {
+    if (!processo_ || processo_->run != run || encerrando_ || fimPendente_) return;
+    noApp(call);
+}
+
+void SimulatedMac::noApp(const std::function<void()>& call) {
+    ++profundidade_;
+    call();
+    if (--profundidade_ == 0 && fimPendente_) {
+        auto [fim, sinal] = *fimPendente_;
+        fimPendente_.reset();
+        encerrar(fim, sinal);
+    }
+}
+
+void SimulatedMac::pedirFim(Fim fim, int signal) {
+    if (!processo_ || encerrando_) return;
+    if (profundidade_ == 0) {
+        encerrar(fim, signal);
+        return;
+    }
+    // The app's code is on the stack: the process ends as soon as it returns. A crash meanwhile
+    // is what the record keeps.
+    if (!fimPendente_ || fim == Fim::crashed) fimPendente_ = std::pair{fim, signal};
+}
+
+void SimulatedMac::encerrar(Fim fim, int signal) {
+    if (!processo_ || encerrando_) return;
+    encerrando_ = true;
+    Processo& p = *processo_;
+    p.loop.end();
+    menus_.dropRun(p.run);
+    // Its items leave the bar; their positions stay in its defaults, as a quitting app's do.
+    menuBar_.takeOffRun(p.run);
+    // Releases what the app kept process-wide (its delegate among them) while the process's areas
+    // still answer.
+    resetProcessWideValues();
+    RunRecord& registro = runs_.back();
+    registro.ended = clock_.now();
+    registro.end = fim == Fim::crashed ? RunEnd::crashed : RunEnd::terminated;
+    registro.signal = signal;
+    processo_.reset();
+    encerrando_ = false;
+}
+
+void SimulatedMac::quitApp() {
+    if (!processo_) return;
+    callApp(processo_->run, [this] { processo_->app.terminate(); });
+}
+
+void SimulatedMac::reopenApp() {
+    if (!processo_) return;
+    callApp(processo_->run, [this] {
+        if (auto delegado = processo_->app.delegate()) delegado->applicationShouldHandleReopen(false);
+    });
+}
+
+SignalOutcome SimulatedMac::sendSignal(int signalNumber) {
+    if (!processo_ || encerrando_) return SignalOutcome::notRunning;
+    auto resultado = processo_->signals.deliver(signalNumber);
+    if (resultado == SignalOutcome::killed) pedirFim(Fim::crashed, signalNumber);
+    return resultado;
+}
+
+bool SimulatedMac::clicar(BarItem& item, std::optional<Event> event) {
+    if (item.menu) {
+        menus_.open(item.menu, item.id, item.run);
+        return true;
+    }
+    if (!event) {
+        if (auto acao = item.action) acao();
+        return true;
+    }
+    SimulatedApplication& app = processo_->app;
+    auto anterior = app.currentEvent();
+    app.setCurrentEvent(event);
+    if ((item.sendActionOn & eventMask(event->type)) != 0) {
+        if (auto acao = item.action) acao();
+    }
+    app.setCurrentEvent(anterior);
+    return true;
+}
+
+void SimulatedMac::setScreens(std::vector<Screen> screens) {
+    screens_.setScreens(std::move(screens));
+    menuBar_.relayout();
+}
+
+void SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
+    for (const auto& app : otherApps_)
+        if (app.bundleIdentifier == bundleIdentifier) return;
+    otherApps_.push_back(OtherApp{std::move(bundleIdentifier), std::move(name), nextPid_++});
+}
+
+std::uint64_t SimulatedMac::addStatusItem(OtherStatusItem item) {
+    addApp(item.owner, item.owner);
+    if (item.storedPosition && !item.autosaveName.empty())
+        storage_.setValue(item.owner, preferredPositionKey(item.autosaveName),
+                          PropertyList(*item.storedPosition));
+    return menuBar_
+        .addLaidOutItem(std::move(item.owner), std::move(item.title), std::move(item.description),
+                        item.length, std::move(item.autosaveName))
+        ->id;
+}
+
+std::vector<StatusItemInfo> SimulatedMac::statusItems() const {
+    std::vector<StatusItemInfo> lista;
+    for (const auto& i : menuBar_.items())
+        lista.push_back(StatusItemInfo{i->id, i->owner, i->title, i->shownDescription(), i->autosaveName,
+                                       i->frame, i->isVisible(), i->laidOut, menuBar_.isOnScreen(*i)});
+    return lista;
+}
+
+std::optional<StatusItemInfo> SimulatedMac::findItem(std::string_view text) const {
+    auto achado = menuBar_.find(text);
+    if (!achado) return std::nullopt;
+    for (auto& info : statusItems())
+        if (info.id == achado->id) return info;
+    return std::nullopt;
+}
+
+}  // namespace plataforma::simulada

@@ -1,0 +1,226 @@
+#pragma once
+
+// The simulated Mac: one machine that lives for a whole test (or simulator session) and runs the
+// app in it as processes. The machine keeps what a Mac keeps across runs of an app: the clock, the
+// preferences domains, the log, the screens, the menu bar with every app's status items, the person
+// at the keyboard and what happened (alerts shown, how each run ended). Each launch starts the app
+// as a new process would: process-wide values reset, a new process identifier, its own run loop,
+// notification centre, standard user defaults, main bundle (its languages fixed at launch), process
+// info, shared application and status bar. When the run ends its tasks, timers, status items and
+// objects end with it; the machine's own work goes on.
+//
+// Install it with plataforma::PlatformScope for the whole test; the areas it hands out are those of
+// the run under way. Areas that belong to a process (the application, the status bar, the
+// defaults, ...) exist only while the app runs; asking for one between runs is a programming error.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/DefaultsStorage.h"
+#include "Plataforma/Simulada/MenuBar.h"
+#include "Plataforma/Simulada/Person.h"
+#include "Plataforma/Simulada/PopplerImageSupport.h"
+#include "Plataforma/Simulada/SimulatedAlerts.h"
+#include "Plataforma/Simulada/SimulatedBackgroundQueue.h"
+#include "Plataforma/Simulada/SimulatedLog.h"
+#include "Plataforma/Simulada/SimulatedMenuTracking.h"
+#include "Plataforma/Simulada/SimulatedPrivacy.h"
+#include "Plataforma/Simulada/SimulatedScreens.h"
+#include "Plataforma/Simulada/SimulatedSignals.h"
+#include "Plataforma/Simulada/StoredDomain.h"
+#include "Plataforma/Simulada/VirtualClock.h"
+
+namespace plataforma::simulada {
+
+class SimulatedApplication;
+
+struct SimulatedMacOptions {
+    // Where the preferences live as files (<home>/Library/Preferences); in memory when absent.
+    std::optional<std::filesystem::path> homeFolder;
+    OperatingSystemVersion systemVersion{14, 5, 0};
+    // The system's preferred languages, used when the app's domain has no "AppleLanguages".
+    std::vector<std::string> systemLanguages{"pt-BR"};
+    std::string bundlePath = "/Applications/Quandri.app";
+    // The app's resources: Info.plist (whose CFBundleIdentifier names the app's domain) and *.lproj.
+    std::filesystem::path resources = QUANDRI_RECURSOS;
+    // How long a new status item waits before the menu bar lays it out.
+    double statusItemLayoutLatency = 0.1;
+    bool echoLogToStandardError = false;
+    // The environment each run of the app starts with.
+    std::map<std::string, std::string> environment;
+    Date start = VirtualClock::defaultStart;
+};
+
+// Another app that runs on the machine, scripted by the test: it has no process of its own here.
+struct OtherApp {
+    std::string bundleIdentifier;
+    std::string name;
+    int processIdentifier = 0;
+};
+
+// A status item of another app (or of the system), already on the bar.
+struct OtherStatusItem {
+    std::string owner;
+    // What it shows: a title, or a glyph standing for its icon.
+    std::string title;
+    CGFloat length = variableStatusItemLength;
+    std::string autosaveName;
+    // Written to the owner's defaults before the item is placed.
+    std::optional<double> storedPosition;
+    // Its accessibility description.
+    std::string description;
+};
+
+// A status item as the person (or a test) sees it on the bar.
+struct StatusItemInfo {
+    std::uint64_t id = 0;
+    std::string owner;
+    std::string title;
+    // The image's accessibility description for the app's items.
+    std::string description;
+    std::string autosaveName;
+    Rect frame;
+    bool visible = false;
+    bool laidOut = false;
+    bool onScreen = false;
+};
+
+enum class RunEnd { running, terminated, crashed };
+
+struct RunRecord {
+    int run = 0;
+    int processIdentifier = 0;
+    Date launched;
+    std::optional<Date> ended;
+    RunEnd end = RunEnd::running;
+    // The signal that killed a crashed run.
+    int signal = 0;
+    // The machine's log is one for all runs; this run's entries start here.
+    std::size_t firstLogEntry = 0;
+};
+
+class SimulatedMac final : public Platform, private AppCalls {
+public:
+    using Options = SimulatedMacOptions;
+
+    explicit SimulatedMac(Options options = {});
+    ~SimulatedMac() override;
+    SimulatedMac(const SimulatedMac&) = delete;
+    SimulatedMac& operator=(const SimulatedMac&) = delete;
+
+    // The areas of the platform.
+    RunLoop& mainRunLoop() override;
+    BackgroundQueue& backgroundQueue() override;
+    NotificationCenter& defaultCenter() override;
+    UserDefaults& standardUserDefaults() override;
+    Bundle& mainBundle() override;
+    LogSink& logSink() override { return log_; }
+    ProcessInfo& processInfo() override;
+    Application& sharedApplication() override;
+    StatusBar& systemStatusBar() override;
+    Screens& screens() override { return screens_; }
+    AlertPresenter& alerts() override { return alerts_; }
+    Signals& signals() override;
+    ImageSupport& imageSupport() override { return images_; }
+    Privacy& privacy() override { return privacy_; }
+
+    // Runs of the app.
+    // Starts a new run as a new process and calls its entry point (the app's main), which is
+    // expected to call sharedApplication().run(); launching finishes on the next turn of the loop.
+    void launch(std::function<void()> entryPoint);
+    bool isRunning() const { return processo_ != nullptr; }
+    // How many runs have started; the current run's number while one is running.
+    int runNumber() const { return runs_.empty() ? 0 : runs_.back().run; }
+    const std::vector<RunRecord>& runs() const { return runs_; }
+    // The running app's shared application; null between runs.
+    SimulatedApplication* application();
+    // The app is asked to quit as the system asks (Quit from the Dock, logging out).
+    void quitApp();
+    // The person opens the app again (from the Finder or the Dock) while it runs.
+    void reopenApp();
+    // kill(pid, signal) on the running app.
+    SignalOutcome sendSignal(int signalNumber);
+
+    // The machine.
+    VirtualClock& clock() { return clock_; }
+    SimulatedLog& log() { return log_; }
+    const SimulatedLog& log() const { return log_; }
+    DefaultsStorage& storage() { return storage_; }
+    // The app's preferences domain, between runs as well as during one.
+    KeyValueStore& appDefaults() { return appDomain_; }
+    const std::string& appBundleIdentifier() const { return bundleIdentifier_; }
+    void advance(double seconds) { clock_.advance(seconds); }
+    void runUntilIdle() { clock_.runUntilIdle(); }
+    void setScreens(std::vector<Screen> screens);
+
+    // The menu bar and the other apps.
+    MenuBar& menuBar() { return menuBar_; }
+    void addApp(std::string bundleIdentifier, std::string name);
+    const std::vector<OtherApp>& otherApps() const { return otherApps_; }
+    std::uint64_t addStatusItem(OtherStatusItem item);
+    // Every status item on the bar, left to right, those not laid out yet last.
+    std::vector<StatusItemInfo> statusItems() const;
+    // The item whose title or image description is the text.
+    std::optional<StatusItemInfo> findItem(std::string_view text) const;
+    std::string menuBarText(const MenuBar::Legend& legend = {}) const { return menuBar_.text(legend); }
+
+    // The privacy grants the person gave.
+    SimulatedPrivacy& privacyGrants() { return privacy_; }
+
+    // The person at the machine and what they answer.
+    Person& person() { return person_; }
+    SimulatedMenuTracking& menuTracking() { return menus_; }
+    void answerNextAlert(long response, double secondsToAnswer = 0) {
+        alerts_.answerNextAlert(response, secondsToAnswer);
+    }
+    const std::vector<AlertRecord>& alertsShown() const { return alerts_.shown(); }
+    std::vector<AlertRecord> unexpectedAlerts() const { return alerts_.unexpected(); }
+
+private:
+    friend class Person;
+    struct Processo;
+    class Posicoes;
+    enum class Fim { terminated, crashed };
+
+    Processo& processo(const char* area);
+    void callApp(int run, const std::function<void()>& call) override;
+    // Runs app code; an end of the process asked for meanwhile happens once it returns.
+    void noApp(const std::function<void()>& call);
+    void pedirFim(Fim fim, int signal);
+    void encerrar(Fim fim, int signal);
+    // A click, or performClick, on one of the running app's items.
+    bool clicar(BarItem& item, std::optional<Event> event);
+
+    Options options_;
+    VirtualClock clock_;
+    SimulatedLog log_;
+    DefaultsStorage storage_;
+    std::string bundleIdentifier_;
+    StoredDomain appDomain_;
+    SimulatedScreens screens_;
+    std::unique_ptr<Posicoes> posicoes_;
+    MenuBar menuBar_;
+    SimulatedAlerts alerts_;
+    PopplerImageSupport images_;
+    SimulatedPrivacy privacy_;
+    SimulatedBackgroundQueue machineQueue_;
+    SimulatedMenuTracking menus_;
+    Person person_;
+    std::vector<OtherApp> otherApps_;
+    std::vector<RunRecord> runs_;
+    std::unique_ptr<Processo> processo_;
+    int nextPid_ = 501;
+    int profundidade_ = 0;
+    std::optional<std::pair<Fim, int>> fimPendente_;
+    bool encerrando_ = false;
+};
+
+}  // namespace plataforma::simulada

@@ -1,0 +1,70 @@
+#include "Plataforma/Simulada/SimulatedStatusBar.h"
+
+namespace plataforma::simulada {
+
+SimulatedStatusBar::SimulatedStatusBar(MenuBar& bar, std::string owner, int run,
+                                       std::function<void(BarItem&)> performClick)
+    : barra_(bar), dono_(std::move(owner)), run_(run), clique_(std::move(performClick)) {}
+
+std::shared_ptr<StatusItem> SimulatedStatusBar::statusItem(CGFloat length) {
+    return std::make_shared<SimulatedStatusItem>(barra_.addItem(dono_, run_, length), barra_, clique_);
+}
+
+void SimulatedStatusBar::removeStatusItem(StatusItem& item) {
+    auto* nosso = dynamic_cast<SimulatedStatusItem*>(&item);
+    if (!nosso) return;
+    if (auto* barra = nosso->bar()) barra->removeStatusItem(nosso->barItem());
+}
+
+SimulatedStatusItem::SimulatedStatusItem(std::shared_ptr<BarItem> item, MenuBar& bar,
+                                         std::function<void(BarItem&)> performClick)
+    : item_(item),
+      barra_(bar),
+      barraViva_(bar.lifetime()),
+      clique_(std::move(performClick)),
+      botao_(*this),
+      janela_(item) {}
+
+SimulatedStatusItem::~SimulatedStatusItem() {
+    if (auto* barra = bar()) barra->takeOff(*item_);
+}
+
+MenuBar* SimulatedStatusItem::bar() const {
+    auto viva = barraViva_.lock();
+    return viva && *viva ? &barra_ : nullptr;
+}
+
+void SimulatedStatusItem::setLength(CGFloat length) {
+    if (auto* barra = bar())
+        barra->setLength(*item_, length);
+    else
+        item_->length = length;
+}
+
+void SimulatedStatusItem::setAutosaveName(std::string name) {
+    if (auto* barra = bar())
+        barra->setAutosaveName(*item_, std::move(name));
+    else
+        item_->autosaveName = std::move(name);
+}
+
+void StatusItemButton::setImage(std::shared_ptr<Image> image) {
+    if (auto* barra = dono_.bar())
+        barra->setImage(*dono_.item_, std::move(image));
+    else
+        dono_.item_->image = std::move(image);
+}
+
+std::shared_ptr<Image> StatusItemButton::image() const { return dono_.item_->image; }
+
+void StatusItemButton::setAction(std::function<void()> action) { dono_.item_->action = std::move(action); }
+
+void StatusItemButton::sendActionOn(EventMask mask) { dono_.item_->sendActionOn = mask; }
+
+void StatusItemButton::performClick() {
+    if (dono_.clique_) dono_.clique_(*dono_.item_);
+}
+
+Window* StatusItemButton::window() const { return &dono_.janela_; }
+
+}  // namespace plataforma::simulada

@@ -1,0 +1,177 @@
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "FakeApp.h"
+#include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Plataforma/Simulada/SimulatedMac.h"
+
+namespace plataforma::simulada {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SimulatedMacTest : public ::testing::Test {
+protected:
+    void launch(std::function<void(FakeApp&)> atLaunch = {}) {
+        mac.launch(fakeAppMain(journal, std::move(atLaunch)));
+        mac.runUntilIdle();
+        mac.advance(0.2);
+    }
+    FakeApp& app() { return **fakeAppDelegate; }
+
+    SimulatedMac mac;
+    PlatformScope scope{mac};
+    std::vector<std::string> journal;
+};
+
+TEST_F(SimulatedMacTest, runReturnsAtOnceAndLaunchingFinishesOnTheNextTurnOfTheLoop) {
+    mac.launch(fakeAppMain(journal));
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(mac.application()->activationPolicy(), ActivationPolicy::accessory);
+    mac.runUntilIdle();
+    EXPECT_THAT(journal, ElementsAre("didFinishLaunching"));
+    EXPECT_EQ(processInfo().operatingSystemVersion().majorVersion, 14);
+    EXPECT_EQ(mainBundle().bundleIdentifier(), mac.appBundleIdentifier());
+}
+
+// A quit from the app's own menu: the run ends with everything it had scheduled and shown, while
+// the machine's own work goes on; the next run is a new process that finds the defaults.
+TEST_F(SimulatedMacTest, aRunThatEndsTakesItsTasksTimersAndItemsWithItButTheDefaultsStay) {
+    launch([](FakeApp& app) {
+        app.journal.push_back("counter " + std::to_string(*fakeAppCounter));
+        ++*fakeAppCounter;
+        app.journal.push_back("seen " + std::to_string(standardUserDefaults().integerForKey("runs")));
+        standardUserDefaults().setInteger("runs", standardUserDefaults().integerForKey("runs") + 1);
+        mainRunLoop().after(5, [&j = app.journal] { j.push_back("late task"); });
+        app.timer =
+            mainRunLoop().scheduledTimer(1, true, [&j = app.journal](Timer&) { j.push_back("tick"); });
+        app.items.push_back(systemStatusBar().statusItem(squareStatusItemLength));
+        app.items.back()->setAutosaveName("Fake.item");
+        app.items.back()->button()->setImage(describedImage("Fake"));
+        auto menu = std::make_shared<Menu>();
+        menu->addItem(MenuItem::make("Sair", [](MenuItem&) { sharedApplication().terminate(); }));
+        app.items.back()->setMenu(menu);
+    });
+    mac.clock().after(3, [this] { journal.push_back("machine task"); });
+    mac.advance(1);
+    const int primeiroPid = processInfo().processIdentifier();
+    std::weak_ptr<FakeApp> delegado = *fakeAppDelegate;
+
+    ASSERT_TRUE(mac.person().leftClick("Fake"));
+    ASSERT_TRUE(mac.person().chooseMenuItem("Sair"));
+    EXPECT_FALSE(mac.isRunning());
+    EXPECT_TRUE(delegado.expired());
+    EXPECT_FALSE(mac.findItem("Fake"));
+    mac.advance(10);
+    EXPECT_THAT(journal, ElementsAre("didFinishLaunching", "counter 0", "seen 0", "tick", "willTerminate",
+                                     "machine task"));
+    EXPECT_EQ(mac.runs().at(0).end, RunEnd::terminated);
+
+    journal.clear();
+    *fakeAppCounter = 7;
+    launch([](FakeApp& app) {
+        app.journal.push_back("counter " + std::to_string(*fakeAppCounter));
+        app.journal.push_back("seen " + std::to_string(standardUserDefaults().integerForKey("runs")));
+    });
+    EXPECT_THAT(journal, ElementsAre("didFinishLaunching", "counter 0", "seen 1"));
+    EXPECT_EQ(mac.runNumber(), 2);
+    EXPECT_NE(processInfo().processIdentifier(), primeiroPid);
+}
+
+TEST_F(SimulatedMacTest, quittingFromOutsideTellsTheDelegateFirstAndReopeningAsksItWithoutWindows) {
+    launch();
+    mac.reopenApp();
+    mac.quitApp();
+    EXPECT_THAT(journal, ElementsAre("didFinishLaunching", "reopen(false)", "willTerminate"));
+    EXPECT_FALSE(mac.isRunning());
+}
+
+TEST_F(SimulatedMacTest, theLanguagesOfARunAreFixedAtItsLaunch) {
+    mac.appDefaults().setObject("AppleLanguages", PropertyList::Array{"en"});
+    launch();
+    EXPECT_EQ(mainBundle().preferredLocalizations().front(), "en");
+    mac.appDefaults().removeObjectForKey("AppleLanguages");
+    EXPECT_EQ(mainBundle().preferredLocalizations().front(), "en");
+    mac.quitApp();
+    launch();
+    EXPECT_EQ(mainBundle().preferredLocalizations().front(), "pt-BR");
+}
+
+// As on a Mac, a source watches a signal without changing what it does to the process: the app
+// must ignore it too. Each case is one run; the source's handler quits, as the app's does.
+TEST_F(SimulatedMacTest, aSignalEndsTheProcessUnlessItIsIgnoredAndThenOnlySourcesHearIt) {
+    struct Case {
+        bool ignored;
+        bool source;
+        SignalOutcome outcome;
+        RunEnd end;
+        bool willTerminate;
+    };
+    static constexpr auto Cases = std::array{
+        Case{true, true, SignalOutcome::handled, RunEnd::terminated, true},
+        Case{true, false, SignalOutcome::ignored, RunEnd::running, false},
+        Case{false, true, SignalOutcome::killed, RunEnd::crashed, false},
+    };
+    for (const auto& c : Cases) {
+        journal.clear();
+        launch([&c](FakeApp& app) {
+            if (c.ignored) signals().ignore(SIGTERM);
+            if (!c.source) return;
+            app.source = signals().makeSignalSource(SIGTERM);
+            app.source->setEventHandler([&j = app.journal] {
+                j.push_back("SIGTERM");
+                sharedApplication().terminate();
+            });
+            app.source->resume();
+        });
+        EXPECT_EQ(mac.sendSignal(SIGTERM), c.outcome);
+        mac.runUntilIdle();
+        EXPECT_EQ(mac.runs().back().end, c.end);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "willTerminate"), c.willTerminate ? 1 : 0);
+        if (c.end == RunEnd::crashed) {
+            EXPECT_EQ(mac.runs().back().signal, SIGTERM);
+        }
+        mac.quitApp();
+    }
+    EXPECT_EQ(mac.sendSignal(SIGTERM), SignalOutcome::notRunning);
+}
+
+TEST_F(SimulatedMacTest, aSuspendedSourceHandsOnTheSignalOnceResumed) {
+    launch([](FakeApp& app) {
+        signals().ignore(SIGTERM);
+        app.source = signals().makeSignalSource(SIGTERM);
+        app.source->setEventHandler([&j = app.journal] { j.push_back("SIGTERM"); });
+    });
+    mac.sendSignal(SIGTERM);
+    mac.runUntilIdle();
+    EXPECT_THAT(journal, ElementsAre("didFinishLaunching"));
+    app().source->resume();
+    mac.runUntilIdle();
+    EXPECT_THAT(journal, ElementsAre("didFinishLaunching", "SIGTERM"));
+}
+
+TEST_F(SimulatedMacTest, alertsTakeTheScriptedAnswersInOrderAndAnUnscriptedOneIsRecorded) {
+    launch();
+    mac.answerNextAlert(alertSecondButtonReturn, 30);
+    mainRunLoop().after(10, [this] { journal.push_back("meanwhile"); });
+    const Date antes = now();
+
+    EXPECT_EQ((Alert{"Primeiro", "", {"OK", "Cancelar"}}.runModal()), alertSecondButtonReturn);
+    EXPECT_EQ(now().timeIntervalSince(antes), 30);
+    EXPECT_THAT(journal, ElementsAre("didFinishLaunching"));
+    EXPECT_EQ((Alert{"Segundo", "Sem resposta", {"Sim", "Não"}}.runModal()), alertFirstButtonReturn);
+    mac.runUntilIdle();
+    EXPECT_THAT(journal, ElementsAre("didFinishLaunching", "meanwhile"));
+
+    ASSERT_EQ(mac.alertsShown().size(), 2u);
+    EXPECT_TRUE(mac.alertsShown()[0].expected);
+    ASSERT_EQ(mac.unexpectedAlerts().size(), 1u);
+    EXPECT_EQ(mac.unexpectedAlerts()[0].messageText, "Segundo");
+    EXPECT_EQ(mac.unexpectedAlerts()[0].informativeText, "Sem resposta");
+}
+
+}  // namespace
+}  // namespace plataforma::simulada
