@@ -1,0 +1,40 @@
+#pragma once
+
+// Stands for the C library's sysctlbyname on the Mac, for the values the product reads: texts
+// (such as "hw.model", "Mac14,2") and 32-bit integers (such as "sysctl.proc_translated": 1 for a
+// process translated by Rosetta, 0 for a native one on Apple silicon, and no such name at all on an
+// Intel Mac). The C rules hold: with no buffer the call answers the size in *oldlenp; a text's size
+// counts its NUL; a buffer too small receives what fits, *oldlenp becomes what was copied, and the
+// call fails with ENOMEM; an unknown name fails with ENOENT; a name can be scripted to fail with
+// any errno. The default machine is an Apple-silicon Mac14,2 running the x86-64 app under Rosetta.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "Plataforma/SystemCalls.h"
+
+namespace plataforma::simulada {
+
+class SimulatedSystemCalls final : public SystemCalls {
+public:
+    SimulatedSystemCalls();
+
+    int sysctlbyname(const char* name, void* oldp, std::size_t* oldlenp) override;
+
+    void setText(const std::string& name, std::string value) { valores_[name] = std::move(value); }
+    void setInt32(const std::string& name, std::int32_t value) { valores_[name] = value; }
+    // The name fails with this errno.
+    void setFailure(const std::string& name, int errorNumber) { valores_[name] = Falha{errorNumber}; }
+    void remove(const std::string& name) { valores_.erase(name); }
+
+private:
+    struct Falha {
+        int errno_;
+    };
+    std::map<std::string, std::variant<std::string, std::int32_t, Falha>> valores_;
+};
+
+}  // namespace plataforma::simulada

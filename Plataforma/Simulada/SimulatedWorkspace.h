@@ -1,0 +1,57 @@
+#pragma once
+
+// Stands for the shared workspace of the Mac: which app opens a URL (Launch Services' default
+// handler for its scheme), the bundle identifier of an app on disk, opening URLs and the Finder
+// showing files. The machine knows a table of default apps by scheme (Mail for "mailto", Safari for
+// "http" and "https", System Settings for its deep links) and the identifiers of those apps; tests
+// change either table. Opening a URL only records it with the app that took it: no app starts.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Plataforma/Workspace.h"
+
+namespace plataforma::simulada {
+
+class SimulatedWorkspace final : public Workspace {
+public:
+    static constexpr auto mailPath = "/System/Applications/Mail.app";
+    static constexpr auto safariPath = "/Applications/Safari.app";
+    static constexpr auto systemSettingsPath = "/System/Applications/System Settings.app";
+
+    struct OpenedURL {
+        std::string url;
+        // The app bundle that opened it.
+        std::string application;
+        friend bool operator==(const OpenedURL&, const OpenedURL&) = default;
+    };
+
+    SimulatedWorkspace();
+
+    bool openURL(const std::string& url) override;
+    std::optional<std::string> urlForApplicationToOpenURL(const std::string& url) const override;
+    std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const override;
+    void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) override;
+
+    // The default app for a scheme (lower case); none leaves the scheme without a handler.
+    void setDefaultApplication(const std::string& scheme, std::optional<std::string> appPath);
+    // The identifier in the Info.plist of the bundle at a path; none makes it a bundle without one.
+    void setBundleIdentifier(const std::string& appPath, std::optional<std::string> bundleIdentifier);
+
+    const std::vector<OpenedURL>& openedURLs() const { return abertas_; }
+    // Each Finder reveal, with the files it selected.
+    const std::vector<std::vector<std::string>>& finderSelections() const { return selecoes_; }
+
+    // The scheme of a URL in lower case, when the text starts with a valid one.
+    static std::optional<std::string> schemeOf(const std::string& url);
+
+private:
+    std::map<std::string, std::string> padroes_;
+    std::map<std::string, std::optional<std::string>> identificadores_;
+    std::vector<OpenedURL> abertas_;
+    std::vector<std::vector<std::string>> selecoes_;
+};
+
+}  // namespace plataforma::simulada

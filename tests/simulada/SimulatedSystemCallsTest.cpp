@@ -1,0 +1,63 @@
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "Plataforma/Simulada/SimulatedSystemCalls.h"
+
+namespace plataforma::simulada {
+namespace {
+
+TEST(SimulatedSystemCalls, aTextIsReadAsTheCLibraryReadsIt) {
+    SimulatedSystemCalls calls;
+    calls.setText("hw.model", "MacBookPro16,1");
+
+    std::size_t tamanho = 0;
+    ASSERT_EQ(calls.sysctlbyname("hw.model", nullptr, &tamanho), 0);
+    EXPECT_EQ(tamanho, std::strlen("MacBookPro16,1") + 1);
+
+    std::string buffer(tamanho, 'x');
+    ASSERT_EQ(calls.sysctlbyname("hw.model", buffer.data(), &tamanho), 0);
+    EXPECT_STREQ(buffer.c_str(), "MacBookPro16,1");
+
+    // Too small: what fits is copied, the length says so, and the call fails.
+    char pequeno[4] = {};
+    std::size_t cabe = sizeof pequeno;
+    errno = 0;
+    EXPECT_EQ(calls.sysctlbyname("hw.model", pequeno, &cabe), -1);
+    EXPECT_EQ(errno, ENOMEM);
+    EXPECT_EQ(cabe, sizeof pequeno);
+    EXPECT_EQ(std::string(pequeno, 4), "MacB");
+}
+
+TEST(SimulatedSystemCalls, anIntegerUnknownNamesAndScriptedFailures) {
+    SimulatedSystemCalls calls;
+    std::int32_t valor = -1;
+    std::size_t tamanho = sizeof valor;
+    ASSERT_EQ(calls.sysctlbyname("sysctl.proc_translated", &valor, &tamanho), 0);
+    EXPECT_EQ(valor, 1);
+    EXPECT_EQ(tamanho, 4u);
+
+    struct Case {
+        const char* name;
+        int errorNumber;
+    };
+    calls.remove("sysctl.proc_translated");
+    calls.setFailure("hw.model", EPERM);
+    static constexpr auto Cases = std::array{
+        Case{"sysctl.proc_translated", ENOENT},
+        Case{"hw.nothing", ENOENT},
+        Case{"hw.model", EPERM},
+    };
+    for (const auto& c : Cases) {
+        errno = 0;
+        tamanho = sizeof valor;
+        EXPECT_EQ(calls.sysctlbyname(c.name, &valor, &tamanho), -1) << c.name;
+        EXPECT_EQ(errno, c.errorNumber) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace plataforma::simulada

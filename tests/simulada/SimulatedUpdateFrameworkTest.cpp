@@ -1,0 +1,134 @@
+#include <array>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Plataforma/Simulada/SimulatedAlerts.h"
+#include "Plataforma/Simulada/SimulatedBundle.h"
+#include "Plataforma/Simulada/SimulatedUpdateFramework.h"
+#include "Plataforma/Simulada/VirtualClock.h"
+#include "RecordingLogSink.h"
+#include "TemporaryFolder.h"
+
+namespace plataforma::simulada {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// What the framework told the app about its windows.
+class Windows final : public UpdaterUserDriverDelegate {
+public:
+    bool supportsGentleScheduledUpdateReminders() const override {
+        ++askedGentle;
+        return true;
+    }
+    void standardUserDriverWillHandleShowingUpdate(bool handle) override {
+        heard.push_back(handle ? "willShowUpdate(true)" : "willShowUpdate(false)");
+    }
+    void standardUserDriverWillShowModalAlert() override { heard.push_back("willShowModalAlert"); }
+
+    mutable int askedGentle = 0;
+    std::vector<std::string> heard;
+};
+
+// The app's bundle says 1.0 (Recursos/Info.plist).
+class SimulatedUpdateFrameworkTest : public ::testing::Test {
+protected:
+    void writeFeed(const std::string& text) { std::ofstream(feed) << text; }
+    std::shared_ptr<UpdaterController> start(bool starting = true) {
+        return framework.makeStandardUpdaterController(starting, std::make_shared<UpdaterDelegate>(),
+                                                       windows);
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path feed = folder.path() / "feed.plist";
+    VirtualClock clock;
+    SimulatedAlerts alerts{clock};
+    RecordingLogSink log;
+    SimulatedBundle bundle{"/Applications/Quandri.app", log, {"pt-BR"}};
+    SimulatedUpdateFramework framework{bundle, alerts, feed};
+    std::shared_ptr<Windows> windows = std::make_shared<Windows>();
+};
+
+TEST_F(SimulatedUpdateFrameworkTest, aNewerVersionOpensTheFrameworksOwnWindowAndBlocksChecksUntilClosed) {
+    writeFeed(SimulatedUpdateFramework::feedFor("1.1", "Faster collapsing."));
+    auto controller = start();
+    EXPECT_EQ(windows->askedGentle, 1);
+    ASSERT_TRUE(controller->canCheckForUpdates());
+
+    controller->checkForUpdates();
+    EXPECT_THAT(windows->heard, ElementsAre("willShowUpdate(true)"));
+    ASSERT_EQ(framework.updateWindows().size(), 1u);
+    EXPECT_EQ(framework.updateWindows()[0].version, "1.1");
+    EXPECT_EQ(framework.updateWindows()[0].notes, "Faster collapsing.");
+    EXPECT_THAT(alerts.shown(), IsEmpty());
+
+    EXPECT_FALSE(controller->canCheckForUpdates());
+    controller->checkForUpdates();
+    EXPECT_EQ(framework.updateWindows().size(), 1u);
+
+    framework.closeUpdateWindow();
+    EXPECT_TRUE(controller->canCheckForUpdates());
+}
+
+TEST_F(SimulatedUpdateFrameworkTest, noNewerVersionOrNoReadableFeedIsAModalAlert) {
+    struct Case {
+        std::string feed;
+        const char* title;
+    };
+    const auto Cases = std::array{
+        Case{SimulatedUpdateFramework::feedFor("1.0", ""), SimulatedUpdateFramework::upToDateTitle},
+        Case{SimulatedUpdateFramework::feedFor("0.9.9", ""), SimulatedUpdateFramework::upToDateTitle},
+        Case{"not a property list", SimulatedUpdateFramework::errorTitle},
+    };
+    for (const auto& c : Cases) {
+        writeFeed(c.feed);
+        windows->heard.clear();
+        start()->checkForUpdates();
+        EXPECT_THAT(windows->heard, ElementsAre("willShowModalAlert")) << c.feed;
+        ASSERT_FALSE(alerts.shown().empty());
+        EXPECT_EQ(alerts.shown().back().messageText, c.title) << c.feed;
+    }
+    EXPECT_THAT(framework.updateWindows(), IsEmpty());
+    EXPECT_EQ(alerts.shown()[0].informativeText, "Quandri 1.0 is currently the newest version available.");
+}
+
+TEST_F(SimulatedUpdateFrameworkTest, anUpdaterNotStartedNeitherAsksNorChecks) {
+    writeFeed(SimulatedUpdateFramework::feedFor("2.0", ""));
+    auto controller = start(false);
+    EXPECT_EQ(windows->askedGentle, 0);
+    EXPECT_FALSE(controller->canCheckForUpdates());
+    controller->checkForUpdates();
+    EXPECT_THAT(framework.updateWindows(), IsEmpty());
+    EXPECT_THAT(framework.controllers(),
+                ElementsAre(::testing::Field(&SimulatedUpdateFramework::ControllerRecord::started, false)));
+}
+
+TEST_F(SimulatedUpdateFrameworkTest, theDelegatesAreHeldWeakly) {
+    writeFeed(SimulatedUpdateFramework::feedFor("1.1", ""));
+    auto controller = start();
+    std::weak_ptr<Windows> fraco = windows;
+    windows.reset();
+    EXPECT_TRUE(fraco.expired());
+    controller->checkForUpdates();
+    EXPECT_EQ(framework.updateWindows().size(), 1u);
+}
+
+TEST(SimulatedUpdateFrameworkVersions, versionsCompareNumberByNumber) {
+    struct Case {
+        const char* offered;
+        const char* installed;
+        bool newer;
+    };
+    static constexpr auto Cases = std::array{
+        Case{"1.10", "1.9", true}, Case{"1.0.1", "1.0", true}, Case{"1.0", "1.0.0", false},
+        Case{"1.0", "1.0", false}, Case{"0.9", "1.0", false},  Case{"2", "1.99.99", true},
+    };
+    for (const auto& c : Cases)
+        EXPECT_EQ(SimulatedUpdateFramework::isNewer(c.offered, c.installed), c.newer)
+            << c.offered << " vs " << c.installed;
+}
+
+}  // namespace
+}  // namespace plataforma::simulada
