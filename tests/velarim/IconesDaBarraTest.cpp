@@ -7,21 +7,29 @@
 #include <poppler.h>
 #include <vector>
 
+#include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/CairoCanvas.h"
+#include "Plataforma/Simulada/CairoGraphicsContext.h"
+#include "Plataforma/Simulada/SimulatedMac.h"
 #include "Velarim/IconesDaBarra.h"
 
 using namespace plataforma;
+using plataforma::simulada::CairoCanvas;
+using plataforma::simulada::CairoGraphicsContext;
 namespace IconesDaBarra = velarim::IconesDaBarra;
 
 namespace {
 
-// Points of the page, y measured downwards from its top, as the pictures were drawn.
+// Points of the page, y measured downwards from its top, as the pictures were
+// drawn.
 using Polyline = std::array<Point, 3>;
 
 struct Picture {
     const char* name;
     const Data& (*pdf)();
     std::array<Polyline, 2> chevrons;
-    // The chevrons' apexes, on the line y = 9, and which way they point (−1 left, +1 right).
+    // The chevrons' apexes, on the line y = 9, and which way they point (−1 left,
+    // +1 right).
     std::array<double, 2> apexes;
     double pointing;
 };
@@ -73,7 +81,8 @@ private:
     PopplerDocument* document_ = nullptr;
 };
 
-// The first page rendered at 10 pixels a point on a transparent picture, top row first.
+// The first page rendered at 10 pixels a point on a transparent picture, top
+// row first.
 class Rendered {
 public:
     explicit Rendered(const Data& pdf) : pixels_(static_cast<std::size_t>(Side * Side)) {
@@ -95,7 +104,8 @@ public:
         g_object_unref(page);
     }
 
-    // The premultiplied ARGB pixel under a point of the page (y down); clear off the page.
+    // The premultiplied ARGB pixel under a point of the page (y down); clear off
+    // the page.
     std::uint32_t at(Point p) const {
         return pixel(static_cast<int>(std::floor(p.x * PixelsPerPoint)),
                      static_cast<int>(std::floor(p.y * PixelsPerPoint)));
@@ -136,7 +146,8 @@ TEST(IconesDaBarra, TheStrokesAreOpaqueBlackAndTheRestOfThePageIsTransparent) {
                 }
             }
         }
-        // Past the 0.75-point half width, the caps' corners (1.06) and the miters (1.06), nothing.
+        // Past the 0.75-point half width, the caps' corners (1.06) and the miters
+        // (1.06), nothing.
         for (int row = 0; row < Side; ++row) {
             for (int column = 0; column < Side; ++column) {
                 Point centre{(column + 0.5) / PixelsPerPoint, (row + 0.5) / PixelsPerPoint};
@@ -174,8 +185,8 @@ TEST(IconesDaBarra, SquareCapsReachThreeQuartersOfAPointPastEachEnd) {
 }
 
 TEST(IconesDaBarra, MiterJoinsMakeTheApexesSharp) {
-    // A right angle 1.5 points wide: the miter's tip is 1.06 past the apex; a round join would stop
-    // at 0.75, a bevel at 0.53.
+    // A right angle 1.5 points wide: the miter's tip is 1.06 past the apex; a
+    // round join would stop at 0.75, a bevel at 0.53.
     for (const auto& picture : Pictures) {
         Rendered page(picture.pdf());
         for (double apex : picture.apexes) {
@@ -198,6 +209,49 @@ TEST(IconesDaBarra, ThePicturesMirrorEachOther) {
         }
     }
     EXPECT_LE(worst, 0.05);
+}
+
+class IconesDaBarraImagem : public ::testing::Test {
+protected:
+    // imagem reads the PDF's bounds through the installed platform.
+    simulada::SimulatedMac mac;
+    PlatformScope scope{mac};
+};
+
+TEST_F(IconesDaBarraImagem, IsA16By16TemplateImageWithTheDescriptionGiven) {
+    for (const auto& picture : Pictures) {
+        auto image = IconesDaBarra::imagem(picture.pdf(), 0.5, "x");
+        EXPECT_EQ(image->size(), (Size{16, 16})) << picture.name;
+        EXPECT_TRUE(image->isTemplate()) << picture.name;
+        EXPECT_FALSE(image->isFlipped()) << picture.name;
+        EXPECT_EQ(image->accessibilityDescription(), "x") << picture.name;
+    }
+    EXPECT_EQ(
+        IconesDaBarra::imagem(IconesDaBarra::quandriAberta(), 1, std::nullopt)->accessibilityDescription(),
+        std::nullopt);
+}
+
+TEST_F(IconesDaBarraImagem, DrawsThePageScaledToTheImageAtTheOpacityGiven) {
+    struct Case {
+        CGFloat opacity;
+        double alpha;
+    };
+    static constexpr auto Cases = std::array{Case{1, 1}, Case{0.5, 0.5}};
+    // The middle of the first arm of the right-pointing chevrons, at 16/18 of its
+    // page position.
+    constexpr double scale = 16 / PageSide;
+    const Point onStroke{7.125 * scale, 16 - 7.125 * scale};
+    for (const auto& c : Cases) {
+        auto image = IconesDaBarra::imagem(IconesDaBarra::quandriAberta(), c.opacity, "x");
+        CairoCanvas canvas({16, 16}, 8);
+        CairoGraphicsContext context(canvas.cairo());
+        EXPECT_TRUE(image->drawInRect(context, Rect::make(0, 0, 16, 16)));
+        Color got = canvas.colorAt(onStroke);
+        EXPECT_NEAR(got.alpha, c.alpha, 0.01) << c.opacity;
+        EXPECT_NEAR(got.red + got.green + got.blue, 0, 0.01) << c.opacity;
+        EXPECT_EQ(canvas.colorAt({1, 1}).alpha, 0) << c.opacity;
+        EXPECT_EQ(canvas.colorAt({15, 8}).alpha, 0) << c.opacity;  // past the outer apex at 13.5 × 16/18
+    }
 }
 
 }  // namespace
