@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Plataforma/Events.h"
+#include "Plataforma/Image.h"
+#include "Plataforma/Text.h"
 
 namespace plataforma {
 
@@ -31,6 +34,11 @@ public:
     // The ordinary termination: the delegate hears applicationWillTerminate, then the process ends.
     virtual void terminate() = 0;
     virtual void activateIgnoringOtherApps() = 0;
+    virtual void activate() = 0;
+    virtual std::shared_ptr<Image> applicationIconImage() const = 0;
+    // The standard About panel, with credits and, when given, the copyright line replaced.
+    virtual void orderFrontStandardAboutPanel(const AttributedString& credits,
+                                              std::optional<std::string> copyright) = 0;
     // The event being handled now, when there is one.
     virtual std::optional<Event> currentEvent() const = 0;
 };

@@ -1,5 +1,6 @@
 #include "Plataforma/Menu.h"
 
+#include "Plataforma/Platform.h"
 #include "Plataforma/Views.h"
 
 namespace plataforma {
@@ -11,5 +12,7 @@ void MenuItem::setView(std::shared_ptr<View> view) {
     view_ = std::move(view);
     if (view_) view_->setEnclosingMenuItem(this);
 }
+
+void Menu::cancelTracking() { Platform::current().menuTracking().cancelTracking(*this); }
 
 }  // namespace plataforma

@@ -5,6 +5,8 @@
 #include "Plataforma/Bundle.h"
 #include "Plataforma/Image.h"
 #include "Plataforma/Log.h"
+#include "Plataforma/LoginItems.h"
+#include "Plataforma/Menu.h"
 #include "Plataforma/Notifications.h"
 #include "Plataforma/Privacy.h"
 #include "Plataforma/ProcessInfo.h"
@@ -12,7 +14,13 @@
 #include "Plataforma/Screens.h"
 #include "Plataforma/Signals.h"
 #include "Plataforma/StatusBar.h"
+#include "Plataforma/SystemCalls.h"
+#include "Plataforma/Tasks.h"
+#include "Plataforma/Text.h"
+#include "Plataforma/Updater.h"
 #include "Plataforma/UserDefaults.h"
+#include "Plataforma/WindowList.h"
+#include "Plataforma/Workspace.h"
 
 namespace plataforma {
 
@@ -37,6 +45,17 @@ public:
     virtual Signals& signals() = 0;
     virtual ImageSupport& imageSupport() = 0;
     virtual Privacy& privacy() = 0;
+    virtual TextSystem& textSystem() = 0;
+    virtual MenuTracking& menuTracking() = 0;
+    virtual Workspace& workspace() = 0;
+    virtual Pasteboard& generalPasteboard() = 0;
+    virtual SharingServices& sharingServices() = 0;
+    // The main app's login-item service.
+    virtual LoginItemService& mainAppService() = 0;
+    virtual UpdateFramework& updateFramework() = 0;
+    virtual SystemCalls& systemCalls() = 0;
+    virtual Tasks& tasks() = 0;
+    virtual WindowList& windowList() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -64,6 +83,13 @@ inline StatusBar& systemStatusBar() { return Platform::current().systemStatusBar
 inline Screens& screens() { return Platform::current().screens(); }
 inline Signals& signals() { return Platform::current().signals(); }
 inline Privacy& privacy() { return Platform::current().privacy(); }
+inline TextSystem& textSystem() { return Platform::current().textSystem(); }
+inline Workspace& sharedWorkspace() { return Platform::current().workspace(); }
+inline Pasteboard& generalPasteboard() { return Platform::current().generalPasteboard(); }
+inline LoginItemService& mainAppService() { return Platform::current().mainAppService(); }
+inline SystemCalls& systemCalls() { return Platform::current().systemCalls(); }
+inline Tasks& tasks() { return Platform::current().tasks(); }
+inline WindowList& windowList() { return Platform::current().windowList(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Plataforma/Application.h"
 #include "Plataforma/RunLoop.h"
@@ -28,12 +29,25 @@ public:
     void run() override;
     void terminate() override;
     void activateIgnoringOtherApps() override { ++ativacoes_; }
+    void activate() override { ++ativacoes_; }
+    std::shared_ptr<Image> applicationIconImage() const override;
+    void orderFrontStandardAboutPanel(const AttributedString& credits,
+                                      std::optional<std::string> copyright) override {
+        ++ativacoes_;
+        sobre_.push_back({credits, std::move(copyright)});
+    }
     std::optional<Event> currentEvent() const override { return evento_; }
 
     std::shared_ptr<ApplicationDelegate> delegate() const { return delegado_.lock(); }
     bool isTerminating() const { return terminando_; }
     bool hasRun() const { return rodou_; }
     int activationCount() const { return ativacoes_; }
+    // The About panels shown, with their credits and the copyright line they replaced.
+    struct AboutPanel {
+        AttributedString credits;
+        std::optional<std::string> copyright;
+    };
+    const std::vector<AboutPanel>& aboutPanels() const { return sobre_; }
     // The event being delivered, set by the machine while it hands an event to the app.
     void setCurrentEvent(std::optional<Event> event) { evento_ = event; }
 
@@ -46,6 +60,7 @@ private:
     bool rodou_ = false;
     bool terminando_ = false;
     int ativacoes_ = 0;
+    std::vector<AboutPanel> sobre_;
 };
 
 }  // namespace plataforma::simulada

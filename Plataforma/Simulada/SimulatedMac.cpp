@@ -65,7 +65,8 @@ struct SimulatedMac::Processo {
                     [&mac, numero](BarItem& item) {
                         mac.callApp(numero, [&] { mac.clicar(item, std::nullopt); });
                     }),
-          signals(loop) {
+          signals(loop),
+          updates(bundle, mac.alerts_, mac.feed_) {
         info.setProcessIdentifier(pid);
         if (auto nome = bundle.objectForInfoDictionaryKey("CFBundleExecutable"); nome && nome->text())
             info.setProcessName(*nome->text());
@@ -83,6 +84,7 @@ struct SimulatedMac::Processo {
     SimulatedApplication app;
     SimulatedStatusBar statusBar;
     SimulatedSignals signals;
+    SimulatedUpdateFramework updates;
 };
 
 SimulatedMac::SimulatedMac(Options options)
@@ -97,7 +99,9 @@ SimulatedMac::SimulatedMac(Options options)
       alerts_(clock_),
       machineQueue_(clock_),
       menus_(*this),
-      person_(*this) {
+      person_(*this),
+      windowList_([this] { return janelas(); }) {
+    tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
     log_.setEcho(options_.echoLogToStandardError);
     screens_.setScreens({SimulatedScreens::withMenuBar(telaPadrao)});
 }
@@ -153,7 +157,62 @@ void SimulatedMac::launch(std::function<void()> entryPoint) {
     alerts_.setRun(numero);
     runs_.push_back(
         RunRecord{numero, pid, clock_.now(), std::nullopt, RunEnd::running, 0, log_.entries().size()});
+    entrada_ = entryPoint;
     if (entryPoint) callApp(numero, entryPoint);
+}
+
+// The relaunch script waits for the old process to end, then opens the bundle: a new run starts
+// once that process is gone, if the path is the app's bundle.
+void SimulatedMac::relancar(int pid, const std::string& caminho) {
+    if (caminho != options_.bundlePath || !entrada_) return;
+    if (processo_ && runs_.back().processIdentifier == pid) {
+        relancarQuandoAcabar_ = pid;
+        return;
+    }
+    clock_.after(0.2, [this] {
+        if (!processo_ && entrada_) launch(entrada_);
+    });
+}
+
+UpdateFramework& SimulatedMac::updateFramework() { return processo("the update framework").updates; }
+
+SimulatedUpdateFramework* SimulatedMac::updates() { return processo_ ? &processo_->updates : nullptr; }
+
+void SimulatedMac::setUpdateFeed(std::optional<std::filesystem::path> feed) {
+    feed_ = feed;
+    if (processo_) processo_->updates.setFeed(std::move(feed));
+}
+
+std::vector<WindowDescription> SimulatedMac::janelas() const {
+    std::vector<WindowDescription> lista;
+    auto tela = screens_.mainScreen();
+    if (!tela) return lista;
+    const CGFloat topo = tela->frame.maxY();
+    auto donoDe = [this](const std::string& dono, int run) {
+        if (run != 0) return runs_.empty() ? 0 : runs_.back().processIdentifier;
+        for (const auto& app : otherApps_)
+            if (app.bundleIdentifier == dono) return app.processIdentifier;
+        return 0;
+    };
+    for (const auto& item : menuBar_.items()) {
+        if (!item->isVisible()) continue;
+        Rect r = item->frame;
+        lista.push_back({SimulatedWindowList::statusLevel,
+                         Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
+                         donoDe(item->owner, item->run), true});
+    }
+    // The open menu hangs below the item that opened it.
+    if (menus_.openMenu()) {
+        if (auto item = menuBar_.item(menus_.openedFromItem())) {
+            double altura = 0;
+            for (const auto& i : menus_.openMenu()->items())
+                altura += i->hidden ? 0 : (i->isSeparator ? 11 : 22);
+            lista.push_back({SimulatedWindowList::popUpMenuLevel,
+                             Rect::make(item->frame.minX(), topo - item->frame.minY(), 300, altura),
+                             donoDe(item->owner, item->run), true});
+        }
+    }
+    return lista;
 }
 
 void SimulatedMac::callApp(int run, const std::function<void()>& call) {
@@ -199,6 +258,12 @@ void SimulatedMac::encerrar(Fim fim, int signal) {
     registro.signal = signal;
     processo_.reset();
     encerrando_ = false;
+    if (relancarQuandoAcabar_ && *relancarQuandoAcabar_ == registro.processIdentifier) {
+        relancarQuandoAcabar_.reset();
+        clock_.after(0.2, [this] {
+            if (!processo_ && entrada_) launch(entrada_);
+        });
+    }
 }
 
 void SimulatedMac::quitApp() {

@@ -31,10 +31,19 @@
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 #include "Plataforma/Simulada/SimulatedBackgroundQueue.h"
 #include "Plataforma/Simulada/SimulatedLog.h"
+#include "Plataforma/Simulada/SimulatedLoginItemService.h"
 #include "Plataforma/Simulada/SimulatedMenuTracking.h"
+#include "Plataforma/Simulada/SimulatedPasteboard.h"
 #include "Plataforma/Simulada/SimulatedPrivacy.h"
 #include "Plataforma/Simulada/SimulatedScreens.h"
+#include "Plataforma/Simulada/SimulatedSharingServices.h"
 #include "Plataforma/Simulada/SimulatedSignals.h"
+#include "Plataforma/Simulada/SimulatedSystemCalls.h"
+#include "Plataforma/Simulada/SimulatedTasks.h"
+#include "Plataforma/Simulada/SimulatedTextSystem.h"
+#include "Plataforma/Simulada/SimulatedUpdateFramework.h"
+#include "Plataforma/Simulada/SimulatedWindowList.h"
+#include "Plataforma/Simulada/SimulatedWorkspace.h"
 #include "Plataforma/Simulada/StoredDomain.h"
 #include "Plataforma/Simulada/VirtualClock.h"
 
@@ -131,6 +140,15 @@ public:
     Signals& signals() override;
     ImageSupport& imageSupport() override { return images_; }
     Privacy& privacy() override { return privacy_; }
+    TextSystem& textSystem() override { return texto_; }
+    Workspace& workspace() override { return workspace_; }
+    Pasteboard& generalPasteboard() override { return pasteboard_; }
+    SharingServices& sharingServices() override { return sharing_; }
+    LoginItemService& mainAppService() override { return loginItems_; }
+    UpdateFramework& updateFramework() override;
+    SystemCalls& systemCalls() override { return systemCalls_; }
+    Tasks& tasks() override { return tasks_; }
+    WindowList& windowList() override { return windowList_; }
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -177,7 +195,18 @@ public:
 
     // The person at the machine and what they answer.
     Person& person() { return person_; }
-    SimulatedMenuTracking& menuTracking() { return menus_; }
+    SimulatedMenuTracking& menuTracking() override { return menus_; }
+    // The machine's services, for tests and the simulator to script and read.
+    SimulatedWorkspace& workspaceRecord() { return workspace_; }
+    SimulatedPasteboard& pasteboardRecord() { return pasteboard_; }
+    SimulatedSharingServices& sharingRecord() { return sharing_; }
+    SimulatedLoginItemService& loginItemsRecord() { return loginItems_; }
+    SimulatedSystemCalls& systemCallsRecord() { return systemCalls_; }
+    SimulatedTasks& tasksRecord() { return tasks_; }
+    // The running app's update framework; null between runs.
+    SimulatedUpdateFramework* updates();
+    // Where the update framework reads its feed, for every run from now on.
+    void setUpdateFeed(std::optional<std::filesystem::path> feed);
     void answerNextAlert(long response, double secondsToAnswer = 0) {
         alerts_.answerNextAlert(response, secondsToAnswer);
     }
@@ -198,6 +227,8 @@ private:
     void encerrar(Fim fim, int signal);
     // A click, or performClick, on one of the running app's items.
     bool clicar(BarItem& item, std::optional<Event> event);
+    std::vector<WindowDescription> janelas() const;
+    void relancar(int pid, const std::string& caminho);
 
     Options options_;
     VirtualClock clock_;
@@ -214,6 +245,18 @@ private:
     SimulatedBackgroundQueue machineQueue_;
     SimulatedMenuTracking menus_;
     Person person_;
+    SimulatedTextSystem texto_;
+    SimulatedWorkspace workspace_;
+    SimulatedPasteboard pasteboard_;
+    SimulatedSharingServices sharing_;
+    SimulatedLoginItemService loginItems_;
+    SimulatedSystemCalls systemCalls_;
+    SimulatedTasks tasks_;
+    SimulatedWindowList windowList_;
+    std::optional<std::filesystem::path> feed_;
+    // The app's entry point, for relaunches; and a relaunch waiting for its process to end.
+    std::function<void()> entrada_;
+    std::optional<int> relancarQuandoAcabar_;
     std::vector<OtherApp> otherApps_;
     std::vector<RunRecord> runs_;
     std::unique_ptr<Processo> processo_;
