@@ -94,13 +94,18 @@ void AppDelegate::tentarColar(long rodada) {
 
 void AppDelegate::criarBarrinha(std::optional<double> posicaoDaBarrinha) {
     auto& padroes = standardUserDefaults();
+    auto anterior = padroes.integerForKey(chaveDoNumero);
     if (barrinha) {
         auto nomeAntigo = barrinha->autosaveName();
         systemStatusBar().removeStatusItem(*barrinha);
         padroes.removeObjectForKey(tessela::PosicaoNaBarra::chave(nomeAntigo));
         barrinha.reset();
+    } else if (anterior > 0) {
+        // The last generation of an earlier run went with its process, but the system keeps its
+        // position; without this, one more stale key would stay in the defaults at every launch.
+        padroes.removeObjectForKey(tessela::PosicaoNaBarra::chave(prefixoDaBarrinha + std::to_string(anterior)));
     }
-    auto numero = padroes.integerForKey(chaveDoNumero) + 1;
+    auto numero = anterior + 1;
     padroes.setInteger(chaveDoNumero, numero);
     auto nome = prefixoDaBarrinha + std::to_string(numero);
     // Written before the item exists, so the system places the new item there.

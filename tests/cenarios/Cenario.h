@@ -1,0 +1,87 @@
+#pragma once
+
+// The stage of every scenario: the real app on the simulated Mac's built-in desktop, and the words
+// of the person at the machine.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/BuiltInDesktop.h"
+#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Simulador/Legenda.h"
+#include "Velarim/Principal.h"
+
+namespace cenarios {
+
+using plataforma::simulada::SimulatedMac;
+
+inline constexpr auto identificadorDoApp = "com.velarim.Quandri";
+inline constexpr auto chaveDaSeta = "NSStatusItem Preferred Position Velarim.botao";
+// Between the last app and the system's items, where a person keeps the arrow.
+inline constexpr double xAntesDoSpotlight = 1250;
+
+class Cenario : public ::testing::Test {
+protected:
+    Cenario() : mac(opcoes()), escopo(mac) {
+        plataforma::simulada::installBuiltInDesktop(mac);
+        mac.privacyGrants().setAccessibilityTrusted(true);
+        mac.privacyGrants().setScreenCaptureAllowed(true);
+    }
+
+    static SimulatedMac::Options opcoes() { return {}; }
+
+    // Opens the app and lets it finish launching.
+    void abrirOApp() {
+        mac.launch(velarim::principal);
+        mac.runUntilIdle();
+    }
+    void esperar(double segundos) { mac.advance(segundos); }
+    // A first launch, then the person puts the arrow before the system's items, as the tip says.
+    void primeiroUsoComASetaNoLugar() {
+        abrirOApp();
+        esperar(1);
+        ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", xAntesDoSpotlight));
+        esperar(1);
+    }
+    void fecharOApp() {
+        mac.quitApp();
+        mac.runUntilIdle();
+    }
+
+    // What the menu bar shows, left to right.
+    std::string barra() const { return mac.menuBarText(quandri_sim::legenda()); }
+    // The app's log lines of its latest run, in order.
+    std::vector<std::string> diario() const {
+        std::vector<std::string> linhas;
+        const auto& entradas = mac.log().entries();
+        std::size_t inicio = mac.runs().empty() ? 0 : mac.runs().back().firstLogEntry;
+        for (std::size_t i = inicio; i < entradas.size(); ++i) {
+            if (entradas[i].subsystem == identificadorDoApp && entradas[i].category == "barra")
+                linhas.push_back(entradas[i].text);
+        }
+        return linhas;
+    }
+    long quantasVezes(const std::string& linha) const {
+        long n = 0;
+        for (const auto& l : diario()) n += l == linha;
+        return n;
+    }
+    long quantasComecam(const std::string& inicio) const {
+        long n = 0;
+        for (const auto& l : diario()) n += l.rfind(inicio, 0) == 0;
+        return n;
+    }
+
+    SimulatedMac mac;
+    plataforma::PlatformScope escopo;
+};
+
+inline constexpr auto barraAberta =
+    "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes │ ›› Spotlight Wi-Fi "
+    "Bateria Central 09:00";
+inline constexpr auto barraRecolhida = "‹‹ Spotlight Wi-Fi Bateria Central 09:00";
+
+}  // namespace cenarios

@@ -1,0 +1,92 @@
+// The divider following the arrow: Command-drags, gaps, the gluing queue and "next to the clock".
+
+#include "tests/cenarios/Cenario.h"
+
+namespace cenarios {
+namespace {
+
+TEST_F(Cenario, CommandDraggingTheArrowWhileExpandedGluesTheNextGenerationLeftOfIt) {
+    primeiroUsoComASetaNoLugar();
+    auto geracao = mac.appDefaults().integerForKey("barrinhaNumero");
+
+    // Between Wi-Fi and Bateria.
+    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", 1320));
+    esperar(1);
+
+    EXPECT_EQ(barra(),
+              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight Wi-Fi │ "
+              "›› Bateria Central 09:00");
+    EXPECT_EQ(mac.appDefaults().integerForKey("barrinhaNumero"), geracao + 1);
+    EXPECT_EQ(quantasComecam("divisa arrastada para "), 2);
+}
+
+TEST_F(Cenario, CommandDraggingTheArrowWhileCollapsedCollapsesAgainAtTheNewPlace) {
+    primeiroUsoComASetaNoLugar();
+    mac.person().leftClick("Esconder ícones");
+    mac.runUntilIdle();
+    ASSERT_EQ(barra(), barraRecolhida);
+
+    ASSERT_TRUE(mac.person().commandDrag("Mostrar ícones escondidos", 1320));
+    esperar(1);
+
+    EXPECT_EQ(barra(), "‹‹ Bateria Central 09:00");
+    EXPECT_EQ(quantasVezes("recolheu"), 2);
+}
+
+TEST_F(Cenario, AnItemInTheWayMakesTheGluingTryAWiderGap) {
+    primeiroUsoComASetaNoLugar();
+    fecharOApp();
+    // Another app keeps an empty item right where the divider would go.
+    auto seta = mac.appDefaults().doubleForKey(chaveDaSeta);
+    mac.addApp("com.exemplo.vazio", "Vazio");
+    mac.addStatusItem({.owner = "com.exemplo.vazio",
+                       .title = "",
+                       .length = 0,
+                       .autosaveName = "Item-0",
+                       .storedPosition = seta + 1,
+                       .description = ""});
+
+    abrirOApp();
+    esperar(2);
+
+    EXPECT_EQ(quantasComecam("colando a barrinha "), 2);
+    EXPECT_EQ(quantasVezes("recolheu"), 1);
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
+TEST_F(Cenario, RequestsDuringAGluingRunWaitForItInOrderAndStartNoSecondRun) {
+    primeiroUsoComASetaNoLugar();
+    fecharOApp();
+    mac.privacyGrants().setScreenCaptureAllowed(false);
+
+    // The launch starts a gluing run and queues its collapse; the person clicks the arrow at once.
+    mac.launch(velarim::principal);
+    esperar(0.15);
+    ASSERT_TRUE(mac.person().leftClick("Esconder ícones"));
+    esperar(1);
+
+    EXPECT_EQ(quantasComecam("colando a barrinha "), 1);
+    EXPECT_EQ(quantasVezes("recolher pedido"), 2);
+    EXPECT_EQ(quantasVezes("recolheu"), 2);
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
+TEST_F(Cenario, NextToTheClockWhileCollapsedExpandsMovesTheArrowAndCollapsesAgain) {
+    primeiroUsoComASetaNoLugar();
+    mac.person().leftClick("Esconder ícones");
+    mac.runUntilIdle();
+
+    mac.person().rightClick("Mostrar ícones escondidos");
+    mac.runUntilIdle();
+    ASSERT_TRUE(mac.person().chooseMenuItem("Pôr a divisa perto do relógio"));
+    esperar(0.2);
+    EXPECT_EQ(mac.appDefaults().doubleForKey(chaveDaSeta), 1.0);
+    EXPECT_NE(barra().find("›› 09:00"), std::string::npos);
+
+    esperar(1);
+    EXPECT_EQ(barra(), "‹‹ 09:00");
+    EXPECT_EQ(quantasVezes("pondo a divisa perto do relógio"), 1);
+}
+
+}  // namespace
+}  // namespace cenarios

@@ -1,0 +1,82 @@
+// Clicking the arrow, the automatic re-collapse and the arrow on the wrong side.
+
+#include "tests/cenarios/Cenario.h"
+
+namespace cenarios {
+namespace {
+
+TEST_F(Cenario, ALeftClickTogglesAndARightClickOpensTheMenuLeavingTheBarAlone) {
+    primeiroUsoComASetaNoLugar();
+    ASSERT_EQ(barra(), barraAberta);
+
+    mac.person().leftClick("Esconder ícones");
+    mac.runUntilIdle();
+    EXPECT_EQ(barra(), barraRecolhida);
+
+    mac.person().rightClick("Mostrar ícones escondidos");
+    mac.runUntilIdle();
+    EXPECT_TRUE(mac.person().openMenu());
+    EXPECT_EQ(barra(), barraRecolhida);
+    mac.person().dismissMenu();
+    mac.runUntilIdle();
+
+    mac.person().leftClick("Mostrar ícones escondidos");
+    mac.runUntilIdle();
+    EXPECT_EQ(barra(), barraAberta);
+    EXPECT_FALSE(mac.person().openMenu());
+}
+
+TEST_F(Cenario, TheBarCollapsesByItselfAfterTheChosenDelay) {
+    mac.appDefaults().setInteger("recolherDepois", 5);
+    primeiroUsoComASetaNoLugar();
+    mac.person().leftClick("Esconder ícones");
+    mac.runUntilIdle();
+    mac.person().leftClick("Mostrar ícones escondidos");
+    mac.runUntilIdle();
+    ASSERT_EQ(barra(), barraAberta);
+
+    esperar(4.9);
+    EXPECT_EQ(barra(), barraAberta);
+    esperar(0.2);
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
+TEST_F(Cenario, WithNeverTheBarStaysExpanded) {
+    mac.appDefaults().setInteger("recolherDepois", 0);
+    primeiroUsoComASetaNoLugar();
+    mac.person().leftClick("Esconder ícones");
+    mac.runUntilIdle();
+    mac.person().leftClick("Mostrar ícones escondidos");
+    mac.runUntilIdle();
+
+    esperar(600);
+    EXPECT_EQ(barra().rfind("Nuvem Conversa", 0), 0u) << barra();
+    EXPECT_EQ(quantasVezes("recolheu"), 1);
+}
+
+TEST_F(Cenario, WithTheArrowLeftOfTheDividerTenAttemptsEndInTheAlert) {
+    primeiroUsoComASetaNoLugar();
+    mac.appDefaults().setInteger("recolherDepois", 0);
+    // From now on the system puts new items next to the clock, whatever their stored place, so the
+    // divider can no longer be glued; the person drags the arrow left of it.
+    mac.menuBar().setHonoursStoredPositions(false);
+    auto divisoria = mac.findItem("Barrinha do Quandri");
+    ASSERT_TRUE(divisoria);
+    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", divisoria->frame.minX() - 20));
+    esperar(3);
+
+    mac.person().leftClick("Esconder ícones");
+    esperar(2.1);  // the gluing run tries its six gaps
+    esperar(2.6);
+    EXPECT_TRUE(mac.alertsShown().empty());
+    esperar(0.2);
+
+    ASSERT_EQ(mac.alertsShown().size(), 1u);
+    EXPECT_EQ(mac.alertsShown()[0].messageText, "Não deu para recolher agora");
+    EXPECT_EQ(quantasComecam("não recolheu (tentativa "), 10);
+    EXPECT_EQ(quantasVezes("recolheu"), 0);
+    EXPECT_NE(barra().find("Nuvem"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cenarios
