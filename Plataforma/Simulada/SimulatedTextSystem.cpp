@@ -177,3 +177,8 @@ void SimulatedTextSystem::show(cairo_t* cairo, PangoLayout* layout, Point topLef
 }
 
 }  // namespace plataforma::simulada
+
+// Fontconfig loses a few bytes of the system's configuration files while it parses them, once per
+// process. The leak checker of a sanitized build is told to pass over allocations made inside the
+// library (its frames are all it can see there); the simulation never calls fontconfig itself.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

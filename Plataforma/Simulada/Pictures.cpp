@@ -1,0 +1,212 @@
+#include "Plataforma/Simulada/Pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Plataforma/Simulada/CairoCanvas.h"
+#include "Plataforma/Simulada/CairoGraphicsContext.h"
+#include "Plataforma/Simulada/MenuWindow.h"
+#include "Plataforma/Simulada/SystemSymbolImage.h"
+#include "Plataforma/Simulada/TemplateImage.h"
+#include "Plataforma/Simulada/ViewRenderer.h"
+
+namespace plataforma::simulada {
+
+namespace {
+
+constexpr CGFloat bar = MenuBar::thickness;
+// Between the bar's bottom and an open menu's top, and below the lowest menu in a screen picture.
+constexpr CGFloat menuGap = 1;
+constexpr CGFloat belowMenus = 30;
+constexpr CGFloat barFontSize = 13;
+
+// The machine's own text system, so pictures measure as its views do.
+const SimulatedTextSystem& textOf(SimulatedMac& mac) {
+    if (const auto* text = dynamic_cast<const SimulatedTextSystem*>(&mac.textSystem())) return *text;
+    static const SimulatedTextSystem own;
+    return own;
+}
+
+void fillRect(cairo_t* cairo, Rect r, Color c) {
+    cairo_set_source_rgba(cairo, c.red, c.green, c.blue, c.alpha);
+    cairo_rectangle(cairo, r.minX(), r.minY(), r.width(), r.height());
+    cairo_fill(cairo);
+}
+
+// A calm blue-violet wallpaper, lighter at the top.
+void drawWallpaper(cairo_t* cairo, Size size) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, size.height, 0, 0);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, 0.42, 0.58, 0.80);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, 0.52, 0.44, 0.72);
+    cairo_set_source(cairo, gradient);
+    cairo_rectangle(cairo, 0, 0, size.width, size.height);
+    cairo_fill(cairo);
+    cairo_pattern_destroy(gradient);
+}
+
+// The bar's frosted strip over the wallpaper, with a faint line at its bottom.
+void drawBarBackground(cairo_t* cairo, CGFloat width, CGFloat bottom) {
+    fillRect(cairo, Rect::make(0, bottom, width, bar), {0.93, 0.93, 0.95, 0.8});
+    fillRect(cairo, Rect::make(0, bottom, width, 0.5), {0, 0, 0, 0.12});
+}
+
+void drawCentredText(cairo_t* cairo, const SimulatedTextSystem& textos, const std::string& text, Rect in,
+                     Color color) {
+    auto layout = textos.layout(text, Font::menu(barFontSize));
+    Size s = SimulatedTextSystem::size(layout.get());
+    textos.show(cairo, layout.get(), {in.midX() - s.width / 2, in.midY() + s.height / 2}, color);
+}
+
+void drawBarItem(cairo_t* cairo, const SimulatedTextSystem& textos, const BarItem& item, Rect r,
+                 bool highlighted) {
+    const Color ink = textos.resolve(SemanticColor::menuBarText);
+    if (highlighted) {
+        CairoGraphicsContext context(cairo);
+        context.setFillColor({0, 0, 0, 0.12});
+        context.fill(Path::roundedRect(r.insetBy(0, 2), 4, 4));
+    }
+    cairo_save(cairo);
+    cairo_rectangle(cairo, r.minX(), r.minY(), r.width(), r.height());
+    cairo_clip(cairo);
+    if (item.image) {
+        drawTemplateImage(cairo, *item.image,
+                          imageRect(item.image->size(), r, ImageScaling::proportionallyDown), ink);
+    } else if (!item.title.empty() &&
+               textos.measure(item.title, Font::menu(barFontSize), std::nullopt).width <= r.width() - 4) {
+        drawCentredText(cairo, textos, item.title, r, ink);
+    } else if (std::string name = item.title.empty() ? item.description : item.title; !name.empty()) {
+        auto symbol = systemSymbolImage(name);
+        drawTemplateImage(cairo, *symbol, imageRect(symbol->size(), r, ImageScaling::proportionallyDown),
+                          ink);
+    }
+    cairo_restore(cairo);
+}
+
+// The bar of the screen, its bottom at the given height of the picture.
+void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar, Rect screen, CGFloat bottom,
+             std::uint64_t highlighted) {
+    drawBarBackground(cairo, screen.width(), bottom);
+    for (const auto& item : menuBar.items()) {
+        if (!item->isVisible() || !menuBar.isOnScreen(*item)) continue;
+        Rect r = Rect::make(item->frame.minX() - screen.minX(), bottom, item->frame.width(), bar);
+        drawBarItem(cairo, textos, *item, r, item->id == highlighted);
+    }
+    if (auto clock = menuBar.clockFrame()) {
+        Rect r = Rect::make(clock->minX() - screen.minX(), bottom, clock->width(), bar);
+        drawCentredText(cairo, textos, menuBar.clockText(), r, textos.resolve(SemanticColor::menuBarText));
+    }
+}
+
+// The open menu and, when asked for, one of its submenus beside it, placed in y-down depths from
+// the top of whatever holds them.
+struct Menus {
+    MenuWindow menu;
+    std::optional<MenuWindow> submenu;
+    const MenuItem* parent = nullptr;
+    CGFloat x = 0;
+    CGFloat subX = 0;
+    // How far below the menu's top the submenu's top is: its first row level with its parent.
+    CGFloat subDrop = 0;
+
+    Menus(const SimulatedTextSystem& textos, const Menu& open, const std::optional<std::string>& openSubmenu)
+        : menu(textos, open) {
+        if (!openSubmenu) return;
+        const MenuWindow::Row* row = menu.row(*openSubmenu);
+        if (!row || !row->item->submenu()) return;
+        parent = row->item.get();
+        submenu.emplace(textos, *row->item->submenu());
+        subDrop = menu.size().height - row->frame.maxY() - MenuWindow::padding;
+    }
+
+    // Places the menu at x, and the submenu at its right, or at its left past the given width.
+    void place(CGFloat menuX, CGFloat width) {
+        x = menuX;
+        if (!submenu) return;
+        subX = x + menu.size().width + menuGap;
+        if (subX + submenu->size().width > width) subX = x - menuGap - submenu->size().width;
+    }
+    CGFloat depth() const {
+        return std::max(menu.size().height, submenu ? subDrop + submenu->size().height : 0);
+    }
+    CGFloat left() const { return submenu ? std::min(x, subX) : x; }
+    CGFloat right() const {
+        return std::max(x + menu.size().width, submenu ? subX + submenu->size().width : 0);
+    }
+
+    // Draws them with the menu's top at the height top of the picture.
+    void draw(cairo_t* cairo, CGFloat top, bool shadows) const {
+        drawWindow(cairo, menu, {x, top - menu.size().height}, parent, shadows);
+        if (submenu)
+            drawWindow(cairo, *submenu, {subX, top - subDrop - submenu->size().height}, nullptr, shadows);
+    }
+
+    static void drawWindow(cairo_t* cairo, const MenuWindow& window, Point origin, const MenuItem* selected,
+                           bool shadow) {
+        if (shadow) {
+            CairoGraphicsContext context(cairo);
+            context.setShadow(Shadow{{0, -4}, 16, {0, 0, 0, 0.3}});
+            context.setFillColor({0.965, 0.965, 0.965, 1});
+            context.fill(Path::roundedRect(Rect{origin, window.size()}, MenuWindow::cornerRadius,
+                                           MenuWindow::cornerRadius));
+        }
+        window.draw(cairo, origin, selected);
+    }
+};
+
+bool write(const CairoCanvas& canvas, const std::filesystem::path& file) {
+    return canvas.writePNG(file.string());
+}
+
+}  // namespace
+
+bool writeMenuBarPicture(SimulatedMac& mac, const std::filesystem::path& file,
+                         const PictureOptions& options) {
+    auto screen = mac.screens().mainScreen();
+    if (!screen) return false;
+    Size size{screen->frame.width(), bar};
+    CairoCanvas canvas(size, options.scale);
+    drawWallpaper(canvas.cairo(), size);
+    drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), screen->frame, 0, 0);
+    return write(canvas, file);
+}
+
+bool writeOpenMenuPicture(SimulatedMac& mac, const std::filesystem::path& file,
+                          const PictureOptions& options) {
+    const auto& open = mac.menuTracking().openMenu();
+    if (!open) return false;
+    Menus menus(textOf(mac), *open, options.openSubmenu);
+    // Room for the submenu at the menu's right.
+    CGFloat width = menus.menu.size().width + (menus.submenu ? menuGap + menus.submenu->size().width : 0);
+    menus.place(0, width);
+    Size size{width, menus.depth()};
+    CairoCanvas canvas(size, options.scale);
+    menus.draw(canvas.cairo(), size.height, false);
+    return write(canvas, file);
+}
+
+bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, const PictureOptions& options) {
+    auto screen = mac.screens().mainScreen();
+    if (!screen) return false;
+    const Rect frame = screen->frame;
+    const auto& open = mac.menuTracking().openMenu();
+    std::optional<Menus> menus;
+    std::uint64_t fromItem = 0;
+    CGFloat height = bar;
+    if (open) {
+        menus.emplace(textOf(mac), *open, options.openSubmenu);
+        fromItem = mac.menuTracking().openedFromItem();
+        CGFloat x = 0;
+        if (auto item = mac.menuBar().item(fromItem)) x = item->frame.minX() - frame.minX();
+        x = std::clamp(x, 0.0, std::max(frame.width() - menus->menu.size().width, 0.0));
+        menus->place(x, frame.width());
+        height = bar + menuGap + menus->depth() + belowMenus;
+    }
+    Size size{frame.width(), std::min(height, std::max(frame.height(), bar))};
+    CairoCanvas canvas(size, options.scale);
+    drawWallpaper(canvas.cairo(), size);
+    drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem);
+    if (menus) menus->draw(canvas.cairo(), size.height - bar - menuGap, true);
+    return write(canvas, file);
+}
+
+}  // namespace plataforma::simulada

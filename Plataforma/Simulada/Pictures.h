@@ -1,0 +1,43 @@
+#pragma once
+
+// Pictures of what the person would see on the simulated Mac's main screen, drawn with cairo on
+// image surfaces (no window system needed) and written as PNG files:
+// - the menu bar: the screen's full width, MenuBar::thickness points high, light and translucent
+//   over the wallpaper, each laid-out visible item at its frame (an image in the bar's text colour
+//   when a template; a title in the menu font when it fits the item, else a symbol placeholder of
+//   its initials, as the real items show icons) and the clock's text at the right;
+// - the open menu: the menu that a status item opened, as the machine's menu tracking holds it,
+//   as its window (see MenuWindow), transparent around the rounded corners;
+// - the screen: the bar with the open menu hanging just below its item (shifted left when it would
+//   leave the screen) and the item highlighted, over the wallpaper down to a little below the menu.
+// Optionally an item of the open menu shows selected with its submenu open beside it, to the right
+// or, when there is no room, to the left.
+//
+// Text is measured and drawn by the machine's own text system, as its views are sized.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "Plataforma/Simulada/SimulatedMac.h"
+
+namespace plataforma::simulada {
+
+struct PictureOptions {
+    // Pixels per point: 2 as on a Retina screen.
+    double scale = 2;
+    // The title of an item of the open menu whose submenu is shown open.
+    std::optional<std::string> openSubmenu;
+};
+
+// False when the machine has no main screen or the file cannot be written.
+bool writeMenuBarPicture(SimulatedMac& mac, const std::filesystem::path& file,
+                         const PictureOptions& options = {});
+// False also when no menu is open.
+bool writeOpenMenuPicture(SimulatedMac& mac, const std::filesystem::path& file,
+                          const PictureOptions& options = {});
+// The bar alone when no menu is open.
+bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file,
+                        const PictureOptions& options = {});
+
+}  // namespace plataforma::simulada
