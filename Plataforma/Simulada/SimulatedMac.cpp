@@ -317,7 +317,10 @@ void SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
 
 std::uint64_t SimulatedMac::addStatusItem(OtherStatusItem item) {
     addApp(item.owner, item.owner);
-    if (item.storedPosition && !item.autosaveName.empty())
+    // A position already stored (a home folder kept from an earlier session, where the person
+    // moved the item) wins over the scripted one, as the system keeps it.
+    if (item.storedPosition && !item.autosaveName.empty() &&
+        !storage_.value(item.owner, preferredPositionKey(item.autosaveName)))
         storage_.setValue(item.owner, preferredPositionKey(item.autosaveName),
                           PropertyList(*item.storedPosition));
     return menuBar_

@@ -1,0 +1,100 @@
+#include "Simulador/Passeio.h"
+
+#include <ostream>
+#include <string>
+
+namespace quandri_sim {
+
+namespace {
+
+// Between the last app and the system's items, and between Wi-Fi and Bateria.
+constexpr double xAntesDoSpotlight = 1250;
+constexpr double xDepoisDoWiFi = 1320;
+
+class Passos {
+public:
+    Passos(Maquina& maquina, std::ostream& saida) : maquina_(maquina), saida_(saida) {}
+
+    void passo(const std::string& titulo) { saida_ << "\n── " << ++numero_ << ". " << titulo << " ──\n"; }
+    void fim(const std::string& foto) {
+        maquina_.mostrar();
+        maquina_.fotografar(foto);
+    }
+    void diz(const std::string& texto) { saida_ << "  " << texto << "\n"; }
+
+private:
+    Maquina& maquina_;
+    std::ostream& saida_;
+    int numero_ = 0;
+};
+
+const char* descricaoDaSeta(Maquina& maquina) {
+    return maquina.mac().findItem("Esconder ícones") ? "Esconder ícones" : "Mostrar ícones escondidos";
+}
+
+}  // namespace
+
+int passear(Maquina& maquina, std::ostream& saida) {
+    Passos p(maquina, saida);
+    auto& mac = maquina.mac();
+    auto& pessoa = mac.person();
+    bool primeiraVez = !mac.appDefaults().boolForKey("jaExplicou");
+
+    p.passo(primeiraVez ? "Quandri opens for the first time"
+                        : "Quandri opens (this home folder has run it before)");
+    maquina.abrirOApp();
+    maquina.esperar(2.5);
+    p.fim("abre");
+
+    if (!mac.appDefaults().objectForKey("NSStatusItem Preferred Position Velarim.botao")) {
+        p.passo("The person Command-drags the arrow next to the system's icons");
+        pessoa.commandDrag(descricaoDaSeta(maquina), xAntesDoSpotlight);
+        maquina.esperar(1);
+        p.fim("seta-no-lugar");
+    }
+
+    p.passo("Quit, and open Quandri again: it collapses after a second");
+    mac.quitApp();
+    mac.runUntilIdle();
+    maquina.abrirOApp();
+    maquina.esperar(1.5);
+    p.fim("recolhe");
+
+    p.passo("A left click on the arrow shows the hidden icons");
+    pessoa.leftClick(descricaoDaSeta(maquina));
+    mac.runUntilIdle();
+    p.fim("clique-abre");
+
+    auto atraso = mac.appDefaults().objectForKey("recolherDepois")
+                      ? mac.appDefaults().integerForKey("recolherDepois")
+                      : 10;
+    if (atraso > 0) {
+        p.passo("Wait " + std::to_string(atraso) + " s: the bar collapses by itself");
+        maquina.esperar(static_cast<double>(atraso) + 0.5);
+        p.fim("recolhe-sozinho");
+    }
+
+    p.passo("Command-drag the arrow between Wi-Fi and Bateria: the divider follows it");
+    pessoa.commandDrag(descricaoDaSeta(maquina), xDepoisDoWiFi);
+    maquina.esperar(1.5);
+    p.fim("arrasta");
+
+    p.passo("A right click on the arrow opens the status menu");
+    pessoa.rightClick(descricaoDaSeta(maquina));
+    mac.runUntilIdle();
+    p.fim("menu");
+
+    p.passo("Command-Q while the menu is open quits Quandri");
+    bool saiu = pessoa.chooseMenuItem(mac.mainBundle().localizedString("Sair do Quandri"));
+    mac.runUntilIdle();
+    if (!saiu) {
+        p.diz("(the quit item was not found; the system asks Quandri to quit instead)");
+        mac.quitApp();
+        mac.runUntilIdle();
+    }
+    p.diz(mac.isRunning() ? "Quandri is still running" : "Quandri has quit");
+    p.fim("sai");
+    return mac.isRunning() ? 1 : 0;
+}
+
+}  // namespace quandri_sim

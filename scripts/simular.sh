@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The main job: set-up, build, and run quandri-sim, the real app on the simulated Mac.
+# Arguments go to quandri-sim (--interactive, --home DIR, --pictures DIR, --fresh, --help).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/preparar.sh >&2
+cmake --preset release >/dev/null
+cmake --build --preset release --target quandri-sim >&2
+exec build/release/Simulador/quandri-sim "$@"
