@@ -92,6 +92,7 @@ public:
 private:
     std::shared_ptr<Estado> estado_;
     std::size_t indice_;
+    // Kept as the framework keeps it; none of its optional calls is modelled.
     std::weak_ptr<UpdaterDelegate> delegado_;
     std::weak_ptr<UpdaterUserDriverDelegate> janelas_;
 };
