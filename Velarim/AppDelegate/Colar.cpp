@@ -78,12 +78,10 @@ void AppDelegate::tentarColar(long rodada) {
     }
 
     if (!estaColada()) {
-        auto* janela = janelaNaTela(barrinha.get());
         std::optional<Rect> quadro;
         if (barrinha && barrinha->button() && barrinha->button()->window()) {
             quadro = barrinha->button()->window()->frame();
         }
-        (void)janela;
         diario().log("não consegui colar a barrinha na divisa: divisa x=%{public}s barrinha %{public}s",
                      textoOuNil(posicao(botao.get())), textoDoQuadro(quadro));
     }
