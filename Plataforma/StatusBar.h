@@ -42,7 +42,8 @@ public:
     // Naming an item makes the system place it by the position stored under
     // "NSStatusItem Preferred Position <name>" in the app's defaults.
     virtual void setAutosaveName(std::string name) = 0;
-    virtual StatusBarButton* button() = 0;
+    // The item's button; the item owns it.
+    virtual StatusBarButton* button() const = 0;
     virtual void setMenu(std::shared_ptr<Menu> menu) = 0;
     virtual std::shared_ptr<Menu> menu() const = 0;
 };

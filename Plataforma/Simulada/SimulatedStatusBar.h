@@ -72,7 +72,7 @@ public:
     void setLength(CGFloat length) override;
     std::string autosaveName() const override { return item_->autosaveName; }
     void setAutosaveName(std::string name) override;
-    StatusBarButton* button() override { return &botao_; }
+    StatusBarButton* button() const override { return &botao_; }
     void setMenu(std::shared_ptr<Menu> menu) override { item_->menu = std::move(menu); }
     std::shared_ptr<Menu> menu() const override { return item_->menu; }
 
@@ -86,7 +86,7 @@ private:
     MenuBar& barra_;
     std::weak_ptr<const bool> barraViva_;
     std::function<void(BarItem&)> clique_;
-    StatusItemButton botao_;
+    mutable StatusItemButton botao_;
     mutable StatusItemWindow janela_;
 };
 

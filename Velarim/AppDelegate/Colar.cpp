@@ -30,7 +30,7 @@ constexpr EventMask cliquesDoBotao = eventMask(EventType::leftMouseUp) | eventMa
 // the origin).
 const Window* janelaNaTela(const StatusItem* item) {
     if (!item) return nullptr;
-    auto* botao = const_cast<StatusItem*>(item)->button();
+    auto* botao = item->button();
     if (!botao) return nullptr;
     auto* janela = botao->window();
     if (!janela || !janela->isVisible()) return nullptr;
@@ -101,7 +101,8 @@ void AppDelegate::criarBarrinha(std::optional<double> posicaoDaBarrinha) {
     } else if (anterior > 0) {
         // The last generation of an earlier run went with its process, but the system keeps its
         // position; without this, one more stale key would stay in the defaults at every launch.
-        padroes.removeObjectForKey(tessela::PosicaoNaBarra::chave(prefixoDaBarrinha + std::to_string(anterior)));
+        padroes.removeObjectForKey(
+            tessela::PosicaoNaBarra::chave(prefixoDaBarrinha + std::to_string(anterior)));
     }
     auto numero = anterior + 1;
     padroes.setInteger(chaveDoNumero, numero);
