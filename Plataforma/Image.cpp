@@ -10,4 +10,11 @@ std::optional<PDFImageRep> PDFImageRep::imageRepWithData(Data document) {
     return PDFImageRep(std::move(document), *bounds);
 }
 
+std::shared_ptr<Image> Image::systemSymbol(const std::string& name,
+                                           std::optional<std::string> accessibilityDescription) {
+    auto image = Platform::current().imageSupport().systemSymbolImage(name);
+    if (image) image->setAccessibilityDescription(std::move(accessibilityDescription));
+    return image;
+}
+
 }  // namespace plataforma

@@ -37,6 +37,10 @@ public:
     static std::shared_ptr<Image> withDrawingHandler(Size size, bool flipped, DrawingHandler handler) {
         return std::shared_ptr<Image>(new Image(size, flipped, std::move(handler)));
     }
+    // One of the system's symbol images (imageWithSystemSymbolName:accessibilityDescription:); a
+    // new image each time, absent when the system has no such symbol.
+    static std::shared_ptr<Image> systemSymbol(const std::string& name,
+                                               std::optional<std::string> accessibilityDescription);
 
     Size size() const { return size_; }
     bool isFlipped() const { return flipped_; }
@@ -67,6 +71,8 @@ public:
     virtual ~ImageSupport() = default;
     // The first page's bounds of a PDF document, or absent when it is none.
     virtual std::optional<Rect> pdfPageBounds(const Data& document) const = 0;
+    // A new image of the named system symbol, or null when there is no such symbol.
+    virtual std::shared_ptr<Image> systemSymbolImage(const std::string& name) const = 0;
 };
 
 }  // namespace plataforma

@@ -19,6 +19,10 @@ public:
     virtual std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const = 0;
     // Opens Finder windows with these files selected.
     virtual void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) = 0;
+    // The process identifiers of the running apps with this bundle identifier
+    // (NSRunningApplication runningApplicationsWithBundleIdentifier:).
+    virtual std::vector<int> runningApplicationsWithBundleIdentifier(
+        const std::string& bundleIdentifier) const = 0;
 };
 
 // The general pasteboard.

@@ -61,5 +61,11 @@ bool Person::commandDrag(std::string_view text, CGFloat x) { return commandDrag(
 std::shared_ptr<Menu> Person::openMenu() const { return mac_.menus_.openMenu(); }
 bool Person::choosePath(const std::vector<std::string>& titles) { return mac_.menus_.choose(titles); }
 bool Person::dismissMenu() { return mac_.menus_.dismiss(); }
+bool Person::pressKey(std::string_view key, std::uint64_t modifierFlags) {
+    return mac_.menus_.pressKey(std::string(key), modifierFlags);
+}
+bool Person::clickMenuView(std::string_view accessibilityLabel) {
+    return mac_.menus_.clickView(std::string(accessibilityLabel));
+}
 
 }  // namespace plataforma::simulada

@@ -5,7 +5,8 @@
 // item with a menu opens the menu; otherwise the click reaches the item's button as a mouse-up of
 // its kind, which is the application's current event while the button's action runs, and the
 // action fires only when the button was told to send it on that kind of event. Clicks and drags
-// need the item to show on the screen; other apps' items take clicks but do nothing here.
+// need the item to show on the screen; other apps' items take clicks but do nothing here. While a
+// menu is open the person can press its key equivalents and click controls in its custom views.
 
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,11 @@ public:
     bool choosePath(const std::vector<std::string>& titles);
     // Closes the open menu without choosing (Escape, or a click elsewhere).
     bool dismissMenu();
+    // Presses a key with modifiers while the menu is open: pressKey("q", ModifierFlags::command).
+    // False when no item of the open menu answers it.
+    bool pressKey(std::string_view key, std::uint64_t modifierFlags);
+    // Clicks the control with this accessibility label in a custom view of the open menu.
+    bool clickMenuView(std::string_view accessibilityLabel);
 
 private:
     bool click(std::uint64_t itemId, EventType type, std::uint64_t modifierFlags);

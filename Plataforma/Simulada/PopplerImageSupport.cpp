@@ -4,6 +4,8 @@
 #include <limits>
 #include <poppler.h>
 
+#include "Plataforma/Simulada/SystemSymbolImage.h"
+
 namespace plataforma::simulada {
 
 std::optional<Rect> PopplerImageSupport::pdfPageBounds(const Data& document) const {
@@ -31,6 +33,10 @@ std::optional<Rect> PopplerImageSupport::pdfPageBounds(const Data& document) con
     }
     g_object_unref(doc);
     return limites;
+}
+
+std::shared_ptr<Image> PopplerImageSupport::systemSymbolImage(const std::string& name) const {
+    return simulada::systemSymbolImage(name);
 }
 
 }  // namespace plataforma::simulada

@@ -2,6 +2,7 @@
 
 // Stands for what the system's image classes know of PDF documents: the bounds of the first page,
 // in points, read with poppler. Anything that is not a readable PDF with a page answers absent.
+// System symbols are the simulation's placeholders (SystemSymbolImage.h), one for any name.
 
 #include "Plataforma/Image.h"
 
@@ -10,6 +11,7 @@ namespace plataforma::simulada {
 class PopplerImageSupport final : public ImageSupport {
 public:
     std::optional<Rect> pdfPageBounds(const Data& document) const override;
+    std::shared_ptr<Image> systemSymbolImage(const std::string& name) const override;
 };
 
 }  // namespace plataforma::simulada

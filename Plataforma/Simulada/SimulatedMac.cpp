@@ -313,6 +313,7 @@ void SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
     for (const auto& app : otherApps_)
         if (app.bundleIdentifier == bundleIdentifier) return;
     otherApps_.push_back(OtherApp{std::move(bundleIdentifier), std::move(name), nextPid_++});
+    workspace_.addRunningApplication(otherApps_.back().bundleIdentifier, otherApps_.back().processIdentifier);
 }
 
 std::uint64_t SimulatedMac::addStatusItem(OtherStatusItem item) {

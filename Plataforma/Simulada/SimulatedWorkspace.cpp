@@ -65,4 +65,16 @@ void SimulatedWorkspace::setBundleIdentifier(const std::string& appPath,
     identificadores_[appPath] = std::move(bundleIdentifier);
 }
 
+std::vector<int> SimulatedWorkspace::runningApplicationsWithBundleIdentifier(
+    const std::string& bundleIdentifier) const {
+    std::vector<int> pids;
+    for (const auto& [identificador, pid] : rodando_)
+        if (identificador == bundleIdentifier) pids.push_back(pid);
+    return pids;
+}
+
+void SimulatedWorkspace::addRunningApplication(std::string bundleIdentifier, int processIdentifier) {
+    rodando_.emplace_back(std::move(bundleIdentifier), processIdentifier);
+}
+
 }  // namespace plataforma::simulada

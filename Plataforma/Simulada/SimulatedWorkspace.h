@@ -5,10 +5,13 @@
 // showing files. The machine knows a table of default apps by scheme (Mail for "mailto", Safari for
 // "http" and "https", System Settings for its deep links) and the identifiers of those apps; tests
 // change either table. Opening a URL only records it with the app that took it: no app starts.
+// The running apps it knows are the machine's other apps, as the machine adds them; the app under
+// test is not among them.
 
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Plataforma/Workspace.h"
@@ -34,11 +37,15 @@ public:
     std::optional<std::string> urlForApplicationToOpenURL(const std::string& url) const override;
     std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const override;
     void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) override;
+    std::vector<int> runningApplicationsWithBundleIdentifier(
+        const std::string& bundleIdentifier) const override;
 
     // The default app for a scheme (lower case); none leaves the scheme without a handler.
     void setDefaultApplication(const std::string& scheme, std::optional<std::string> appPath);
     // The identifier in the Info.plist of the bundle at a path; none makes it a bundle without one.
     void setBundleIdentifier(const std::string& appPath, std::optional<std::string> bundleIdentifier);
+    // Another app now runs with this identifier and process identifier.
+    void addRunningApplication(std::string bundleIdentifier, int processIdentifier);
 
     const std::vector<OpenedURL>& openedURLs() const { return abertas_; }
     // Each Finder reveal, with the files it selected.
@@ -51,6 +58,7 @@ private:
     std::map<std::string, std::string> padroes_;
     std::map<std::string, std::optional<std::string>> identificadores_;
     std::vector<OpenedURL> abertas_;
+    std::vector<std::pair<std::string, int>> rodando_;
     std::vector<std::vector<std::string>> selecoes_;
 };
 
