@@ -8,4 +8,6 @@ void abrirMarcador() {}
 
 std::optional<plataforma::PropertyList::Dictionary> lerArquivo() { return std::nullopt; }
 
+void pedirAcesso() {}
+
 }  // namespace velarim::CentralDeControle

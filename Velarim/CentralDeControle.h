@@ -15,5 +15,8 @@ void anotarNoDiario();
 void abrirMarcador();
 // The whole preferences file read and parsed, when its top level is a dictionary.
 std::optional<plataforma::PropertyList::Dictionary> lerArquivo();
+// Asks the person, through the open panel, for access to the file. Until the list mode arrives
+// there is no panel, so it does nothing.
+void pedirAcesso();
 
 }  // namespace velarim::CentralDeControle

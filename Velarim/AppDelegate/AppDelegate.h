@@ -14,6 +14,7 @@
 #include "Plataforma/Signals.h"
 #include "Plataforma/StatusBar.h"
 #include "Plataforma/Valores/Geometry.h"
+#include "Tessela/Idioma.h"
 #include "Velarim/SegundaBarra.h"
 #include "Velarim/VigiaDoMouse.h"
 #include "VelarimCore/Preferencias.h"
@@ -22,8 +23,9 @@ namespace velarim {
 
 // The one object that owns the app's state and runs its flows. Its operations are spread over the
 // files of this folder by concern: start-up and quit (Inicio.cpp), collapsing (Recolher.cpp),
-// gluing the divider (Colar.cpp), the status menu (Menu.cpp), the mouse (Mouse.cpp), the second
-// bar (SegundaBarraFluxo.cpp) and the list mode (MacOS27.cpp).
+// gluing the divider (Colar.cpp), the status menu (Menu.cpp) and its actions (MenuAcoes.cpp), the
+// mouse (Mouse.cpp), the second bar (SegundaBarraFluxo.cpp), the list mode (MacOS27.cpp) and what
+// the window list tells of the menu bar (ConsultasDaBarra.cpp).
 class AppDelegate : public plataforma::ApplicationDelegate, public std::enable_shared_from_this<AppDelegate> {
 public:
     using Acao = std::function<void()>;
@@ -63,9 +65,18 @@ public:
     void talvezASetaMudou();
     void porPertoDoRelogio();
 
-    // The status menu.
+    // The status menu and the actions behind its items.
     std::shared_ptr<plataforma::Menu> montarMenu();
     void menuDidClose(plataforma::Menu& menu);
+    void escolheuTempo(plataforma::MenuItem& item);
+    void alternarSegunda();
+    void alternarPassar();
+    void alternarRolar();
+    void alternarIniciar();
+    void trocarIdioma(tessela::Idioma idioma);
+    void explicar();
+    void liberarPermissao(plataforma::MenuItem& item);
+    void liberarCentral();
 
     // The mouse over the menu bar.
     void mouseParouNosIcones();
@@ -82,8 +93,12 @@ public:
     void recolherNoMacOS27(long rodada);
     void devolverNoMacOS27();
 
-    // Whether a pop-up menu of any app is open on screen.
+    // What the window list and the workspace tell of the menu bar: the spans of the status-item
+    // windows, in window-list order; whether a pop-up menu of any app is open on screen; and the
+    // apps hidden in list mode that are running, in stored order.
+    static std::vector<plataforma::ClosedRange<plataforma::CGFloat>> itensDaBarra();
     static bool algumMenuAberto();
+    std::vector<std::string> escondidosAbertos() const;
 
     // The state, in the order the app declares it.
     std::shared_ptr<plataforma::StatusItem> botao;

@@ -8,6 +8,4 @@ void AppDelegate::fotografarVisiveis() {}
 
 void AppDelegate::clicouNaSegundaBarra(const std::string&) {}
 
-bool AppDelegate::algumMenuAberto() { return false; }
-
 }  // namespace velarim

@@ -1,0 +1,43 @@
+#include "Velarim/JanelasDaBarra.h"
+
+namespace velarim::JanelasDaBarra {
+
+using namespace plataforma;
+
+namespace {
+
+bool naCamada(const PropertyList& janela, long camada) {
+    const auto* valor = janela.find("kCGWindowLayer");
+    if (!valor) return false;
+    auto inteiro = valor->integer();
+    return inteiro && *inteiro == camada;
+}
+
+std::optional<double> numero(const PropertyList& dicionario, std::string_view chave) {
+    const auto* valor = dicionario.find(chave);
+    return valor ? valor->number() : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<ClosedRange<CGFloat>> trechos(const PropertyList::Array& janelas, long camada) {
+    std::vector<ClosedRange<CGFloat>> lista;
+    for (const auto& janela : janelas) {
+        if (!naCamada(janela, camada)) continue;
+        const auto* limites = janela.find("kCGWindowBounds");
+        if (!limites) continue;
+        auto x = numero(*limites, "X");
+        auto largura = numero(*limites, "Width");
+        if (!x || !largura || !(*largura > 0)) continue;
+        lista.push_back({*x, *x + *largura});
+    }
+    return lista;
+}
+
+bool algumaNaCamada(const PropertyList::Array& janelas, long camada) {
+    for (const auto& janela : janelas)
+        if (naCamada(janela, camada)) return true;
+    return false;
+}
+
+}  // namespace velarim::JanelasDaBarra

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "Plataforma/Valores/Geometry.h"
+#include "Plataforma/Valores/PropertyList.h"
+
+// Reading the window server's list of windows. Its descriptions are untrusted dictionaries: one of
+// a wrong shape or with a value of a wrong type doesn't match, and nothing here fails.
+namespace velarim::JanelasDaBarra {
+
+// The spans X … X + Width of the windows whose "kCGWindowLayer" is an integer equal to the layer
+// and whose "kCGWindowBounds" has numbers under "X" and "Width", Width above 0; in list order.
+std::vector<plataforma::ClosedRange<plataforma::CGFloat>> trechos(
+    const plataforma::PropertyList::Array& janelas, long camada);
+
+// Whether some window's "kCGWindowLayer" is an integer equal to the layer.
+bool algumaNaCamada(const plataforma::PropertyList::Array& janelas, long camada);
+
+}  // namespace velarim::JanelasDaBarra

@@ -1,0 +1,65 @@
+// The window list read as untrusted dictionaries.
+
+#include <gtest/gtest.h>
+
+#include "Velarim/JanelasDaBarra.h"
+
+namespace {
+
+using plataforma::ClosedRange;
+using plataforma::PropertyList;
+using Dicionario = PropertyList::Dictionary;
+namespace JanelasDaBarra = velarim::JanelasDaBarra;
+
+constexpr long Status = 25;
+constexpr long Menu = 101;
+
+PropertyList janela(PropertyList camada, PropertyList limites) {
+    return Dicionario{{"kCGWindowLayer", std::move(camada)}, {"kCGWindowBounds", std::move(limites)}};
+}
+PropertyList limites(PropertyList x, PropertyList largura) {
+    return Dicionario{{"X", x}, {"Width", largura}};
+}
+
+TEST(JanelasDaBarra, onlyStatusWindowsWithNumericBoundsOfSomeWidthGiveSpansInListOrder) {
+    struct Caso {
+        const char* oQue;
+        PropertyList janela;
+        bool conta;
+    };
+    const Caso Casos[] = {
+        {"integer bounds", janela(Status, limites(1200, 30)), true},
+        {"real bounds", janela(Status, limites(-8000.5, 10000.0)), true},
+        {"another layer", janela(Menu, limites(10, 30)), false},
+        {"a boolean layer", janela(true, limites(10, 30)), false},
+        {"a real layer", janela(25.0, limites(10, 30)), false},
+        {"a text layer", janela("25", limites(10, 30)), false},
+        {"no width", janela(Status, Dicionario{{"X", 10}}), false},
+        {"no x", janela(Status, Dicionario{{"Width", 30}}), false},
+        {"zero width", janela(Status, limites(10, 0)), false},
+        {"negative width", janela(Status, limites(10, -4)), false},
+        {"a text width", janela(Status, limites(10, "30")), false},
+        {"a boolean x", janela(Status, limites(false, 30)), false},
+        {"bounds not a dictionary", janela(Status, PropertyList::Array{10, 30}), false},
+        {"no bounds", Dicionario{{"kCGWindowLayer", Status}}, false},
+        {"not a dictionary", PropertyList("janela"), false},
+    };
+    for (const auto& c : Casos) {
+        auto trechos = JanelasDaBarra::trechos({c.janela}, Status);
+        EXPECT_EQ(trechos.size(), c.conta ? 1u : 0u) << c.oQue;
+    }
+
+    auto trechos = JanelasDaBarra::trechos({janela(Status, limites(1200, 30)), janela(Menu, limites(0, 300)),
+                                            janela(Status, limites(-8000.5, 10000.0))},
+                                           Status);
+    EXPECT_EQ(trechos, (std::vector<ClosedRange<double>>{{1200, 1230}, {-8000.5, 1999.5}}));
+}
+
+TEST(JanelasDaBarra, aMenuIsOpenOnlyWhenSomeWindowIsAnIntegerOfThePopUpMenuLayer) {
+    EXPECT_TRUE(JanelasDaBarra::algumaNaCamada({PropertyList("lixo"), janela(Menu, PropertyList())}, Menu));
+    EXPECT_FALSE(JanelasDaBarra::algumaNaCamada(
+        {janela(101.0, PropertyList()), janela(Status, limites(0, 30))}, Menu));
+    EXPECT_FALSE(JanelasDaBarra::algumaNaCamada({}, Menu));
+}
+
+}  // namespace
