@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "Plataforma/Events.h"
+
 namespace quandri_sim {
 
 namespace {
@@ -85,10 +87,10 @@ int passear(Maquina& maquina, std::ostream& saida) {
     p.fim("menu");
 
     p.passo("Command-Q while the menu is open quits Quandri");
-    bool saiu = pessoa.chooseMenuItem(mac.mainBundle().localizedString("Sair do Quandri"));
+    bool saiu = pessoa.pressKey("q", plataforma::ModifierFlags::command);
     mac.runUntilIdle();
     if (!saiu) {
-        p.diz("(the quit item was not found; the system asks Quandri to quit instead)");
+        p.diz("(Command-Q reached no item; the system asks Quandri to quit instead)");
         mac.quitApp();
         mac.runUntilIdle();
     }
