@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Plataforma/Events.h"
+
 namespace quandri_sim {
 
 namespace {
@@ -21,6 +23,10 @@ constexpr auto ajuda = R"(Commands:
   drag-item TEXT X     Command-drag another item
   choose A [> B ...]   choose an item of the open menu (through submenus, separated by >)
   close-menu           close the open menu without choosing
+  command-q            press Command-Q while the menu is open
+  click-row LABEL      click a control in the menu's header or footer by its accessibility
+                       label (the switch: "Esconder os ícones"; the links: "Sobre o Quandri",
+                       "Sair do Quandri")
   wait N               let N seconds pass
   state                show the menu bar (and the open menu)
   picture [NAME]       write a picture of the screen's top
@@ -128,6 +134,10 @@ int conversar(Maquina& maquina, std::istream& entrada, std::ostream& saida, bool
             feito = pessoa.choosePath(caminho(resto(linha)));
         } else if (comando == "close-menu") {
             feito = pessoa.dismissMenu();
+        } else if (comando == "command-q") {
+            feito = pessoa.pressKey("q", plataforma::ModifierFlags::command);
+        } else if (comando == "click-row") {
+            feito = pessoa.clickMenuView(resto(linha));
         } else if (comando == "wait") {
             double s = 0;
             feito = static_cast<bool>(linha >> s) && s >= 0;

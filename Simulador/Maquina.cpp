@@ -84,7 +84,8 @@ Maquina::Maquina(const Opcoes& opcoes, std::ostream& saida)
 
 void Maquina::abrirOApp() {
     mac_.launch(velarim::principal);
-    mac_.runUntilIdle();
+    // Long enough for the system to lay out the app's new items.
+    mac_.advance(0.5);
 }
 
 void Maquina::esperar(double segundos) { mac_.advance(segundos); }
