@@ -104,7 +104,7 @@ std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome
     if (opcoes_.fotos.empty()) return std::nullopt;
     std::error_code erro;
     std::filesystem::create_directories(opcoes_.fotos, erro);
-    char numero[8];
+    char numero[16];
     std::snprintf(numero, sizeof numero, "%02d", ++fotos_);
     auto caminho = opcoes_.fotos / (std::string(numero) + "-" + nome + ".png");
     if (!plataforma::simulada::writeScreenPicture(mac_, caminho)) return std::nullopt;
