@@ -4,7 +4,6 @@
 // of the person at the machine.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

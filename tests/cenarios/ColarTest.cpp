@@ -13,9 +13,10 @@ TEST_F(Cenario, CommandDraggingTheArrowWhileExpandedGluesTheNextGenerationLeftOf
     ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", 1320));
     esperar(1);
 
-    EXPECT_EQ(barra(),
-              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight Wi-Fi │ "
-              "›› Bateria Central 09:00");
+    EXPECT_EQ(
+        barra(),
+        "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight Wi-Fi │ "
+        "›› Bateria Central 09:00");
     EXPECT_EQ(mac.appDefaults().integerForKey("barrinhaNumero"), geracao + 1);
     EXPECT_EQ(quantasComecam("divisa arrastada para "), 2);
 }

@@ -14,9 +14,10 @@ TEST_F(Cenario, FirstLaunchGluesTheDividerRemembersTheWelcomeAndCollapsesNothing
     esperar(5);
 
     // Items without a stored place appear at the left end, the divider left of the arrow.
-    EXPECT_EQ(barra(),
-              "│ ›› Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
-              "Wi-Fi Bateria Central 09:00");
+    EXPECT_EQ(
+        barra(),
+        "│ ›› Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
+        "Wi-Fi Bateria Central 09:00");
     EXPECT_TRUE(mac.appDefaults().boolForKey("jaExplicou"));
     EXPECT_EQ(quantasVezes("recolheu"), 0);
     EXPECT_EQ(quantasVezes("permissões: Acessibilidade=true Gravação=true"), 1);
@@ -75,8 +76,9 @@ TEST_F(Cenario, SigtermEndsTheAppThroughTheOrdinaryTermination) {
 
     EXPECT_FALSE(mac.isRunning());
     EXPECT_EQ(mac.runs().back().end, RunEnd::terminated);
-    EXPECT_EQ(barra(), "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
-                       "Wi-Fi Bateria Central 09:00");
+    EXPECT_EQ(barra(),
+              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
+              "Wi-Fi Bateria Central 09:00");
 }
 
 TEST_F(Cenario, OpeningTheRunningAppAgainOpensNoWindowAndChangesNothing) {
