@@ -118,8 +118,15 @@ public:
     long rodadaDeRecolher = 0;
 
 private:
+    // The arrow's autosave name; the system keeps its place under it.
+    static constexpr auto nomeDoBotao = "Velarim.botao";
+
     // The stored arrow position, when it is a number.
     static std::optional<double> posicaoGuardadaDaSeta();
+    // The app's own defaults domain, absent when the bundle has no identifier.
+    static std::optional<std::string> dominioDoApp();
+    // Both items act on left and right mouse-up, through clicouNoBotao.
+    void ligarAoClique(plataforma::StatusItem& item);
     plataforma::ObserverToken observadorDePadroes_;
 };
 

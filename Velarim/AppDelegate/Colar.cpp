@@ -19,12 +19,10 @@ using namespace plataforma;
 
 namespace {
 
-constexpr auto nomeDoBotao = "Velarim.botao";
 constexpr auto prefixoDaBarrinha = "Velarim.barrinha.";
 constexpr auto chaveDoNumero = "barrinhaNumero";
 constexpr double intervaloEntreRodadas = 0.35;
 constexpr double validadeDaMedida = 1;
-constexpr EventMask cliquesDoBotao = eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp);
 
 // The item's window, when it is on screen: visible and laid out (a window not yet placed sits at
 // the origin).
@@ -114,10 +112,8 @@ void AppDelegate::criarBarrinha(std::optional<double> posicaoDaBarrinha) {
 
     barrinha = systemStatusBar().statusItem(recolhido ? Barra::larguraRecolhida : Barra::larguraAberta);
     barrinha->setAutosaveName(nome);
-    auto* botaoDaBarrinha = barrinha->button();
-    botaoDaBarrinha->setImage(recolhido ? nullptr : imagemDaBarrinha());
-    botaoDaBarrinha->setAction(weakly(shared_from_this(), [](AppDelegate& app) { app.clicouNoBotao(); }));
-    botaoDaBarrinha->sendActionOn(cliquesDoBotao);
+    barrinha->button()->setImage(recolhido ? nullptr : imagemDaBarrinha());
+    ligarAoClique(*barrinha);
 }
 
 bool AppDelegate::estaColada() const {

@@ -21,10 +21,7 @@ namespace velarim {
 using namespace plataforma;
 
 namespace {
-constexpr auto nomeDoBotao = "Velarim.botao";
 constexpr auto nomeAntigoDaBarrinha = "Velarim.barrinha";
-// Left and right mouse-up.
-constexpr EventMask cliquesDoBotao = eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp);
 }  // namespace
 
 AppDelegate::AppDelegate()
@@ -114,9 +111,19 @@ bool AppDelegate::applicationShouldHandleReopen(bool) {
 void AppDelegate::criarBotao() {
     botao = systemStatusBar().statusItem(squareStatusItemLength);
     botao->setAutosaveName(nomeDoBotao);
-    auto* botaoDaSeta = botao->button();
-    botaoDaSeta->setAction(weakly(shared_from_this(), [](AppDelegate& app) { app.clicouNoBotao(); }));
-    botaoDaSeta->sendActionOn(cliquesDoBotao);
+    ligarAoClique(*botao);
+}
+
+void AppDelegate::ligarAoClique(StatusItem& item) {
+    auto* botaoDoItem = item.button();
+    botaoDoItem->setAction(weakly(shared_from_this(), [](AppDelegate& app) { app.clicouNoBotao(); }));
+    botaoDoItem->sendActionOn(eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp));
+}
+
+std::optional<std::string> AppDelegate::dominioDoApp() {
+    auto identificador = mainBundle().bundleIdentifier();
+    if (identificador.empty()) return std::nullopt;
+    return identificador;
 }
 
 void AppDelegate::sair() {

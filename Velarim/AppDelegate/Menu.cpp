@@ -64,12 +64,6 @@ std::shared_ptr<MenuItem> dica() {
     return novo;
 }
 
-std::optional<std::string> dominioDoApp() {
-    auto identificador = mainBundle().bundleIdentifier();
-    if (identificador.empty()) return std::nullopt;
-    return identificador;
-}
-
 }  // namespace
 
 std::shared_ptr<Menu> AppDelegate::montarMenu() {

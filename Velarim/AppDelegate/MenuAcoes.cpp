@@ -15,12 +15,6 @@ using namespace plataforma;
 
 namespace {
 
-std::optional<std::string> dominioDoApp() {
-    auto identificador = mainBundle().bundleIdentifier();
-    if (identificador.empty()) return std::nullopt;
-    return identificador;
-}
-
 void avisar(std::string mensagem, std::string explicacao) {
     sharedApplication().activateIgnoringOtherApps();
     Alert{.messageText = std::move(mensagem), .informativeText = std::move(explicacao), .buttons = {}}
