@@ -5,6 +5,7 @@
 
 #include "Plataforma/ProcessWide.h"
 #include "Plataforma/Simulada/Localizations.h"
+#include "Plataforma/Simulada/MenuWindow.h"
 #include "Plataforma/Simulada/ProcessRunLoop.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/SimulatedBundle.h"
@@ -204,12 +205,12 @@ std::vector<WindowDescription> SimulatedMac::janelas() const {
     // The open menu hangs below the item that opened it.
     if (menus_.openMenu()) {
         if (auto item = menuBar_.item(menus_.openedFromItem())) {
-            double altura = 0;
-            for (const auto& i : menus_.openMenu()->items())
-                altura += i->hidden ? 0 : (i->isSeparator ? 11 : 22);
-            lista.push_back({SimulatedWindowList::popUpMenuLevel,
-                             Rect::make(item->frame.minX(), topo - item->frame.minY(), 300, altura),
-                             donoDe(item->owner, item->run), true});
+            // Sized as the pictures draw it.
+            const Size tamanho = MenuWindow(texto_, *menus_.openMenu()).size();
+            lista.push_back(
+                {SimulatedWindowList::popUpMenuLevel,
+                 Rect::make(item->frame.minX(), topo - item->frame.minY(), tamanho.width, tamanho.height),
+                 donoDe(item->owner, item->run), true});
         }
     }
     return lista;
