@@ -14,7 +14,7 @@ struct ProcessRunLoop::Estado {
     bool terminou = false;
 };
 
-ProcessRunLoop::ProcessRunLoop(RunLoop& machineLoop, Around around)
+ProcessRunLoop::ProcessRunLoop(VirtualClock& machineLoop, Around around)
     : loop_(machineLoop), estado_(std::make_shared<Estado>()) {
     estado_->around = std::move(around);
 }
@@ -41,14 +41,21 @@ auto tarefaGuardada(const std::shared_ptr<Estado>& estado, Task block) {
 
 }  // namespace
 
-void ProcessRunLoop::async(Task block) {
-    if (estado_->terminou) return;
-    loop_.async(tarefaGuardada(estado_, std::move(block)));
-}
+void ProcessRunLoop::async(Task block) { after(0, std::move(block)); }
 
 void ProcessRunLoop::after(double seconds, Task block) {
     if (estado_->terminou) return;
-    loop_.after(seconds, tarefaGuardada(estado_, std::move(block)));
+    loop_.after(seconds, tarefaGuardada(estado_, std::move(block)), {modo_, VirtualClock::allModes});
+}
+
+void ProcessRunLoop::runInMode(RunLoopMode mode, const std::function<void()>& call) {
+    struct Restaurar {
+        RunLoopMode& modo;
+        RunLoopMode antes;
+        ~Restaurar() { modo = antes; }
+    } restaurar{*modo_, *modo_};
+    *modo_ = mode;
+    call();
 }
 
 namespace {
@@ -64,16 +71,28 @@ public:
 
 std::shared_ptr<Timer> ProcessRunLoop::scheduledTimer(double interval, bool repeats,
                                                       std::function<void(Timer&)> block) {
+    return agendarTimer(interval, repeats, std::move(block), VirtualClock::modeBit(RunLoopMode::defaultMode));
+}
+
+std::shared_ptr<Timer> ProcessRunLoop::scheduledTimerInCommonModes(double interval, bool repeats,
+                                                                   std::function<void(Timer&)> block) {
+    return agendarTimer(interval, repeats, std::move(block), VirtualClock::allModes);
+}
+
+std::shared_ptr<Timer> ProcessRunLoop::agendarTimer(double interval, bool repeats,
+                                                    std::function<void(Timer&)> block, unsigned modes) {
     if (estado_->terminou) return std::make_shared<TimerMorto>();
-    auto timer = loop_.scheduledTimer(
-        interval, repeats, [fraco = std::weak_ptr<Estado>(estado_), block = std::move(block)](Timer& t) {
-            auto e = fraco.lock();
-            if (!e || e->terminou) return;
-            if (e->around)
-                e->around([&] { block(t); });
-            else
-                block(t);
-        });
+    auto timer =
+        loop_.scheduledTimer(interval, repeats,
+                             [fraco = std::weak_ptr<Estado>(estado_), block = std::move(block)](Timer& t) {
+                                 auto e = fraco.lock();
+                                 if (!e || e->terminou) return;
+                                 if (e->around)
+                                     e->around([&] { block(t); });
+                                 else
+                                     block(t);
+                             },
+                             {modo_, modes});
     // Forget timers that are already gone, so a long run does not grow the list without bound.
     std::erase_if(estado_->timers, [](const std::weak_ptr<Timer>& t) {
         auto vivo = t.lock();

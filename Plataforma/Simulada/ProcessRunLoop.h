@@ -4,6 +4,11 @@
 // own loop: when a process ends, what it had queued and the timers it had scheduled end with it,
 // while the rest of the machine (other apps, the menu bar's own work) goes on. So every task and
 // timer of a run goes through this loop, which lets go of them all when the run ends.
+//
+// The loop also has the process's run-loop mode: the default mode, except while the machine runs
+// a nested loop for a menu being tracked or a modal alert (runInMode). Main-queue blocks run in
+// every mode; a timer from scheduledTimer only in the default mode, so it waits while a menu or an
+// alert is up and fires once, late, when the default mode is back.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +17,7 @@
 #include <vector>
 
 #include "Plataforma/RunLoop.h"
+#include "Plataforma/Simulada/VirtualClock.h"
 
 namespace plataforma::simulada {
 
@@ -21,7 +27,7 @@ public:
     // machine knows when the app is on the stack.
     using Around = std::function<void(const std::function<void()>&)>;
 
-    ProcessRunLoop(RunLoop& machineLoop, Around around);
+    ProcessRunLoop(VirtualClock& machineLoop, Around around);
     ~ProcessRunLoop() override;
     ProcessRunLoop(const ProcessRunLoop&) = delete;
     ProcessRunLoop& operator=(const ProcessRunLoop&) = delete;
@@ -31,6 +37,13 @@ public:
     void after(double seconds, Task block) override;
     std::shared_ptr<Timer> scheduledTimer(double interval, bool repeats,
                                           std::function<void(Timer&)> block) override;
+    std::shared_ptr<Timer> scheduledTimerInCommonModes(double interval, bool repeats,
+                                                       std::function<void(Timer&)> block) override;
+    RunLoopMode currentMode() const override { return *modo_; }
+
+    // Runs the call with the loop in the given mode, as a nested loop of a menu or a modal alert
+    // runs, and puts the mode back afterwards, however the call ends.
+    void runInMode(RunLoopMode mode, const std::function<void()>& call);
 
     // The process has ended: nothing queued runs, every timer is invalidated, and the blocks (with
     // what they captured) are let go. Later calls schedule nothing.
@@ -39,8 +52,12 @@ public:
 
 private:
     struct Estado;
-    RunLoop& loop_;
+    std::shared_ptr<Timer> agendarTimer(double interval, bool repeats, std::function<void(Timer&)> block,
+                                        unsigned modes);
+
+    VirtualClock& loop_;
     std::shared_ptr<Estado> estado_;
+    std::shared_ptr<RunLoopMode> modo_ = std::make_shared<RunLoopMode>(RunLoopMode::defaultMode);
 };
 
 }  // namespace plataforma::simulada

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Plataforma/Simulada/MainThread.h"
+
 namespace plataforma::simulada {
 
 void SimulatedBackgroundQueue::async(Task work, Task completionOnMain) {
@@ -9,7 +11,7 @@ void SimulatedBackgroundQueue::async(Task work, Task completionOnMain) {
     RunLoop& loop = loop_;
     loop_.after(latencia_,
                 [&loop, work = std::move(work), completion = std::move(completionOnMain)]() mutable {
-                    if (work) work();
+                    if (work) runOffMainThread(work);
                     if (completion) loop.async(std::move(completion));
                 });
 }

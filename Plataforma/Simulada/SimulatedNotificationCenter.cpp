@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "Plataforma/Simulada/MainThread.h"
+
 namespace plataforma::simulada {
 
 struct SimulatedNotificationCenter::Estado {
@@ -26,7 +28,7 @@ void SimulatedNotificationCenter::post(std::string_view name) {
     // Holding the observers keeps each block alive while it runs, even if it removes itself.
     const auto instantaneo = lista->second;
     for (const auto& observador : instantaneo) {
-        if (!filaPrincipal_) {
+        if (!filaPrincipal_ || isMainThread()) {
             if (observador->ativo && observador->bloco) observador->bloco();
             continue;
         }

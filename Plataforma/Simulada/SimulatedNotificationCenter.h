@@ -1,10 +1,11 @@
 #pragma once
 
-// Stands for the process's default notification centre, posted to and observed on the main
-// thread. The product adds its observers for the main operation queue, so given the main run loop a
-// post queues each observer's block there and it runs on a later turn (an observer removed in the
-// meantime is skipped); without a run loop a post reaches the observers before it returns. Either
-// way the observers of a name hear it in the order they were added. Delivery works on a snapshot, so an
+// Stands for the process's default notification centre. Foundation delivers synchronously: a post
+// returns after every observer has run. The product adds its observers for the main operation
+// queue, and a post made on the main thread runs such a block inline, inside the post; a post made
+// off the main thread (background work) queues each block on the main queue, where it runs on a
+// later turn (an observer removed in the meantime is skipped). Either way the observers of a name
+// hear it in the order they were added. Delivery works on a snapshot, so an
 // observer may remove itself or others, or add new ones, while a post is being delivered: one added then
 // hears only later posts, and one removed then is not called again, not even by the post under way. Only
 // names are modelled: no sender objects and no user-info dictionaries, which the product does not use.
@@ -21,7 +22,7 @@ namespace plataforma::simulada {
 
 class SimulatedNotificationCenter final : public NotificationCenter {
 public:
-    // Delivers on the given main run loop, or at once when there is none.
+    // Posts from off the main thread are delivered on the given main run loop; with none, at once.
     explicit SimulatedNotificationCenter(RunLoop* mainQueue = nullptr);
     ~SimulatedNotificationCenter() override;
     SimulatedNotificationCenter(const SimulatedNotificationCenter&) = delete;

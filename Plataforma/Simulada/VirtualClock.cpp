@@ -13,8 +13,13 @@ constexpr double menorIntervalo = 0.0001;
 // The clock's private timer. Its members are open to the clock, which alone can name the class.
 class VirtualClock::TimerSimulado final : public Timer {
 public:
-    TimerSimulado(std::weak_ptr<Fila> fila, double intervalo, bool repete, std::function<void(Timer&)> bloco)
-        : fila_(std::move(fila)), intervalo_(intervalo), repete_(repete), bloco_(std::move(bloco)) {}
+    TimerSimulado(std::weak_ptr<Fila> fila, double intervalo, bool repete, std::function<void(Timer&)> bloco,
+                  ModeFilter filtro)
+        : fila_(std::move(fila)),
+          intervalo_(intervalo),
+          repete_(repete),
+          bloco_(std::move(bloco)),
+          filtro_(std::move(filtro)) {}
 
     void invalidate() override {
         if (!valido_) return;
@@ -34,6 +39,7 @@ public:
     double intervalo_;
     bool repete_;
     std::function<void(Timer&)> bloco_;
+    ModeFilter filtro_;
     Chave chave_{};
     bool valido_ = true;
     bool disparando_ = false;
@@ -49,17 +55,25 @@ VirtualClock::Chave VirtualClock::agendar(Date quando, Entrada entrada) {
     return chave;
 }
 
-void VirtualClock::async(Task block) { agendar(agora_, Entrada{std::move(block), nullptr}); }
+void VirtualClock::async(Task block) { after(0, std::move(block), {}); }
 
-void VirtualClock::after(double seconds, Task block) {
-    agendar(agora_.addingTimeInterval(std::max(0.0, seconds)), Entrada{std::move(block), nullptr});
+void VirtualClock::after(double seconds, Task block) { after(seconds, std::move(block), {}); }
+
+void VirtualClock::after(double seconds, Task block, ModeFilter filter) {
+    agendar(agora_.addingTimeInterval(std::max(0.0, seconds)),
+            Entrada{std::move(block), nullptr, std::move(filter)});
 }
 
 std::shared_ptr<Timer> VirtualClock::scheduledTimer(double interval, bool repeats,
                                                     std::function<void(Timer&)> block) {
+    return scheduledTimer(interval, repeats, std::move(block), {});
+}
+
+std::shared_ptr<Timer> VirtualClock::scheduledTimer(double interval, bool repeats,
+                                                    std::function<void(Timer&)> block, ModeFilter filter) {
     double intervalo = interval > 0 ? interval : menorIntervalo;
-    auto timer = std::make_shared<TimerSimulado>(fila_, intervalo, repeats, std::move(block));
-    timer->chave_ = agendar(agora_.addingTimeInterval(intervalo), Entrada{nullptr, timer});
+    auto timer = std::make_shared<TimerSimulado>(fila_, intervalo, repeats, std::move(block), filter);
+    timer->chave_ = agendar(agora_.addingTimeInterval(intervalo), Entrada{nullptr, timer, std::move(filter)});
     return timer;
 }
 
@@ -84,15 +98,17 @@ void VirtualClock::disparar(const std::shared_ptr<TimerSimulado>& timer, Date de
         proximo = devido.secondsSince1970 + (perdidos + 1) * intervalo;
         if (proximo <= agora_.secondsSince1970) proximo += intervalo;
     }
-    timer->chave_ = agendar(Date{proximo}, Entrada{nullptr, timer});
+    timer->chave_ = agendar(Date{proximo}, Entrada{nullptr, timer, timer->filtro_});
 }
 
 void VirtualClock::advance(double seconds) {
     const Date fim = agora_.addingTimeInterval(std::max(0.0, seconds));
-    // The queue is looked at afresh after every task: a task may add, remove or clear, and may
-    // itself advance the clock.
-    while (!fila_->entradas.empty() && fila_->entradas.begin()->first.first <= fim.secondsSince1970) {
-        auto no = fila_->entradas.extract(fila_->entradas.begin());
+    // The queue is looked at afresh after every task: a task may add, remove or clear, may change
+    // its loop's mode, and may itself advance the clock.
+    while (true) {
+        auto proxima = primeiraQuePodeRodar(fim);
+        if (proxima == fila_->entradas.end()) break;
+        auto no = fila_->entradas.extract(proxima);
         const Date devido{no.key().first};
         agora_ = std::max(agora_, devido);
         Entrada& entrada = no.mapped();
@@ -119,9 +135,19 @@ void VirtualClock::clear() {
     }
 }
 
+VirtualClock::Fila::Entradas::iterator VirtualClock::primeiraQuePodeRodar(std::optional<Date> ate) const {
+    auto& entradas = fila_->entradas;
+    for (auto it = entradas.begin(); it != entradas.end(); ++it) {
+        if (ate && it->first.first > ate->secondsSince1970) break;
+        if (it->second.filtro.allows()) return it;
+    }
+    return entradas.end();
+}
+
 std::optional<Date> VirtualClock::nextDueDate() const {
-    if (fila_->entradas.empty()) return std::nullopt;
-    return Date{fila_->entradas.begin()->first.first};
+    auto proxima = primeiraQuePodeRodar(std::nullopt);
+    if (proxima == fila_->entradas.end()) return std::nullopt;
+    return Date{proxima->first.first};
 }
 
 std::size_t VirtualClock::pendingCount() const { return fila_->entradas.size(); }

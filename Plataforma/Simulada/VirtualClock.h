@@ -14,7 +14,11 @@
 // - a repeating timer is rescheduled from its fire date, not from when it ran; fire dates missed
 //   during a blocking call give one late fire, not a burst;
 // - a timer's interval of 0 or less is taken as 0.1 ms, as the system does, so a repeating timer
-//   can never spin the loop without letting time pass.
+//   can never spin the loop without letting time pass;
+// - a task or timer of a process may be limited to some run-loop modes: it runs only while its
+//   process's loop runs in one of them, and otherwise waits, due, until the mode comes back (so a
+//   default-mode timer that fell due during a menu fires once, late, afterwards). The machine's
+//   own tasks run in every mode.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +33,16 @@ namespace plataforma::simulada {
 
 class VirtualClock final : public RunLoop {
 public:
+    // The run-loop modes a task may run in, and the mode its process's loop runs in now; a task
+    // with no loop mode (the machine's) runs whatever the mode.
+    struct ModeFilter {
+        std::shared_ptr<const RunLoopMode> loopMode;
+        unsigned modes = allModes;
+        bool allows() const { return !loopMode || (modes & modeBit(*loopMode)) != 0; }
+    };
+    static constexpr unsigned modeBit(RunLoopMode mode) { return 1u << static_cast<unsigned>(mode); }
+    static constexpr unsigned allModes = 0b111;
+
     // Monday 5 January 2026, 09:00:00 UTC: a fixed start, so every run sees the same dates.
     static constexpr Date defaultStart = Date{1767603600};
 
@@ -42,6 +56,17 @@ public:
     void after(double seconds, Task block) override;
     std::shared_ptr<Timer> scheduledTimer(double interval, bool repeats,
                                           std::function<void(Timer&)> block) override;
+    // The machine's own timers know no modes: these two are the same.
+    std::shared_ptr<Timer> scheduledTimerInCommonModes(double interval, bool repeats,
+                                                       std::function<void(Timer&)> block) override {
+        return scheduledTimer(interval, repeats, std::move(block));
+    }
+    RunLoopMode currentMode() const override { return RunLoopMode::defaultMode; }
+
+    // A process's tasks and timers, limited to the modes of the filter.
+    void after(double seconds, Task block, ModeFilter filter);
+    std::shared_ptr<Timer> scheduledTimer(double interval, bool repeats, std::function<void(Timer&)> block,
+                                          ModeFilter filter);
 
     // Runs, in order, everything due up to now + seconds (including what those tasks add within the
     // window), with now() at each task's due date while it runs; ends with now() at now + seconds.
@@ -53,7 +78,8 @@ public:
     // Drops every pending task and invalidates every timer: the process has ended.
     void clear();
 
-    // The due date of the earliest pending task; after a blocking call it may lie before now().
+    // The due date of the earliest pending task that may run in its mode now; after a blocking
+    // call it may lie before now().
     std::optional<Date> nextDueDate() const;
     std::size_t pendingCount() const;
 
@@ -63,15 +89,19 @@ private:
     struct Entrada {
         Task tarefa;
         std::shared_ptr<TimerSimulado> timer;  // set for a timer's next fire instead of a task
+        ModeFilter filtro;
     };
     // Shared with the timers, so a timer that outlives the clock can still be invalidated safely.
     struct Fila {
-        std::map<Chave, Entrada> entradas;
+        using Entradas = std::map<Chave, Entrada>;
+        Entradas entradas;
         std::uint64_t proximaOrdem = 0;
         std::uint64_t limpezas = 0;  // how many times clear() ran
     };
 
     Chave agendar(Date quando, Entrada entrada);
+    // The earliest entry, due by the given date, that may run in its loop's mode now.
+    Fila::Entradas::iterator primeiraQuePodeRodar(std::optional<Date> ate) const;
     void disparar(const std::shared_ptr<TimerSimulado>& timer, Date devido);
 
     Date agora_;

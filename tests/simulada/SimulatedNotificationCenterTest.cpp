@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Plataforma/Simulada/MainThread.h"
 #include "Plataforma/Simulada/SimulatedNotificationCenter.h"
 #include "Plataforma/Simulada/VirtualClock.h"
 
@@ -79,8 +80,9 @@ TEST(SimulatedNotificationCenter, TokenOutlivingTheCentreIsHarmless) {
 
 }  // namespace
 
-// Observers for the main queue hear a post on a later turn, and not at all once removed.
-TEST(SimulatedNotificationCenterOnTheMainQueue, DeliversOnALaterTurnAndSkipsRemovedObservers) {
+// Observers for the main queue hear a post made on the main thread inside the post, and one made
+// by background work on a later turn of the main queue, and not at all once removed.
+TEST(SimulatedNotificationCenterOnTheMainQueue, DeliversInsideAMainThreadPostAndLaterFromBackgroundWork) {
     plataforma::simulada::VirtualClock relogio;
     SimulatedNotificationCenter centro(&relogio);
     Lista ouvidos;
@@ -88,6 +90,10 @@ TEST(SimulatedNotificationCenterOnTheMainQueue, DeliversOnALaterTurnAndSkipsRemo
     auto b = centro.addObserver(Nome, [&] { ouvidos.push_back("b"); });
 
     centro.post(Nome);
+    EXPECT_EQ(ouvidos, (Lista{"a", "b"}));
+
+    ouvidos.clear();
+    plataforma::simulada::runOffMainThread([&] { centro.post(Nome); });
     EXPECT_TRUE(ouvidos.empty());
     b.remove();
     relogio.runUntilIdle();
