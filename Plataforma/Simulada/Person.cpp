@@ -58,6 +58,7 @@ bool Person::commandDrag(std::uint64_t itemId, CGFloat x) {
 }
 bool Person::commandDrag(std::string_view text, CGFloat x) { return commandDrag(idOf(text), x); }
 
+MenuSession& Person::inNextMenu() { return mac_.menus_.scriptNextMenu(); }
 std::shared_ptr<Menu> Person::openMenu() const { return mac_.menus_.openMenu(); }
 bool Person::choosePath(const std::vector<std::string>& titles) { return mac_.menus_.choose(titles); }
 bool Person::dismissMenu() { return mac_.menus_.dismiss(); }

@@ -16,6 +16,7 @@
 
 #include "Plataforma/Events.h"
 #include "Plataforma/Menu.h"
+#include "Plataforma/Simulada/SimulatedMenuTracking.h"
 #include "Plataforma/Valores/Geometry.h"
 
 namespace plataforma::simulada {
@@ -36,6 +37,13 @@ public:
     bool commandDrag(std::uint64_t itemId, CGFloat x);
     bool commandDrag(std::string_view text, CGFloat x);
 
+    // What the person will do in the next menu that opens: a click that opens a menu returns only
+    // once the menu has closed, so the session is planned before the click.
+    // inNextMenu().choose("Idioma", "English"); inNextMenu().wait(20).dismiss().
+    MenuSession& inNextMenu();
+
+    // While a menu is open (from a MenuSession's look, or as the simulator's person), what the
+    // person does now.
     // The open menu, if any.
     std::shared_ptr<Menu> openMenu() const;
     // Chooses an item of the open menu by its title, through submenus: chooseMenuItem("Idioma",

@@ -28,29 +28,6 @@ std::string identificadorDoApp(const SimulatedMacOptions& opcoes, LogSink& log) 
 
 }  // namespace
 
-// The menu bar's reads and writes of positions, in the owners' preferences domains.
-class SimulatedMac::Posicoes final : public StatusItemPositions {
-public:
-    explicit Posicoes(DefaultsStorage& storage) : storage_(storage) {}
-
-    std::optional<double> storedPosition(std::string_view owner, std::string_view key) const override {
-        auto valor = storage_.value(owner, key);
-        return valor ? valor->number() : std::nullopt;
-    }
-    void storePositions(std::string_view owner, const std::map<std::string, double>& positions) override {
-        // One change of the domain, so its app hears of it once.
-        auto dominio = storage_.domain(owner);
-        for (const auto& [chave, posicao] : positions) dominio[chave] = PropertyList(posicao);
-        storage_.setDomain(owner, std::move(dominio));
-    }
-    void removePosition(std::string_view owner, std::string_view key) override {
-        storage_.removeValue(owner, key);
-    }
-
-private:
-    DefaultsStorage& storage_;
-};
-
 // One run of the app: what a process has of its own. Declared in the order it is built; it is
 // torn down in the reverse order.
 struct SimulatedMac::Processo {
@@ -88,6 +65,50 @@ struct SimulatedMac::Processo {
     SimulatedUpdateFramework updates;
 };
 
+// The menu bar's reads and writes of positions, in the owners' preferences domains. AppKit writes
+// an item's position inside the owning app, one setObject:forKey: per item, so in the running app
+// each write posts its own defaults-changed notification, delivered at once; the other apps have no
+// process here, and their writes reach only the storage.
+class SimulatedMac::Posicoes final : public StatusItemPositions {
+public:
+    explicit Posicoes(SimulatedMac& mac) : mac_(mac) {}
+
+    std::optional<double> storedPosition(std::string_view owner, std::string_view key) const override {
+        auto valor = mac_.storage_.value(owner, key);
+        return valor ? valor->number() : std::nullopt;
+    }
+    void storePositions(std::string_view owner, const std::map<std::string, double>& positions) override {
+        for (const auto& [chave, posicao] : positions) {
+            // An item the app removed while it heard of an earlier write has no position to write.
+            if (!aindaNaBarra(owner, chave)) continue;
+            noDono(
+                owner, [&](UserDefaults& padroes) { padroes.setDouble(chave, posicao); },
+                [&] { mac_.storage_.setValue(owner, chave, PropertyList(posicao)); });
+        }
+    }
+    void removePosition(std::string_view owner, std::string_view key) override {
+        noDono(
+            owner, [&](UserDefaults& padroes) { padroes.removeObjectForKey(key); },
+            [&] { mac_.storage_.removeValue(owner, key); });
+    }
+
+private:
+    template <typename NoApp, typename Fora>
+    void noDono(std::string_view dono, NoApp noApp, Fora fora) {
+        auto& p = mac_.processo_;
+        if (!p || dono != mac_.bundleIdentifier_) return fora();
+        mac_.callApp(p->run, [&] { noApp(p->defaults); });
+    }
+    bool aindaNaBarra(std::string_view dono, std::string_view chave) const {
+        for (const auto& item : mac_.menuBar_.items())
+            if (item->owner == dono && item->onBar && preferredPositionKey(item->autosaveName) == chave)
+                return true;
+        return false;
+    }
+
+    SimulatedMac& mac_;
+};
+
 SimulatedMac::SimulatedMac(Options options)
     : options_(std::move(options)),
       clock_(options_.start),
@@ -95,7 +116,7 @@ SimulatedMac::SimulatedMac(Options options)
       storage_(log_, options_.homeFolder),
       bundleIdentifier_(identificadorDoApp(options_, log_)),
       appDomain_(storage_, bundleIdentifier_),
-      posicoes_(std::make_unique<Posicoes>(storage_)),
+      posicoes_(std::make_unique<Posicoes>(*this)),
       menuBar_(clock_, screens_, *posicoes_, options_.statusItemLayoutLatency),
       alerts_(clock_),
       machineQueue_(clock_),
@@ -286,9 +307,18 @@ SignalOutcome SimulatedMac::sendSignal(int signalNumber) {
     return resultado;
 }
 
+void SimulatedMac::runNested(int run, RunLoopMode mode, const std::function<void()>& loop) {
+    if (!processo_ || processo_->run != run) return loop();
+    processo_->loop.runInMode(mode, loop);
+}
+
+void SimulatedMac::runLoopFor(double seconds) { clock_.advance(seconds); }
+
 bool SimulatedMac::clicar(BarItem& item, std::optional<Event> event) {
     if (item.menu) {
-        menus_.open(item.menu, item.id, item.run);
+        // Held while it is tracked: the app detaches it from the item when it closes.
+        auto menu = item.menu;
+        menus_.track(std::move(menu), item.id, item.run);
         return true;
     }
     if (!event) {

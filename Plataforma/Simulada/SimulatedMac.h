@@ -212,6 +212,8 @@ public:
     }
     const std::vector<AlertRecord>& alertsShown() const { return alerts_.shown(); }
     std::vector<AlertRecord> unexpectedAlerts() const { return alerts_.unexpected(); }
+    const std::vector<MenuRecord>& menusShown() const { return menus_.shown(); }
+    std::vector<MenuRecord> unexpectedMenus() const { return menus_.unexpected(); }
 
 private:
     friend class Person;
@@ -221,6 +223,8 @@ private:
 
     Processo& processo(const char* area);
     void callApp(int run, const std::function<void()>& call) override;
+    void runNested(int run, RunLoopMode mode, const std::function<void()>& loop) override;
+    void runLoopFor(double seconds) override;
     // Runs app code; an end of the process asked for meanwhile happens once it returns.
     void noApp(const std::function<void()>& call);
     void pedirFim(Fim fim, int signal);

@@ -2,25 +2,144 @@
 
 #include <utility>
 
+#include "Plataforma/Simulada/MainThread.h"
 #include "Plataforma/Views.h"
 
 namespace plataforma::simulada {
 
-void SimulatedMenuTracking::open(std::shared_ptr<Menu> menu, std::uint64_t statusItemId, int run) {
-    if (aberto_) dismiss();
-    aberto_ = std::move(menu);
+namespace {
+
+std::string comoTexto(const std::vector<std::string>& caminho) {
+    std::string texto;
+    for (const auto& parte : caminho) texto += (texto.empty() ? "" : " > ") + parte;
+    return texto;
+}
+
+}  // namespace
+
+MenuSession& MenuSession::wait(double seconds) {
+    auto& passo = passos_.emplace_back();
+    passo.kind = MenuStep::Kind::wait;
+    passo.seconds = seconds;
+    return *this;
+}
+MenuSession& MenuSession::choosePath(std::vector<std::string> titles) {
+    auto& passo = passos_.emplace_back();
+    passo.kind = MenuStep::Kind::choose;
+    passo.path = std::move(titles);
+    return *this;
+}
+MenuSession& MenuSession::pressKey(std::string key, std::uint64_t modifierFlags) {
+    auto& passo = passos_.emplace_back();
+    passo.kind = MenuStep::Kind::pressKey;
+    passo.key = std::move(key);
+    passo.modifierFlags = modifierFlags;
+    return *this;
+}
+MenuSession& MenuSession::clickView(std::string accessibilityLabel) {
+    auto& passo = passos_.emplace_back();
+    passo.kind = MenuStep::Kind::clickView;
+    passo.label = std::move(accessibilityLabel);
+    return *this;
+}
+MenuSession& MenuSession::dismiss() {
+    passos_.emplace_back().kind = MenuStep::Kind::dismiss;
+    return *this;
+}
+MenuSession& MenuSession::look(std::function<void(const Menu&)> look) {
+    auto& passo = passos_.emplace_back();
+    passo.kind = MenuStep::Kind::look;
+    passo.look = std::move(look);
+    return *this;
+}
+
+MenuSession& SimulatedMenuTracking::scriptNextMenu() { return sessoes_.emplace_back(); }
+
+void SimulatedMenuTracking::track(std::shared_ptr<Menu> menu, std::uint64_t statusItemId, int run) {
+    requireMainThread("-[NSMenu popUpMenuPositioningItem:atLocation:inView:]");
+    if (!menu) return;
+    if (aberto_) fechar("dismiss");
+    aberto_ = menu;
     item_ = statusItemId;
     run_ = run;
+    registros_.push_back(MenuRecord{menu, run, true, "", {}});
+    const std::size_t indice = registros_.size() - 1;
+
+    app_.runNested(run, RunLoopMode::eventTracking, [&] {
+        if (!sessoes_.empty()) {
+            auto sessao = std::move(sessoes_.front());
+            sessoes_.pop_front();
+            seguir(sessao);
+        } else if (pessoa_) {
+            pessoa_();
+        } else {
+            registros_[indice].expected = false;
+        }
+        // The person is done with it: a click elsewhere closes it.
+        if (aberto_ == menu) fechar("dismiss");
+    });
+
+    // Tracking is over; the chosen item acts now, with the closed menu still held.
+    auto escolhido = std::exchange(escolhido_, nullptr);
+    auto fechado = std::exchange(fechado_, nullptr);
+    if (escolhido && escolhido->action) app_.callApp(run, [&] { escolhido->action(*escolhido); });
 }
 
-std::shared_ptr<Menu> SimulatedMenuTracking::fechar() {
+void SimulatedMenuTracking::seguir(const MenuSession& sessao) {
+    const auto menu = aberto_;
+    for (const auto& passo : sessao.steps()) {
+        if (aberto_ != menu) return;
+        fazer(passo);
+    }
+}
+
+void SimulatedMenuTracking::fazer(const MenuStep& passo) {
+    auto errou = [this](std::string o) {
+        if (auto* r = registroAberto()) r->missed.push_back(std::move(o));
+    };
+    switch (passo.kind) {
+        case MenuStep::Kind::wait:
+            app_.runLoopFor(passo.seconds);
+            break;
+        case MenuStep::Kind::choose:
+            if (!choose(passo.path)) errou("choose " + comoTexto(passo.path));
+            break;
+        case MenuStep::Kind::pressKey:
+            if (!pressKey(passo.key, passo.modifierFlags)) errou("key " + passo.key);
+            break;
+        case MenuStep::Kind::clickView:
+            if (!clickView(passo.label)) errou("view " + passo.label);
+            break;
+        case MenuStep::Kind::dismiss:
+            dismiss();
+            break;
+        case MenuStep::Kind::look:
+            if (passo.look && aberto_) passo.look(*aberto_);
+            break;
+    }
+}
+
+MenuRecord* SimulatedMenuTracking::registroAberto() {
+    if (!aberto_) return nullptr;
+    for (auto it = registros_.rbegin(); it != registros_.rend(); ++it)
+        if (it->menu == aberto_) return &*it;
+    return nullptr;
+}
+
+void SimulatedMenuTracking::fechar(std::string como, std::shared_ptr<MenuItem> escolhido) {
+    if (auto* registro = registroAberto()) registro->closedBy = std::move(como);
     auto menu = std::exchange(aberto_, nullptr);
     item_ = 0;
+    escolhido_ = std::move(escolhido);
+    fechado_ = menu;
     if (menu && menu->menuDidClose) app_.callApp(run_, [&] { menu->menuDidClose(*menu); });
-    return menu;
 }
 
-bool SimulatedMenuTracking::dismiss() { return fechar() != nullptr; }
+bool SimulatedMenuTracking::dismiss() {
+    if (!aberto_) return false;
+    fechar("dismiss");
+    return true;
+}
 
 bool SimulatedMenuTracking::choose(const std::vector<std::string>& titlePath) {
     if (!aberto_ || titlePath.empty()) return false;
@@ -40,19 +159,14 @@ bool SimulatedMenuTracking::choose(const std::vector<std::string>& titlePath) {
             menu = achado->submenu().get();
     }
     if (!escolhido) return false;
-    return escolher(escolhido);
+    return escolher(escolhido, "choose " + comoTexto(titlePath));
 }
 
-bool SimulatedMenuTracking::escolher(const std::shared_ptr<MenuItem>& escolhido) {
+bool SimulatedMenuTracking::escolher(const std::shared_ptr<MenuItem>& escolhido, std::string como) {
     bool podeEscolher = false;
-    const int run = run_;
-    app_.callApp(run, [&] { podeEscolher = escolhido->isChoosable(); });
-    if (!podeEscolher) return false;
-    // The closed menu lives until the action has run, as the system keeps it while it sends the
-    // action: what the menu holds (a submenu's target) may be what the action needs.
-    auto fechado = fechar();
-    // The delegate may have ended the app while the menu closed; callApp then skips the action.
-    if (escolhido->action) app_.callApp(run, [&] { escolhido->action(*escolhido); });
+    app_.callApp(run_, [&] { podeEscolher = escolhido->isChoosable(); });
+    if (!podeEscolher || !aberto_) return false;
+    fechar(std::move(como), escolhido);
     return true;
 }
 
@@ -91,7 +205,7 @@ bool SimulatedMenuTracking::pressKey(const std::string& key, std::uint64_t modif
     for (const auto& item : achados) {
         bool podeEscolher = false;
         app_.callApp(run_, [&] { podeEscolher = item->isChoosable(); });
-        if (podeEscolher) return escolher(item);
+        if (podeEscolher) return escolher(item, "key " + key);
     }
     return false;
 }
@@ -121,14 +235,25 @@ std::vector<std::string> SimulatedMenuTracking::shownTitles() const {
 }
 
 void SimulatedMenuTracking::cancelTracking(Menu& menu) {
-    if (aberto_.get() == &menu) fechar();
+    requireMainThread("-[NSMenu cancelTracking]");
+    if (aberto_.get() == &menu) fechar("cancelTracking");
 }
 
 void SimulatedMenuTracking::dropRun(int run) {
     if (aberto_ && run_ == run) {
+        if (auto* registro = registroAberto()) registro->closedBy = "ended";
         aberto_ = nullptr;
         item_ = 0;
     }
+    escolhido_ = nullptr;
+    fechado_ = nullptr;
+}
+
+std::vector<MenuRecord> SimulatedMenuTracking::unexpected() const {
+    std::vector<MenuRecord> lista;
+    for (const auto& r : registros_)
+        if (!r.expected) lista.push_back(r);
+    return lista;
 }
 
 }  // namespace plataforma::simulada

@@ -1,5 +1,7 @@
 #include "Plataforma/Simulada/SimulatedStatusBar.h"
 
+#include "Plataforma/Simulada/MainThread.h"
+
 namespace plataforma::simulada {
 
 SimulatedStatusBar::SimulatedStatusBar(MenuBar& bar, std::string owner, int run,
@@ -7,10 +9,12 @@ SimulatedStatusBar::SimulatedStatusBar(MenuBar& bar, std::string owner, int run,
     : barra_(bar), dono_(std::move(owner)), run_(run), clique_(std::move(performClick)) {}
 
 std::shared_ptr<StatusItem> SimulatedStatusBar::statusItem(CGFloat length) {
+    requireMainThread("-[NSStatusBar statusItemWithLength:]");
     return std::make_shared<SimulatedStatusItem>(barra_.addItem(dono_, run_, length), barra_, clique_);
 }
 
 void SimulatedStatusBar::removeStatusItem(StatusItem& item) {
+    requireMainThread("-[NSStatusBar removeStatusItem:]");
     auto* nosso = dynamic_cast<SimulatedStatusItem*>(&item);
     if (!nosso) return;
     if (auto* barra = nosso->bar()) barra->removeStatusItem(nosso->barItem());
@@ -35,6 +39,7 @@ MenuBar* SimulatedStatusItem::bar() const {
 }
 
 void SimulatedStatusItem::setLength(CGFloat length) {
+    requireMainThread("-[NSStatusItem setLength:]");
     if (auto* barra = bar())
         barra->setLength(*item_, length);
     else
@@ -42,6 +47,7 @@ void SimulatedStatusItem::setLength(CGFloat length) {
 }
 
 void SimulatedStatusItem::setAutosaveName(std::string name) {
+    requireMainThread("-[NSStatusItem setAutosaveName:]");
     if (auto* barra = bar())
         barra->setAutosaveName(*item_, std::move(name));
     else
@@ -49,6 +55,7 @@ void SimulatedStatusItem::setAutosaveName(std::string name) {
 }
 
 void StatusItemButton::setImage(std::shared_ptr<Image> image) {
+    requireMainThread("-[NSStatusBarButton setImage:]");
     if (auto* barra = dono_.bar())
         barra->setImage(*dono_.item_, std::move(image));
     else
@@ -62,7 +69,12 @@ void StatusItemButton::setAction(std::function<void()> action) { dono_.item_->ac
 void StatusItemButton::sendActionOn(EventMask mask) { dono_.item_->sendActionOn = mask; }
 
 void StatusItemButton::performClick() {
+    requireMainThread("-[NSStatusBarButton performClick:]");
+    destacado_ = true;
     if (dono_.clique_) dono_.clique_(*dono_.item_);
+    // As AppKit does once the click is over, the button is unhighlighted: a button released while
+    // its own click was on the stack is a use of freed memory here, as it would be on a Mac.
+    destacado_ = false;
 }
 
 Window* StatusItemButton::window() const { return &dono_.janela_; }

@@ -55,9 +55,12 @@ public:
     void sendActionOn(EventMask mask) override;
     void performClick() override;
     Window* window() const override;
+    // Highlighted while its click is being handled.
+    bool isHighlighted() const { return destacado_; }
 
 private:
     SimulatedStatusItem& dono_;
+    bool destacado_ = false;
 };
 
 class SimulatedStatusItem final : public StatusItem {

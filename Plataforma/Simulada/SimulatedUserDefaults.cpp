@@ -8,12 +8,7 @@ namespace plataforma::simulada {
 
 SimulatedUserDefaults::SimulatedUserDefaults(DefaultsStorage& storage, std::string domainName,
                                              NotificationCenter& center)
-    : storage_(storage), dominio_(std::move(domainName)), centro_(center) {
-    // Whoever changes the app's domain, the app hears it once, from here.
-    ouvinte_ = storage_.addChangeListener([this](std::string_view dominio) {
-        if (dominio == dominio_) anunciar();
-    });
-}
+    : storage_(storage), dominio_(std::move(domainName)), centro_(center) {}
 
 std::optional<PropertyList> SimulatedUserDefaults::objectForKey(std::string_view key) const {
     return storage_.value(dominio_, key);
@@ -23,12 +18,13 @@ void SimulatedUserDefaults::setObject(std::string_view key, PropertyList value) 
     // Foundation's setObject:nil removes the key.
     if (value.isNull()) return removeObjectForKey(key);
     storage_.setValue(dominio_, key, std::move(value));
+    anunciar();
 }
 
 void SimulatedUserDefaults::removeObjectForKey(std::string_view key) {
-    // Foundation announces a removal even when the key was not there; the storage announces only
-    // real changes.
-    if (!storage_.removeValue(dominio_, key)) anunciar();
+    // Foundation announces a removal even when the key was not there.
+    storage_.removeValue(dominio_, key);
+    anunciar();
 }
 
 std::optional<PropertyList::Dictionary> SimulatedUserDefaults::persistentDomainForName(
@@ -39,12 +35,12 @@ std::optional<PropertyList::Dictionary> SimulatedUserDefaults::persistentDomainF
 
 void SimulatedUserDefaults::setPersistentDomain(PropertyList::Dictionary domain, std::string_view name) {
     storage_.setDomain(name, std::move(domain));
-    if (name != dominio_) anunciar();
+    anunciar();
 }
 
 void SimulatedUserDefaults::removePersistentDomainForName(std::string_view name) {
-    bool anunciado = storage_.removeDomain(name) && name == dominio_;
-    if (!anunciado) anunciar();
+    storage_.removeDomain(name);
+    anunciar();
 }
 
 void SimulatedUserDefaults::anunciar() { centro_.post(userDefaultsDidChangeNotification); }

@@ -11,14 +11,16 @@
 namespace plataforma::simulada {
 
 // One app's standard user defaults on the simulated Mac: its own domain (named by its bundle
-// identifier) in the shared storage. Every change of that domain, by the app or by the simulated
-// Mac (the menu bar storing a dragged item's position), posts one userDefaultsDidChangeNotification
-// on the app's centre; so do the app's changes of other domains, and removals that found nothing.
-// Reads look in the app's domain only: no arguments, global or registration domains.
+// identifier) in the shared storage. As Foundation does, every write made in the process posts one
+// userDefaultsDidChangeNotification on the process's centre, delivered before the write returns:
+// each setObject and removeObjectForKey (a removal that found nothing too), and each change of a
+// persistent domain. AppKit's own writes inside the app (a status item's position) are such writes.
+// A change made by another process (a `defaults write`, the system's agents) posts nothing here;
+// the app sees it at its next read. Reads look in the app's domain only: no arguments, global or
+// registration domains.
 class SimulatedUserDefaults final : public UserDefaults {
 public:
     SimulatedUserDefaults(DefaultsStorage& storage, std::string domainName, NotificationCenter& center);
-    // Its storage listener holds this object's address.
     SimulatedUserDefaults(const SimulatedUserDefaults&) = delete;
     SimulatedUserDefaults& operator=(const SimulatedUserDefaults&) = delete;
 
@@ -39,7 +41,6 @@ private:
     DefaultsStorage& storage_;
     std::string dominio_;
     NotificationCenter& centro_;
-    ObserverToken ouvinte_;
 };
 
 }  // namespace plataforma::simulada

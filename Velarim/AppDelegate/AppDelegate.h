@@ -116,6 +116,8 @@ public:
     std::optional<std::vector<Acao>> esperandoColar;
     std::optional<Medida> setaMedida;
     long rodadaDeRecolher = 0;
+    // Set while the app itself replaces the arrow, whose key changes are then no drag.
+    bool trocandoASeta = false;
 
 private:
     // The arrow's autosave name; the system keeps its place under it.

@@ -155,7 +155,7 @@ void AppDelegate::atualizarSeta() {
 }
 
 void AppDelegate::talvezASetaMudou() {
-    if (macOS27) return;
+    if (macOS27 || trocandoASeta) return;
     auto guardada = posicaoGuardadaDaSeta();
     if (guardada == setaVista) return;
     setaVista = guardada;
@@ -172,11 +172,15 @@ void AppDelegate::porPertoDoRelogio() {
     bool estavaRecolhido = recolhido;
     segunda.fechar();
     abrir();
+    // Removing the arrow deletes its key and writing the new place sets it, each change announced
+    // at once; neither is the person's drag, so the observer must not glue in between.
+    trocandoASeta = true;
+    setaVista = Barra::posicaoPertoDoRelogio;
     systemStatusBar().removeStatusItem(*botao);
     standardUserDefaults().setDouble(tessela::PosicaoNaBarra::chave(nomeDoBotao),
                                      Barra::posicaoPertoDoRelogio);
-    setaVista = Barra::posicaoPertoDoRelogio;
     criarBotao();
+    trocandoASeta = false;
     atualizarSeta();
     mainRunLoop().after(intervaloEntreRodadas,
                         weakly(shared_from_this(), [estavaRecolhido](AppDelegate& app) {

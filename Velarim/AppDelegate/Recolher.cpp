@@ -23,9 +23,12 @@ void AppDelegate::clicouNoBotao() {
         alternar();
         return;
     }
-    // The menu is detached again when it closes, so a later left click reaches this action.
-    botao->setMenu(montarMenu());
-    botao->button()->performClick();
+    // The menu is detached again when it closes, so a later left click reaches this action. The
+    // click tracks the menu until it closes and the chosen action has run, and that action may
+    // replace the arrow: the item is held until the click returns.
+    auto seta = botao;
+    seta->setMenu(montarMenu());
+    seta->button()->performClick();
 }
 
 void AppDelegate::alternar() {
@@ -106,19 +109,21 @@ void AppDelegate::programarRecolher() {
     if (timer) timer->invalidate();
     timer.reset();
     if (!prefs.recolherDepois) return;
-    timer = mainRunLoop().scheduledTimer(static_cast<double>(*prefs.recolherDepois), false,
-                                         weakly(shared_from_this(), [](AppDelegate& app, Timer&) {
-                                             if (app.recolhido) return;
-                                             // The pointer on the bar or an open menu means the user is still
-                                             // at it: start over.
-                                             bool ocupado = (app.vigia && app.vigia->local().naBarra) ||
-                                                            algumMenuAberto();
-                                             if (ocupado) {
-                                                 app.programarRecolher();
-                                             } else {
-                                                 app.recolher();
-                                             }
-                                         }));
+    // In the common modes: while the app's own menu is open the loop runs in the tracking mode,
+    // and a default-mode timer would wait and then collapse the bar the moment the menu closes.
+    timer = mainRunLoop().scheduledTimerInCommonModes(
+        static_cast<double>(*prefs.recolherDepois), false,
+        weakly(shared_from_this(), [](AppDelegate& app, Timer&) {
+            if (app.recolhido) return;
+            // The pointer on the bar or an open menu means the user is still
+            // at it: start over.
+            bool ocupado = (app.vigia && app.vigia->local().naBarra) || algumMenuAberto();
+            if (ocupado) {
+                app.programarRecolher();
+            } else {
+                app.recolher();
+            }
+        }));
 }
 
 std::shared_ptr<Image> AppDelegate::imagemDaBarrinha() const {

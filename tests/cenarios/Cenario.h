@@ -3,6 +3,7 @@
 // The stage of every scenario: the real app on the simulated Mac's built-in desktop, and the words
 // of the person at the machine.
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -48,6 +49,29 @@ protected:
     void fecharOApp() {
         mac.quitApp();
         mac.runUntilIdle();
+    }
+
+    // A right click on the arrow, whichever way it points; in the menu the person does what the
+    // plan says. The click returns once the menu has closed; this returns how it closed.
+    const plataforma::simulada::MenuRecord& usarOMenu(
+        const std::function<void(plataforma::simulada::MenuSession&)>& plano) {
+        const auto antes = mac.menusShown().size();
+        plano(mac.person().inNextMenu());
+        if (!mac.person().rightClick("Esconder ícones")) mac.person().rightClick("Mostrar ícones escondidos");
+        mac.runUntilIdle();
+        EXPECT_EQ(mac.menusShown().size(), antes + 1) << "no menu opened";
+        static const plataforma::simulada::MenuRecord nenhum;
+        return mac.menusShown().size() > antes ? mac.menusShown().back() : nenhum;
+    }
+    // Opens the menu and closes it again; the menu as it was shown.
+    std::shared_ptr<plataforma::Menu> abrirOMenu() {
+        return usarOMenu([](auto& sessao) { sessao.dismiss(); }).menu;
+    }
+    // Chooses an item of the status menu, through submenus; true when it was there to choose.
+    template <typename... Titulos>
+    bool escolherNoMenu(const Titulos&... titulos) {
+        const auto& registro = usarOMenu([&](auto& sessao) { sessao.choose(titulos...); });
+        return registro.missed.empty() && registro.closedBy.rfind("choose ", 0) == 0;
     }
 
     // What the menu bar shows, left to right.

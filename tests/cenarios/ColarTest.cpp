@@ -77,9 +77,7 @@ TEST_F(Cenario, NextToTheClockWhileCollapsedExpandsMovesTheArrowAndCollapsesAgai
     mac.person().leftClick("Esconder ícones");
     mac.runUntilIdle();
 
-    mac.person().rightClick("Mostrar ícones escondidos");
-    mac.runUntilIdle();
-    ASSERT_TRUE(mac.person().chooseMenuItem("Pôr a divisa perto do relógio"));
+    ASSERT_TRUE(escolherNoMenu("Pôr a divisa perto do relógio"));
     esperar(0.2);
     EXPECT_EQ(mac.appDefaults().doubleForKey(chaveDaSeta), 1.0);
     EXPECT_NE(barra().find("›› 09:00"), std::string::npos);
@@ -87,6 +85,57 @@ TEST_F(Cenario, NextToTheClockWhileCollapsedExpandsMovesTheArrowAndCollapsesAgai
     esperar(1);
     EXPECT_EQ(barra(), "‹‹ 09:00");
     EXPECT_EQ(quantasVezes("pondo a divisa perto do relógio"), 1);
+}
+
+// Replacing the arrow removes its key and writes the new one, each change heard at once inside the
+// call that made it: that is no drag, so one gluing run follows, with one new divider generation.
+class PertoDoRelogio : public Cenario {
+protected:
+    void escolherComABarra(bool recolhida) {
+        primeiroUsoComASetaNoLugar();
+        if (recolhida) {
+            mac.person().leftClick("Esconder ícones");
+            esperar(1);
+            ASSERT_EQ(barra(), barraRecolhida);
+        }
+        geracao = mac.appDefaults().integerForKey("barrinhaNumero");
+        linhasAntes = diario().size();
+        ASSERT_TRUE(escolherNoMenu("Pôr a divisa perto do relógio"));
+        esperar(2);
+    }
+    std::vector<std::string> linhasDepois() const {
+        auto todas = diario();
+        return {todas.begin() + static_cast<long>(linhasAntes), todas.end()};
+    }
+    long comecam(const std::string& inicio) const {
+        long n = 0;
+        for (const auto& l : linhasDepois()) n += l.rfind(inicio, 0) == 0;
+        return n;
+    }
+    void colouUmaVez() {
+        EXPECT_EQ(mac.appDefaults().integerForKey("barrinhaNumero"), geracao + 1);
+        EXPECT_EQ(comecam("colando a barrinha "), 1);
+        EXPECT_EQ(comecam("divisa arrastada para "), 0);
+        EXPECT_EQ(comecam("não consegui colar"), 0);
+        EXPECT_EQ(mac.appDefaults().doubleForKey(chaveDaSeta), 1.0);
+    }
+
+    long geracao = 0;
+    std::size_t linhasAntes = 0;
+};
+
+TEST_F(PertoDoRelogio, ExpandedTheArrowMovesAndTheDividerIsGluedOnceLeftOfIt) {
+    escolherComABarra(false);
+    colouUmaVez();
+    EXPECT_NE(barra().find("│ ››"), std::string::npos) << barra();
+    EXPECT_EQ(comecam("recolheu"), 0);
+}
+
+TEST_F(PertoDoRelogio, CollapsedItExpandsMovesTheArrowGluesOnceAndCollapsesAgain) {
+    escolherComABarra(true);
+    colouUmaVez();
+    EXPECT_EQ(barra().rfind("‹‹ ", 0), 0u) << barra();
+    EXPECT_EQ(comecam("recolheu"), 1);
 }
 
 }  // namespace

@@ -78,12 +78,6 @@ std::vector<std::string> juntar(std::vector<std::vector<std::string>> partes) {
 
 class MenuDeStatus : public Cenario {
 protected:
-    // A right click on the arrow, whichever way it points.
-    std::shared_ptr<plataforma::Menu> abrirOMenu() {
-        if (!mac.person().rightClick("Esconder ícones")) mac.person().rightClick("Mostrar ícones escondidos");
-        mac.runUntilIdle();
-        return mac.person().openMenu();
-    }
     void clicarNaSeta() {
         if (!mac.person().leftClick("Esconder ícones")) mac.person().leftClick("Mostrar ícones escondidos");
         esperar(1);
@@ -116,7 +110,6 @@ TEST_F(MenuDeStatus, WithBothPermissionsTheTipFollowsTheHeaderAndTheCountIsWhatA
               juntar({{placa, "-", dica}, depoisDaDica, {"Pôr a divisa perto do relógio"}, fim}));
     // Expanded, the line already counts the twelve icons left of the divider.
     EXPECT_EQ(linhaDoTopo(*menu), "Escondendo 12 ícones");
-    mac.person().dismissMenu();
 
     clicarNaSeta();
     ASSERT_EQ(barra(), barraRecolhida);
@@ -141,7 +134,7 @@ TEST_F(MenuDeStatus, WithScreenRecordingMissingOneWarningAndASeparatorComeFirstA
     EXPECT_TRUE(itemChamado(*menu, "Liberar Gravação de Tela…")->image);
 
     mac.answerNextAlert(plataforma::alertThirdButtonReturn);
-    ASSERT_TRUE(mac.person().chooseMenuItem("Liberar Gravação de Tela…"));
+    ASSERT_TRUE(escolherNoMenu("Liberar Gravação de Tela…"));
     ASSERT_EQ(mac.alertsShown().size(), 1u);
     EXPECT_EQ(mac.alertsShown()[0].messageText, "Falta liberar a Gravação de Tela");
 }
@@ -172,7 +165,6 @@ TEST_F(MenuDeStatus, RecolherSozinhoChecksOnlyTheStoredChoice) {
         EXPECT_THAT(titulos, ElementsAre("Nunca", "Depois de 5 s", "Depois de 10 s", "Depois de 30 s",
                                          "Depois de 1 min"));
         EXPECT_EQ(marcados, c.marcados);
-        mac.person().dismissMenu();
         fecharOApp();
     }
 }
@@ -183,8 +175,7 @@ TEST_F(MenuDeStatus, ChoosingNeverWhileExpandedCancelsThePendingCollapse) {
     clicarNaSeta();
     ASSERT_EQ(barra(), barraAberta);
 
-    abrirOMenu();
-    ASSERT_TRUE(mac.person().chooseMenuItem("Recolher sozinho", "Nunca"));
+    ASSERT_TRUE(escolherNoMenu("Recolher sozinho", "Nunca"));
     esperar(600);
     EXPECT_EQ(semORelogio(barra()), semORelogio(barraAberta));
     EXPECT_EQ(mac.appDefaults().integerForKey("recolherDepois"), 0);
@@ -196,8 +187,7 @@ TEST_F(MenuDeStatus, ChoosingFiveSecondsRestartsTheTimerWithFiveSeconds) {
     clicarNaSeta();
     esperar(3);
 
-    abrirOMenu();
-    ASSERT_TRUE(mac.person().chooseMenuItem("Recolher sozinho", "Depois de 5 s"));
+    ASSERT_TRUE(escolherNoMenu("Recolher sozinho", "Depois de 5 s"));
     // The ten seconds of the expand would end 6 s from now; the new five end 5 s from now.
     esperar(4.9);
     EXPECT_EQ(barra(), barraAberta);
@@ -206,34 +196,38 @@ TEST_F(MenuDeStatus, ChoosingFiveSecondsRestartsTheTimerWithFiveSeconds) {
     EXPECT_EQ(mac.appDefaults().integerForKey("recolherDepois"), 5);
 }
 
+// The app's own menu runs the loop in the tracking mode: the delay must still start over while the
+// menu is open, and not run out the moment it closes.
 TEST_F(MenuDeStatus, AnOpenMenuKeepsTheBarFromCollapsingByItself) {
     mac.appDefaults().setInteger("recolherDepois", 5);
     primeiroUsoComASetaNoLugar();
     clicarNaSeta();
     clicarNaSeta();
-    ASSERT_TRUE(abrirOMenu());
-    esperar(12);
-    EXPECT_EQ(semORelogio(barra()), semORelogio(barraAberta));
+    usarOMenu([&](auto& sessao) {
+        sessao.wait(12)
+            .look([&](const Menu&) { EXPECT_EQ(semORelogio(barra()), semORelogio(barraAberta)); })
+            .dismiss();
+    });
+    EXPECT_EQ(semORelogio(barra()), semORelogio(barraAberta)) << "closing the menu is no reason to collapse";
 
     // Closed, the delay starts over from the last check.
-    mac.person().dismissMenu();
     esperar(5.1);
     EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_EQ(quantasVezes("recolher pedido"), 2);
 }
 
 TEST_F(MenuDeStatus, TurningTheSecondBarOnWithoutAccessibilityAsksForItAndTurningItOffNeverAsks) {
     primeiroUsoComASetaNoLugar();
     mac.privacyGrants().setAccessibilityTrusted(false);
 
-    abrirOMenu();
-    ASSERT_TRUE(mac.person().chooseMenuItem("Usar a segunda barra"));
+    ASSERT_TRUE(escolherNoMenu("Usar a segunda barra"));
     EXPECT_FALSE(mac.appDefaults().boolForKey("segundaBarra"));
     EXPECT_TRUE(mac.alertsShown().empty());
 
     auto menu = abrirOMenu();
     EXPECT_EQ(itemChamado(*menu, "Usar a segunda barra")->state, plataforma::ControlState::off);
     mac.answerNextAlert(plataforma::alertThirdButtonReturn);
-    ASSERT_TRUE(mac.person().chooseMenuItem("Usar a segunda barra"));
+    ASSERT_TRUE(escolherNoMenu("Usar a segunda barra"));
     EXPECT_TRUE(mac.appDefaults().boolForKey("segundaBarra"));
     ASSERT_EQ(mac.alertsShown().size(), 1u);
     EXPECT_EQ(mac.alertsShown()[0].messageText, "Falta liberar a Acessibilidade");
@@ -243,8 +237,7 @@ TEST_F(MenuDeStatus, TurningTheSecondBarOnWithoutAccessibilityAsksForItAndTurnin
 
 TEST_F(MenuDeStatus, ChoosingTheLanguageInUseDoesNothing) {
     primeiroUsoComASetaNoLugar();
-    abrirOMenu();
-    ASSERT_TRUE(mac.person().chooseMenuItem("Idioma", "Automático (segue o Mac)"));
+    ASSERT_TRUE(escolherNoMenu("Idioma", "Automático (segue o Mac)"));
     esperar(1);
     EXPECT_TRUE(mac.tasksRecord().launches().empty());
     EXPECT_TRUE(mac.isRunning());
@@ -256,8 +249,7 @@ TEST_F(MenuDeStatus, ChoosingAnotherLanguageExpandsTheBarAndTheAppComesBackInIt)
     ASSERT_TRUE(barrinha);
     const int pid = mac.runs().back().processIdentifier;
 
-    abrirOMenu();
-    ASSERT_TRUE(mac.person().chooseMenuItem("Idioma", "English"));
+    ASSERT_TRUE(escolherNoMenu("Idioma", "English"));
     EXPECT_EQ(barrinha->length, 12);
     ASSERT_EQ(mac.tasksRecord().launches().size(), 1u);
     const auto& tarefa = mac.tasksRecord().launches()[0];
@@ -274,8 +266,9 @@ TEST_F(MenuDeStatus, ChoosingAnotherLanguageExpandsTheBarAndTheAppComesBackInIt)
     EXPECT_TRUE(mac.isRunning());
     // The second launch has collapsed the bar by now; the arrow speaks English either way.
     EXPECT_FALSE(mac.findItem("Mostrar ícones escondidos"));
+    mac.person().inNextMenu().dismiss();
     ASSERT_TRUE(mac.person().rightClick("Show hidden icons"));
-    auto menu = mac.person().openMenu();
+    auto menu = mac.menusShown().back().menu;
     ASSERT_TRUE(menu);
     auto idioma = itemChamado(*menu, "Language");
     ASSERT_TRUE(idioma);
@@ -287,8 +280,7 @@ TEST_F(MenuDeStatus, ChoosingAnotherLanguageExpandsTheBarAndTheAppComesBackInIt)
 TEST_F(MenuDeStatus, CommandQWhileTheMenuIsOpenQuitsAsSairDoes) {
     auto barrinha = recolhidoComADivisoria();
     ASSERT_TRUE(barrinha);
-    abrirOMenu();
-    ASSERT_TRUE(mac.person().pressKey("q", command));
+    EXPECT_EQ(usarOMenu([](auto& sessao) { sessao.pressKey("q", command); }).closedBy, "key q");
     EXPECT_FALSE(mac.isRunning());
     EXPECT_EQ(mac.runs().back().end, RunEnd::terminated);
     EXPECT_EQ(barrinha->length, 12);
@@ -297,10 +289,10 @@ TEST_F(MenuDeStatus, CommandQWhileTheMenuIsOpenQuitsAsSairDoes) {
 TEST_F(MenuDeStatus, TheFootersQuitLinkQuitsAsSairDoesOnceTheMenuHasGone) {
     auto barrinha = recolhidoComADivisoria();
     ASSERT_TRUE(barrinha);
-    abrirOMenu();
-    ASSERT_TRUE(mac.person().clickMenuView("Sair do Quandri"));
-    EXPECT_FALSE(mac.person().openMenu());
-    EXPECT_TRUE(mac.isRunning());
+    mac.person().inNextMenu().clickView("Sair do Quandri");
+    ASSERT_TRUE(mac.person().rightClick("Mostrar ícones escondidos"));
+    EXPECT_EQ(mac.menusShown().back().closedBy, "cancelTracking");
+    EXPECT_TRUE(mac.isRunning()) << "the link's action waits for a later turn";
     mac.runUntilIdle();
     EXPECT_FALSE(mac.isRunning());
     EXPECT_EQ(mac.runs().back().end, RunEnd::terminated);
@@ -317,8 +309,7 @@ TEST_F(MenuDeStatus, HowToUseWhileCollapsedExpandsBeforeTheAlertShows) {
         return plataforma::alertFirstButtonReturn;
     });
 
-    abrirOMenu();
-    ASSERT_TRUE(mac.person().chooseMenuItem("Como usar…"));
+    ASSERT_TRUE(escolherNoMenu("Como usar…"));
     ASSERT_EQ(mac.alertsShown().size(), 1u);
     EXPECT_EQ(mac.alertsShown()[0].messageText, "Como usar o Quandri");
     EXPECT_THAT(mac.alertsShown()[0].informativeText,
@@ -333,14 +324,13 @@ TEST_F(MenuDeStatus, AFailedLoginItemChangeSaysSoAndTheNextMenuShowsWhatTheSyste
                                     "Operation not permitted");
     mac.answerNextAlert(plataforma::alertFirstButtonReturn);
 
-    abrirOMenu();
-    ASSERT_TRUE(mac.person().chooseMenuItem("Abrir ao ligar o Mac"));
+    ASSERT_TRUE(escolherNoMenu("Abrir ao ligar o Mac"));
     ASSERT_EQ(mac.alertsShown().size(), 1u);
     EXPECT_EQ(mac.alertsShown()[0].messageText, "Não deu para mudar a abertura automática");
     EXPECT_EQ(mac.alertsShown()[0].informativeText, "Operation not permitted");
     EXPECT_EQ(itemChamado(*abrirOMenu(), "Abrir ao ligar o Mac")->state, plataforma::ControlState::off);
 
-    ASSERT_TRUE(mac.person().chooseMenuItem("Abrir ao ligar o Mac"));
+    ASSERT_TRUE(escolherNoMenu("Abrir ao ligar o Mac"));
     EXPECT_EQ(mac.loginItemsRecord().status(), plataforma::LoginItemStatus::enabled);
     EXPECT_EQ(itemChamado(*abrirOMenu(), "Abrir ao ligar o Mac")->state, plataforma::ControlState::on);
     EXPECT_EQ(mac.alertsShown().size(), 1u);
@@ -348,9 +338,9 @@ TEST_F(MenuDeStatus, AFailedLoginItemChangeSaysSoAndTheNextMenuShowsWhatTheSyste
 
 TEST_F(MenuDeStatus, TheHeadersSwitchClosesTheMenuAndThenToggles) {
     primeiroUsoComASetaNoLugar();
-    abrirOMenu();
-    ASSERT_TRUE(mac.person().clickMenuView("Esconder os ícones"));
-    EXPECT_FALSE(mac.person().openMenu());
+    mac.person().inNextMenu().clickView("Esconder os ícones");
+    ASSERT_TRUE(mac.person().rightClick("Esconder ícones"));
+    EXPECT_EQ(mac.menusShown().back().closedBy, "cancelTracking");
     EXPECT_EQ(barra(), barraAberta);
     esperar(1);
     EXPECT_EQ(barra(), barraRecolhida);
@@ -392,8 +382,9 @@ TEST_F(MenuNoMacOS27, TheMenuAsksForTheMenuBarListHasNoClockItemAndCountsRunning
     mac.launch(velarim::principal);
     mac.advance(1);
 
+    mac.person().inNextMenu().dismiss();
     ASSERT_TRUE(mac.person().rightClick("Esconder ícones"));
-    auto menu = mac.person().openMenu();
+    auto menu = mac.menusShown().back().menu;
     ASSERT_TRUE(menu);
     EXPECT_EQ(estrutura(*menu),
               juntar({{placa, "-", "Liberar a lista da barra de menus…", "-", dica}, depoisDaDica, fim}));

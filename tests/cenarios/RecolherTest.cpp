@@ -13,12 +13,10 @@ TEST_F(Cenario, ALeftClickTogglesAndARightClickOpensTheMenuLeavingTheBarAlone) {
     mac.runUntilIdle();
     EXPECT_EQ(barra(), barraRecolhida);
 
-    mac.person().rightClick("Mostrar ícones escondidos");
-    mac.runUntilIdle();
-    EXPECT_TRUE(mac.person().openMenu());
+    usarOMenu([&](auto& sessao) {
+        sessao.look([&](const plataforma::Menu&) { EXPECT_EQ(barra(), barraRecolhida); }).dismiss();
+    });
     EXPECT_EQ(barra(), barraRecolhida);
-    mac.person().dismissMenu();
-    mac.runUntilIdle();
 
     mac.person().leftClick("Mostrar ícones escondidos");
     mac.runUntilIdle();

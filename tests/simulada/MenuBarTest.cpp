@@ -158,7 +158,7 @@ TEST_F(MenuBarTest, removingAnItemForgetsItsPositionButLettingGoOfItDoesNot) {
     EXPECT_EQ(mac.appDefaults().doubleForKey("NSStatusItem Preferred Position Fake.y"), 20);
 }
 
-TEST_F(MenuBarTest, aCommandDragWritesWhereEveryItemNowStandsIntoEachOwnersDefaultsOnce) {
+TEST_F(MenuBarTest, aCommandDragWritesWhereEveryItemNowStandsIntoEachOwnersDefaultsKeyByKey) {
     other("Wi", 58, 30, "com.apple.controlcenter");
     other("Nu", 88, 30, "com.exemplo.nuvem");
     mac.appDefaults().setDouble("NSStatusItem Preferred Position Fake.seta", 118);
@@ -186,7 +186,8 @@ TEST_F(MenuBarTest, aCommandDragWritesWhereEveryItemNowStandsIntoEachOwnersDefau
     EXPECT_EQ(posicao(mac.appBundleIdentifier(), "Fake.seta"), PropertyList(88.0));
     EXPECT_EQ(posicao("com.exemplo.nuvem", "Item-Nu"), PropertyList(112.0));
     EXPECT_EQ(posicao(mac.appBundleIdentifier(), "Fake.outro"), PropertyList(142.0));
-    EXPECT_EQ(avisos, 1);
+    // AppKit writes each of the app's items with its own setObject:forKey:, each a notification.
+    EXPECT_EQ(avisos, 2);
 }
 
 TEST_F(MenuBarTest, theTextShowsTitlesThenLegendGlyphsThenDescriptionsAndSkipsTheRest) {

@@ -38,9 +38,12 @@ protected:
         onde.addItem(item);
         return item;
     }
-    void open() {
+    // The person opens the menu and does what the plan says in it; returns once it has closed.
+    const MenuRecord& open(const std::function<void(MenuSession&)>& plan) {
         journal.clear();
-        mac.menuTracking().open(menu, 0, mac.runNumber());
+        plan(mac.person().inNextMenu());
+        mac.menuTracking().track(menu, 0, mac.runNumber());
+        return mac.menusShown().back();
     }
 
     SimulatedMac mac;
@@ -63,19 +66,21 @@ TEST_F(MenuKeysTest, aKeyEquivalentReachesTheFirstItemWithThatKeyAndExactlyThose
     add(*submenu, "English", "e");
     add(*menu, "Language")->setSubmenu(submenu);
 
-    open();
-    EXPECT_FALSE(mac.person().pressKey("x", Command));
-    EXPECT_FALSE(mac.person().pressKey("q", 0));
-    EXPECT_TRUE(mac.person().openMenu());
-    EXPECT_TRUE(journal.empty());
-
-    EXPECT_TRUE(mac.person().pressKey("q", Command));
+    const auto& primeiro = open([&](MenuSession& s) {
+        s.pressKey("x", Command).pressKey("q", 0).look([&](const Menu&) {
+            EXPECT_TRUE(mac.person().openMenu());
+            EXPECT_TRUE(journal.empty());
+        });
+        s.pressKey("q", Command);
+    });
+    EXPECT_THAT(primeiro.missed, ElementsAre("key x", "key q"));
+    EXPECT_EQ(primeiro.closedBy, "key q");
     EXPECT_THAT(journal, ElementsAre("menuDidClose", "Quit"));
 
-    open();
-    EXPECT_TRUE(mac.person().pressKey("q", Command | ModifierFlags::shift));
-    open();
-    EXPECT_TRUE(mac.person().pressKey("e", Command));
+    EXPECT_EQ(open([](MenuSession& s) { s.pressKey("q", Command | ModifierFlags::shift); }).closedBy,
+              "key q");
+    EXPECT_THAT(journal, ElementsAre("menuDidClose", "Quit with shift"));
+    open([](MenuSession& s) { s.pressKey("e", Command); });
     EXPECT_THAT(journal, ElementsAre("menuDidClose", "English"));
     EXPECT_FALSE(mac.person().pressKey("q", Command)) << "no menu is open";
 }
@@ -84,10 +89,10 @@ TEST_F(MenuKeysTest, aChoiceIsValidatedFirst) {
     bool valido = false;
     auto item = add(*menu, "Check for Updates…");
     item->validate = [&valido](MenuItem&) { return valido; };
-    open();
-    EXPECT_FALSE(mac.person().chooseMenuItem("Check for Updates…"));
-    valido = true;
-    EXPECT_TRUE(mac.person().chooseMenuItem("Check for Updates…"));
+    const auto& registro = open([&](MenuSession& s) {
+        s.choose("Check for Updates…").look([&](const Menu&) { valido = true; }).choose("Check for Updates…");
+    });
+    EXPECT_THAT(registro.missed, ElementsAre("choose Check for Updates…"));
     EXPECT_THAT(journal, ElementsAre("menuDidClose", "Check for Updates…"));
 }
 
@@ -102,11 +107,58 @@ TEST_F(MenuKeysTest, aClickInACustomViewReachesTheLabelledViewAndLeavesTheMenuTo
     item->setView(linha);
     menu->addItem(item);
 
-    open();
-    EXPECT_FALSE(mac.person().clickMenuView("Quit Quandri"));
-    EXPECT_TRUE(mac.person().clickMenuView("About Quandri"));
-    EXPECT_THAT(journal, ElementsAre("click on About Quandri"));
-    EXPECT_EQ(mac.person().openMenu(), menu);
+    const auto& registro = open([&](MenuSession& s) {
+        s.clickView("Quit Quandri").clickView("About Quandri").look([&](const Menu& aberto) {
+            EXPECT_EQ(&aberto, menu.get()) << "the view left the menu open";
+        });
+    });
+    EXPECT_THAT(registro.missed, ElementsAre("view Quit Quandri"));
+    EXPECT_EQ(registro.closedBy, "dismiss") << "the person clicked elsewhere once done";
+    EXPECT_THAT(journal, ElementsAre("click on About Quandri", "menuDidClose"));
+}
+
+// On a Mac the click that opens a menu returns once the menu has closed, the chosen action run; in
+// the meantime the loop runs in the tracking mode, where default-mode timers wait.
+TEST_F(MenuKeysTest, openingAMenuBlocksUntilItClosesWhileOnlyCommonModeWorkRuns) {
+    add(*menu, "Quit");
+    int timers = 0, comuns = 0, blocos = 0;
+    auto timer = mainRunLoop().scheduledTimer(5, true, [&](Timer&) { ++timers; });
+    auto comum = mainRunLoop().scheduledTimerInCommonModes(5, true, [&](Timer&) { ++comuns; });
+    mainRunLoop().after(3, [&] { ++blocos; });
+
+    open([&](MenuSession& s) {
+        s.wait(20).look([&](const Menu&) {
+            EXPECT_EQ(mainRunLoop().currentMode(), RunLoopMode::eventTracking);
+            EXPECT_EQ(timers, 0);
+            EXPECT_EQ(comuns, 4);
+            EXPECT_EQ(blocos, 1);
+        });
+        s.choose("Quit");
+    });
+    EXPECT_THAT(journal, ElementsAre("menuDidClose", "Quit"));
+    EXPECT_EQ(mainRunLoop().currentMode(), RunLoopMode::defaultMode);
+    mac.runUntilIdle();
+    EXPECT_EQ(timers, 1) << "the default-mode timer fires once, late";
+}
+
+TEST_F(MenuKeysTest, aMenuNobodyPlannedForIsDismissedAndRecordedAsUnexpected) {
+    add(*menu, "Quit");
+    journal.clear();
+    mac.menuTracking().track(menu, 0, mac.runNumber());
+    const auto& registro = mac.menusShown().back();
+    EXPECT_FALSE(registro.expected);
+    EXPECT_EQ(registro.closedBy, "dismiss");
+    EXPECT_THAT(journal, ElementsAre("menuDidClose"));
+    EXPECT_EQ(mac.unexpectedMenus().size(), 1u);
+}
+
+TEST_F(MenuKeysTest, cancelTrackingFromABlockInsideTheMenuClosesItAndEndsTheSession) {
+    add(*menu, "Quit");
+    mainRunLoop().after(2, [this] { menu->cancelTracking(); });
+    const auto& registro = open([](MenuSession& s) { s.wait(5).choose("Quit"); });
+    EXPECT_EQ(registro.closedBy, "cancelTracking");
+    EXPECT_TRUE(registro.missed.empty()) << "the steps after the close are not taken";
+    EXPECT_THAT(journal, ElementsAre("menuDidClose"));
 }
 
 }  // namespace

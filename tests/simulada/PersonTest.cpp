@@ -98,18 +98,24 @@ TEST_F(PersonTest, aMenuOpensOnAClickAndClosesOnAChoiceOrADismissal) {
     menu->menuDidClose = [this](Menu&) { journal.push_back("menuDidClose"); };
     launchWithItem(std::nullopt, menu);
 
+    mac.person()
+        .inNextMenu()
+        .look([&](const Menu& aberto) {
+            EXPECT_EQ(&aberto, menu.get());
+            EXPECT_THAT(mac.menuTracking().shownTitles(), ElementsAre("Um", "Desligado", "-", "Idioma"));
+        })
+        .choose("Desligado")
+        .choose("Inexistente")
+        .choose("Idioma", "English");
     ASSERT_TRUE(mac.person().rightClick("Fake"));
-    EXPECT_EQ(mac.person().openMenu(), menu);
-    EXPECT_THAT(mac.menuTracking().shownTitles(), ElementsAre("Um", "Desligado", "-", "Idioma"));
-    EXPECT_FALSE(mac.person().chooseMenuItem("Desligado"));
-    EXPECT_FALSE(mac.person().chooseMenuItem("Inexistente"));
-    EXPECT_TRUE(mac.person().chooseMenuItem("Idioma", "English"));
     EXPECT_FALSE(mac.person().openMenu());
+    EXPECT_THAT(mac.menusShown().back().missed, ElementsAre("choose Desligado", "choose Inexistente"));
+    EXPECT_EQ(mac.menusShown().back().closedBy, "choose Idioma > English");
 
+    mac.person().inNextMenu().dismiss().dismiss();
     app().items[0]->button()->performClick();
-    EXPECT_EQ(mac.person().openMenu(), menu);
-    EXPECT_TRUE(mac.person().dismissMenu());
-    EXPECT_FALSE(mac.person().dismissMenu());
+    EXPECT_FALSE(mac.person().openMenu());
+    EXPECT_FALSE(mac.person().dismissMenu()) << "no menu is open";
     EXPECT_THAT(journal, ElementsAre("menuDidClose", "English", "menuDidClose"));
 }
 

@@ -163,31 +163,34 @@ TEST_F(PicturesTest, theMenuBarPictureIsTheScreensWidthAndShowsTheItemsTitleAtIt
 TEST_F(PicturesTest, theOpenMenuPictureIsTheMenusWindowAndTheScreenPictureHangsItBelowItsItem) {
     EXPECT_FALSE(writeOpenMenuPicture(mac, file("none.png")));
     auto menu = smallMenu();
-    mac.menuTracking().open(menu, timer, 0);
-    const Size size = MenuWindow(SimulatedTextSystem{}, *menu).size();
+    // The pictures are taken while the menu is open, from inside its tracking.
+    mac.person().inNextMenu().look([&](const Menu&) {
+        const Size size = MenuWindow(SimulatedTextSystem{}, *menu).size();
 
-    ASSERT_TRUE(writeOpenMenuPicture(mac, file("menu.png")));
-    Png alone(file("menu.png"));
-    ASSERT_TRUE(alone.ok());
-    EXPECT_EQ(alone.width(), size.width * Scale);
-    EXPECT_EQ(alone.height(), size.height * Scale);
-    EXPECT_EQ(alone.pixel(0, 0), Color::clear()) << "rounded corners";
+        ASSERT_TRUE(writeOpenMenuPicture(mac, file("menu.png")));
+        Png alone(file("menu.png"));
+        ASSERT_TRUE(alone.ok());
+        EXPECT_EQ(alone.width(), size.width * Scale);
+        EXPECT_EQ(alone.height(), size.height * Scale);
+        EXPECT_EQ(alone.pixel(0, 0), Color::clear()) << "rounded corners";
 
-    ASSERT_TRUE(writeScreenPicture(mac, file("screen.png")));
-    Png screen(file("screen.png"));
-    ASSERT_TRUE(screen.ok());
-    EXPECT_EQ(screen.width(), ScreenWidth * Scale);
-    const double barBottom = MenuBar::thickness * Scale;
-    EXPECT_GT(screen.height(), barBottom + size.height * Scale);
-    auto panelAt = [&](CGFloat x, CGFloat depth) {
-        Color c = screen.pixel(static_cast<int>(x * Scale), static_cast<int>(barBottom + depth * Scale));
-        return c.red > 0.9 && c.green > 0.9 && c.blue > 0.9;
-    };
-    EXPECT_TRUE(panelAt(frame.minX() + MenuWindow::cornerRadius, 3))
-        << "the menu's top left is below the item";
-    EXPECT_FALSE(panelAt(frame.minX() - 5, 3));
-    EXPECT_TRUE(panelAt(frame.minX() + size.width - MenuWindow::cornerRadius, size.height - 3));
-    EXPECT_FALSE(panelAt(frame.minX() + size.width + 5, size.height - 3));
+        ASSERT_TRUE(writeScreenPicture(mac, file("screen.png")));
+        Png screen(file("screen.png"));
+        ASSERT_TRUE(screen.ok());
+        EXPECT_EQ(screen.width(), ScreenWidth * Scale);
+        const double barBottom = MenuBar::thickness * Scale;
+        EXPECT_GT(screen.height(), barBottom + size.height * Scale);
+        auto panelAt = [&](CGFloat x, CGFloat depth) {
+            Color c = screen.pixel(static_cast<int>(x * Scale), static_cast<int>(barBottom + depth * Scale));
+            return c.red > 0.9 && c.green > 0.9 && c.blue > 0.9;
+        };
+        EXPECT_TRUE(panelAt(frame.minX() + MenuWindow::cornerRadius, 3))
+            << "the menu's top left is below the item";
+        EXPECT_FALSE(panelAt(frame.minX() - 5, 3));
+        EXPECT_TRUE(panelAt(frame.minX() + size.width - MenuWindow::cornerRadius, size.height - 3));
+        EXPECT_FALSE(panelAt(frame.minX() + size.width + 5, size.height - 3));
+    });
+    mac.menuTracking().track(menu, timer, 0);
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST_F(SimulatedMacTest, aRunThatEndsTakesItsTasksTimersAndItemsWithItButTheDefa
     const int primeiroPid = processInfo().processIdentifier();
     std::weak_ptr<FakeApp> delegado = *fakeAppDelegate;
 
+    mac.person().inNextMenu().choose("Sair");
     ASSERT_TRUE(mac.person().leftClick("Fake"));
-    ASSERT_TRUE(mac.person().chooseMenuItem("Sair"));
     EXPECT_FALSE(mac.isRunning());
     EXPECT_TRUE(delegado.expired());
     EXPECT_FALSE(mac.findItem("Fake"));

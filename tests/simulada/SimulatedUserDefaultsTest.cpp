@@ -120,9 +120,9 @@ TEST_F(SimulatedUserDefaultsTest, everyChangePostsOneNotification) {
         {"remove another domain", [&] { defaults.removePersistentDomainForName(Sistema); }, 1},
         {"remove a domain never written",
          [&] { defaults.removePersistentDomainForName("com.example.Never"); }, 1},
-        {"the system writes the app's domain",
-         [&] { storage.setValue(App, "NSStatusItem Preferred Position x", 300); }, 1},
-        {"the system writes another domain", [&] { storage.setValue(Sistema, "b", 2); }, 0},
+        // Another process's writes (a `defaults write`, the system's agents) post nothing here.
+        {"another process writes the app's domain", [&] { storage.setValue(App, "c", 300); }, 0},
+        {"another process writes another domain", [&] { storage.setValue(Sistema, "b", 2); }, 0},
     };
     for (const auto& caso : casos) {
         avisos = 0;

@@ -44,13 +44,17 @@ class PlacaDeMenuTest : public NoMac {
 protected:
     void SetUp() override { abrir(); }
 
-    // Opens the menu as the person would see it, holding the row, and writes down how it closed.
-    std::shared_ptr<Menu> abrirCom(std::shared_ptr<MenuItem> linha) {
+    // Opens the menu holding the row, lets the person do what the plan says in it, and writes down
+    // how it closed; returns once it has.
+    const plataforma::simulada::MenuRecord& abrirCom(
+        std::shared_ptr<MenuItem> linha,
+        const std::function<void(plataforma::simulada::MenuSession&)>& plano) {
         auto menu = std::make_shared<Menu>();
         menu->addItem(std::move(linha));
         menu->menuDidClose = [this](Menu&) { diario.push_back("menuDidClose"); };
-        mac().menuTracking().open(menu, 0, mac().runNumber());
-        return menu;
+        plano(mac().person().inNextMenu());
+        mac().menuTracking().track(menu, 0, mac().runNumber());
+        return mac().menusShown().back();
     }
 
     std::vector<std::string> diario;
@@ -206,9 +210,11 @@ TEST_F(PlacaDeMenuTest, aClickOnTheSwitchOrALinkClosesTheMenuAndRunsTheActionOnA
     };
     for (const auto& c : Casos) {
         diario.clear();
-        auto menu = abrirCom(c.linha(
-            [this] { diario.push_back(mac().person().openMenu() ? "action over the menu" : "action"); }));
-        ASSERT_TRUE(mac().person().clickMenuView(c.clicado));
+        const auto& registro = abrirCom(c.linha([this] {
+            diario.push_back(mac().person().openMenu() ? "action over the menu" : "action");
+        }),
+                                        [&](auto& sessao) { sessao.clickView(c.clicado); });
+        EXPECT_EQ(registro.closedBy, "cancelTracking") << c.clicado;
         EXPECT_THAT(diario, ElementsAre("menuDidClose"));
         mac().runUntilIdle();
         EXPECT_THAT(diario, ElementsAre("menuDidClose", "action")) << c.clicado;
@@ -216,13 +222,16 @@ TEST_F(PlacaDeMenuTest, aClickOnTheSwitchOrALinkClosesTheMenuAndRunsTheActionOnA
 }
 
 TEST_F(PlacaDeMenuTest, aClickWithoutAnActionLeavesTheMenuOpen) {
-    auto menu =
+    const auto& registro =
         abrirCom(PlacaDeMenu::rodape("MR-31", {"Sobre", "Sobre o Quandri"}, {"Sair", "Sair do Quandri"},
-                                     PlacaDeMenu::Acao(), PlacaDeMenu::Acao()));
-    ASSERT_TRUE(mac().person().clickMenuView("Sobre o Quandri"));
-    mac().runUntilIdle();
-    EXPECT_EQ(mac().person().openMenu(), menu);
-    EXPECT_TRUE(diario.empty());
+                                     PlacaDeMenu::Acao(), PlacaDeMenu::Acao()),
+                 [this](auto& sessao) {
+                     sessao.clickView("Sobre o Quandri").wait(1).look([this](const Menu& aberto) {
+                         EXPECT_EQ(mac().person().openMenu().get(), &aberto);
+                         EXPECT_TRUE(diario.empty());
+                     });
+                 });
+    EXPECT_EQ(registro.closedBy, "dismiss");
 }
 
 }  // namespace
