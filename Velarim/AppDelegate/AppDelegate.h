@@ -56,7 +56,8 @@ public:
 
     // Gluing the divider to the arrow, and following the arrow.
     void depoisDeColar(Acao acao);
-    void tentarColar(long rodada);
+    // esperas: the rounds of this run spent waiting for the bar to lay the items out.
+    void tentarColar(long rodada, long esperas = 0);
     void criarBarrinha(std::optional<double> posicao);
     bool estaColada() const;
     std::optional<plataforma::CGFloat> posicao(const plataforma::StatusItem* item) const;
