@@ -48,7 +48,8 @@ public:
     void clicouNoBotao();
     void alternar();
     void recolher();
-    void recolherAgora(long tentativa);
+    // pedido: the number of the collapse request the attempt belongs to.
+    void recolherAgora(long tentativa, long pedido);
     void abrir();
     void programarRecolher();
     void avisarLadoErrado();
@@ -113,6 +114,8 @@ public:
     const bool macOS27;
     const std::shared_ptr<plataforma::SignalSource> pedidoDeFechar;
     long pedidoDeMostrar = 0;
+    // Counter of collapse requests; a newer one ends the retries of the older ones.
+    long pedidoDeRecolher = 0;
     std::optional<double> setaVista;
     std::optional<std::vector<Acao>> esperandoColar;
     std::optional<Medida> setaMedida;
