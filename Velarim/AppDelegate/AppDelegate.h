@@ -32,7 +32,8 @@ public:
 
     struct Medida {
         plataforma::ClosedRange<plataforma::CGFloat> trecho;
-        plataforma::Date quando;
+        // The system's uptime when measured: its age must not follow the date and time setting.
+        double quando;
     };
 
     AppDelegate();

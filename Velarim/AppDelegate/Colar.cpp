@@ -22,7 +22,6 @@ namespace {
 constexpr auto prefixoDaBarrinha = "Velarim.barrinha.";
 constexpr auto chaveDoNumero = "barrinhaNumero";
 constexpr double intervaloEntreRodadas = 0.35;
-constexpr double validadeDaMedida = 1;
 // At login the system may take seconds to lay new items out; past this much waiting in one run,
 // the bar is taken to place nothing and the run ends.
 constexpr double esperaMaximaPeloLugar = 10;
@@ -160,10 +159,9 @@ std::optional<ClosedRange<CGFloat>> AppDelegate::trechoDaSeta() {
         if (!janela) return std::nullopt;
         return ClosedRange<CGFloat>{janela->frame().minX(), janela->frame().maxX()};
     }
-    // Accessibility is slow; the mouse asks on every movement, so a measure serves for a second.
-    auto agora = now();
-    if (setaMedida && agora.timeIntervalSince(setaMedida->quando) < validadeDaMedida)
-        return setaMedida->trecho;
+    // Accessibility is slow; the mouse asks on every movement, so a measure serves for a while.
+    auto agora = processInfo().systemUptime();
+    if (setaMedida && Barra::medidaRecente(setaMedida->quando, agora)) return setaMedida->trecho;
     auto quadro = ItensDaBarra::meuIcone();
     if (!quadro) {
         if (setaMedida) return setaMedida->trecho;
