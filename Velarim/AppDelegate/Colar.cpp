@@ -75,7 +75,7 @@ void AppDelegate::tentarColar(long rodada, long esperas) {
     auto p = posicaoGuardadaDaSeta();
     bool terminar = false;
     if (semLugar) {
-        diario().log("cansei de esperar a barra pôr a seta e a barrinha no lugar");
+        diario().log("desisti de esperar a barra pôr a seta e a barrinha no lugar");
         terminar = true;
     } else if (!p) {
         if (barrinha) {

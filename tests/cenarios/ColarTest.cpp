@@ -81,7 +81,7 @@ TEST_F(Cenario, ABarThatNeverLaysTheItemsOutEndsTheWaitAndTheRunAfterALimit) {
     abrirOApp();
     esperar(60);
 
-    EXPECT_EQ(quantasVezes("cansei de esperar a barra pôr a seta e a barrinha no lugar"), 1);
+    EXPECT_EQ(quantasVezes("desisti de esperar a barra pôr a seta e a barrinha no lugar"), 1);
     EXPECT_EQ(quantasComecam("não consegui colar a barrinha na divisa"), 1);
     // Wider gaps cannot help a bar that places nothing: the run ends, and the collapse gives up.
     EXPECT_EQ(quantasComecam("colando a barrinha "), 1);
