@@ -105,17 +105,18 @@ std::shared_ptr<MenuItem> Idioma::itemDeMenu(std::string titulo, std::string aut
     return item;
 }
 
-void Idioma::reabrirApp() {
+bool Idioma::reabrirApp() {
     auto caminho = mainBundle().bundlePath();
-    if (!caminho.ends_with(".app")) return;
+    if (!caminho.ends_with(".app")) return false;
     // The path goes in as the shell's $0, never into the script's text.
     auto roteiro = "while /bin/kill -0 " + std::to_string(processInfo().processIdentifier()) +
                    " 2>/dev/null; do /bin/sleep 0.1; done; /usr/bin/open \"$0\"";
     if (auto erro = tasks().launch("/bin/sh", {"-c", roteiro, caminho})) {
         diario().error("reabrir para trocar o idioma: %{public}s", *erro);
-        return;
+        return false;
     }
     sharedApplication().terminate();
+    return true;
 }
 
 }  // namespace tessela

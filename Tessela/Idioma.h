@@ -42,8 +42,9 @@ public:
                                                             std::optional<std::string> dominio,
                                                             std::function<void(Idioma)> aoEscolher);
     // Quits and opens the app again once this process has ended, so the system applies the new
-    // language. Outside an .app bundle there is nothing to reopen.
-    static void reabrirApp();
+    // language; on a Mac it does not return then. Outside an .app bundle there is nothing to
+    // reopen. False when the relaunch did not start: the app keeps running as it was.
+    [[nodiscard]] static bool reabrirApp();
 
     friend constexpr bool operator==(Idioma, Idioma) = default;
 

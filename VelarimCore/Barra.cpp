@@ -66,6 +66,11 @@ ClosedRange<CGFloat> trechoNaTela(ClosedRange<CGFloat> trecho, Rect de, Rect em)
     return {trecho.lowerBound + d, trecho.upperBound + d};
 }
 
+bool medidaRecente(double medidaEm, double agora) {
+    const double idade = agora - medidaEm;
+    return idade >= 0 && idade < validadeDaMedidaDaSeta;
+}
+
 bool perdeuAvisoDePreferencias(Date inicioDoProcesso, Date inicioDasPreferencias) {
     return inicioDoProcesso < inicioDasPreferencias;
 }

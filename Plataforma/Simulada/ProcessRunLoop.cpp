@@ -21,6 +21,10 @@ ProcessRunLoop::ProcessRunLoop(VirtualClock& machineLoop, Around around)
 
 ProcessRunLoop::~ProcessRunLoop() { end(); }
 
+Date ProcessRunLoop::now() const {
+    return loop_.now().addingTimeInterval(wallClockOffset_ ? *wallClockOffset_ : 0);
+}
+
 namespace {
 
 template <typename Estado>

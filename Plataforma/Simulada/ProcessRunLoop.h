@@ -32,7 +32,11 @@ public:
     ProcessRunLoop(const ProcessRunLoop&) = delete;
     ProcessRunLoop& operator=(const ProcessRunLoop&) = delete;
 
-    Date now() const override { return loop_.now(); }
+    // The machine's clock moved by the person's setting of the date and time.
+    Date now() const override;
+    // The offset of that setting, held by the machine (which outlives every run) and read at each
+    // call, so a new setting reaches the running process at once.
+    void followWallClockOffset(const double& seconds) { wallClockOffset_ = &seconds; }
     void async(Task block) override;
     void after(double seconds, Task block) override;
     std::shared_ptr<Timer> scheduledTimer(double interval, bool repeats,
@@ -58,6 +62,7 @@ private:
     VirtualClock& loop_;
     std::shared_ptr<Estado> estado_;
     std::shared_ptr<RunLoopMode> modo_ = std::make_shared<RunLoopMode>(RunLoopMode::defaultMode);
+    const double* wallClockOffset_ = nullptr;
 };
 
 }  // namespace plataforma::simulada

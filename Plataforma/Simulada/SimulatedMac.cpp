@@ -45,6 +45,8 @@ struct SimulatedMac::Processo {
                     }),
           signals(loop),
           updates(bundle, mac.alerts_, mac.feed_) {
+        loop.followWallClockOffset(mac.wallClockOffset_);
+        info.setMachineClock(mac.clock_, mac.options_.start);
         info.setProcessIdentifier(pid);
         if (auto nome = bundle.objectForInfoDictionaryKey("CFBundleExecutable"); nome && nome->text())
             info.setProcessName(*nome->text());

@@ -177,6 +177,10 @@ public:
     const std::string& appBundleIdentifier() const { return bundleIdentifier_; }
     void advance(double seconds) { clock_.advance(seconds); }
     void runUntilIdle() { clock_.runUntilIdle(); }
+    // The person sets the Mac's date and time by this many seconds (back when negative): the date
+    // the app reads moves at once and in every later run; the schedule of what is due, the system's
+    // uptime and the menu bar's clock do not.
+    void moveWallClock(double seconds) { wallClockOffset_ += seconds; }
     void setScreens(std::vector<Screen> screens);
 
     // The menu bar and the other apps.
@@ -236,6 +240,8 @@ private:
 
     Options options_;
     VirtualClock clock_;
+    // The person's setting of the date and time, as seconds away from the clock.
+    double wallClockOffset_ = 0;
     SimulatedLog log_;
     DefaultsStorage storage_;
     std::string bundleIdentifier_;

@@ -32,7 +32,8 @@ public:
 
     struct Medida {
         plataforma::ClosedRange<plataforma::CGFloat> trecho;
-        plataforma::Date quando;
+        // The system's uptime when measured: its age must not follow the date and time setting.
+        double quando;
     };
 
     AppDelegate();
@@ -48,7 +49,8 @@ public:
     void clicouNoBotao();
     void alternar();
     void recolher();
-    void recolherAgora(long tentativa);
+    // pedido: the number of the collapse request the attempt belongs to.
+    void recolherAgora(long tentativa, long pedido);
     void abrir();
     void programarRecolher();
     void avisarLadoErrado();
@@ -56,7 +58,8 @@ public:
 
     // Gluing the divider to the arrow, and following the arrow.
     void depoisDeColar(Acao acao);
-    void tentarColar(long rodada);
+    // esperas: the rounds of this run spent waiting for the bar to lay the items out.
+    void tentarColar(long rodada, long esperas = 0);
     void criarBarrinha(std::optional<double> posicao);
     bool estaColada() const;
     std::optional<plataforma::CGFloat> posicao(const plataforma::StatusItem* item) const;
@@ -112,6 +115,8 @@ public:
     const bool macOS27;
     const std::shared_ptr<plataforma::SignalSource> pedidoDeFechar;
     long pedidoDeMostrar = 0;
+    // Counter of collapse requests; a newer one ends the retries of the older ones.
+    long pedidoDeRecolher = 0;
     std::optional<double> setaVista;
     std::optional<std::vector<Acao>> esperandoColar;
     std::optional<Medida> setaMedida;

@@ -22,7 +22,9 @@ namespace {
 constexpr auto prefixoDaBarrinha = "Velarim.barrinha.";
 constexpr auto chaveDoNumero = "barrinhaNumero";
 constexpr double intervaloEntreRodadas = 0.35;
-constexpr double validadeDaMedida = 1;
+// At login the system may take seconds to lay new items out; past this much waiting in one run,
+// the bar is taken to place nothing and the run ends.
+constexpr double esperaMaximaPeloLugar = 10;
 
 // The item's window, when it is on screen: visible and laid out (a window not yet placed sits at
 // the origin).
@@ -34,6 +36,12 @@ const Window* janelaNaTela(const StatusItem* item) {
     if (!janela || !janela->isVisible()) return nullptr;
     if (janela->frame().origin == Point{0, 0}) return nullptr;
     return janela;
+}
+
+// The item's window is still at the origin: the system has not laid it out yet.
+bool aindaSemLugar(const StatusItem* item) {
+    if (!item || !item->button() || !item->button()->window()) return false;
+    return item->button()->window()->frame().origin == Point{0, 0};
 }
 
 }  // namespace
@@ -51,10 +59,25 @@ void AppDelegate::depoisDeColar(Acao acao) {
     tentarColar(0);
 }
 
-void AppDelegate::tentarColar(long rodada) {
+void AppDelegate::tentarColar(long rodada, long esperas) {
+    // An item not laid out yet says nothing about the gap: such a round waits for the bar instead
+    // of counting as failed and trying a wider gap.
+    bool semLugar = barrinha && (aindaSemLugar(botao.get()) || aindaSemLugar(barrinha.get()));
+    if (semLugar && static_cast<double>(esperas) * intervaloEntreRodadas < esperaMaximaPeloLugar) {
+        if (esperas == 0) diario().log("esperando a barra pôr a seta e a barrinha no lugar");
+        mainRunLoop().after(intervaloEntreRodadas,
+                            weakly(shared_from_this(), [rodada, esperas](AppDelegate& app) {
+                                app.tentarColar(rodada, esperas + 1);
+                            }));
+        return;
+    }
+
     auto p = posicaoGuardadaDaSeta();
     bool terminar = false;
-    if (!p) {
+    if (semLugar) {
+        diario().log("desisti de esperar a barra pôr a seta e a barrinha no lugar");
+        terminar = true;
+    } else if (!p) {
         if (barrinha) {
             terminar = true;
         } else {
@@ -69,8 +92,9 @@ void AppDelegate::tentarColar(long rodada) {
     }
 
     if (!terminar) {
-        mainRunLoop().after(intervaloEntreRodadas, weakly(shared_from_this(), [rodada](AppDelegate& app) {
-                                app.tentarColar(rodada + 1);
+        mainRunLoop().after(intervaloEntreRodadas,
+                            weakly(shared_from_this(), [rodada, esperas](AppDelegate& app) {
+                                app.tentarColar(rodada + 1, esperas);
                             }));
         return;
     }
@@ -135,10 +159,9 @@ std::optional<ClosedRange<CGFloat>> AppDelegate::trechoDaSeta() {
         if (!janela) return std::nullopt;
         return ClosedRange<CGFloat>{janela->frame().minX(), janela->frame().maxX()};
     }
-    // Accessibility is slow; the mouse asks on every movement, so a measure serves for a second.
-    auto agora = now();
-    if (setaMedida && agora.timeIntervalSince(setaMedida->quando) < validadeDaMedida)
-        return setaMedida->trecho;
+    // Accessibility is slow; the mouse asks on every movement, so a measure serves for a while.
+    auto agora = processInfo().systemUptime();
+    if (setaMedida && Barra::medidaRecente(setaMedida->quando, agora)) return setaMedida->trecho;
     auto quadro = ItensDaBarra::meuIcone();
     if (!quadro) {
         if (setaMedida) return setaMedida->trecho;

@@ -59,10 +59,13 @@ void AppDelegate::alternarIniciar() {
 
 void AppDelegate::trocarIdioma(tessela::Idioma idioma) {
     if (tessela::Idioma::atual(standardUserDefaults(), dominioDoApp()) == idioma) return;
-    // Nothing stays pushed off the screen while the app restarts.
+    // Nothing stays pushed off the screen while the app restarts. Widened first: once the relaunch
+    // has started, the app is on its way out.
     if (barrinha) barrinha->setLength(Barra::larguraAberta);
     idioma.gravar(standardUserDefaults());
-    tessela::Idioma::reabrirApp();
+    if (tessela::Idioma::reabrirApp()) return;
+    // No relaunch: the app goes on in the old language, so the bar goes back to the state it keeps.
+    if (barrinha && recolhido) barrinha->setLength(Barra::larguraRecolhida);
 }
 
 void AppDelegate::explicar() {

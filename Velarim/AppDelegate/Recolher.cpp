@@ -51,10 +51,11 @@ void AppDelegate::recolher() {
     }
     diario().log("recolher pedido");
     if (timer) timer->invalidate();
-    depoisDeColar(weakly(shared_from_this(), [](AppDelegate& app) { app.recolherAgora(1); }));
+    auto pedido = ++pedidoDeRecolher;
+    depoisDeColar(weakly(shared_from_this(), [pedido](AppDelegate& app) { app.recolherAgora(1, pedido); }));
 }
 
-void AppDelegate::recolherAgora(long tentativa) {
+void AppDelegate::recolherAgora(long tentativa, long pedido) {
     auto b = posicao(barrinha.get());
     auto s = posicao(botao.get());
     if (Barra::podeRecolher(b, s)) {
@@ -72,8 +73,11 @@ void AppDelegate::recolherAgora(long tentativa) {
         avisarLadoErrado();
         return;
     }
-    mainRunLoop().after(intervaloEntreTentativas, weakly(shared_from_this(), [tentativa](AppDelegate& app) {
-                            app.recolherAgora(tentativa + 1);
+    mainRunLoop().after(intervaloEntreTentativas,
+                        weakly(shared_from_this(), [tentativa, pedido](AppDelegate& app) {
+                            // A newer request makes attempts of its own, and tells of their end once.
+                            if (app.pedidoDeRecolher != pedido) return;
+                            app.recolherAgora(tentativa + 1, pedido);
                         }));
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Plataforma/Platform.h"
@@ -25,7 +26,9 @@ inline constexpr double xAntesDoSpotlight = 1250;
 
 class Cenario : public ::testing::Test {
 protected:
-    Cenario() : mac(opcoes()), escopo(mac) {
+    Cenario() : Cenario(opcoes()) {}
+    // A machine made otherwise than the default one (another bundle path, ...).
+    explicit Cenario(SimulatedMac::Options opcoesDoMac) : mac(std::move(opcoesDoMac)), escopo(mac) {
         plataforma::simulada::installBuiltInDesktop(mac);
         mac.privacyGrants().setAccessibilityTrusted(true);
         mac.privacyGrants().setScreenCaptureAllowed(true);

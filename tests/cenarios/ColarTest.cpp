@@ -55,6 +55,40 @@ TEST_F(Cenario, AnItemInTheWayMakesTheGluingTryAWiderGap) {
     EXPECT_EQ(barra(), barraRecolhida);
 }
 
+TEST_F(Cenario, AtLoginTheGluingWaitsForTheBarToLayTheItemsOutAndThenCollapses) {
+    primeiroUsoComASetaNoLugar();
+    fecharOApp();
+    // As at login: the system lays new items out only 3 s after they were made.
+    mac.menuBar().setLayoutLatency(3);
+
+    abrirOApp();
+    esperar(2.9);
+    EXPECT_EQ(quantasVezes("recolheu"), 0);
+    esperar(1);
+
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_EQ(quantasComecam("colando a barrinha "), 1);
+    EXPECT_EQ(quantasComecam("não recolheu"), 0);
+    EXPECT_EQ(quantasVezes("esperando a barra pôr a seta e a barrinha no lugar"), 1);
+    EXPECT_TRUE(mac.alertsShown().empty());
+}
+
+TEST_F(Cenario, ABarThatNeverLaysTheItemsOutEndsTheWaitAndTheRunAfterALimit) {
+    primeiroUsoComASetaNoLugar();
+    fecharOApp();
+    mac.menuBar().setLayoutLatency(1000);
+
+    abrirOApp();
+    esperar(60);
+
+    EXPECT_EQ(quantasVezes("desisti de esperar a barra pôr a seta e a barrinha no lugar"), 1);
+    EXPECT_EQ(quantasComecam("não consegui colar a barrinha na divisa"), 1);
+    // Wider gaps cannot help a bar that places nothing: the run ends, and the collapse gives up.
+    EXPECT_EQ(quantasComecam("colando a barrinha "), 1);
+    ASSERT_EQ(mac.alertsShown().size(), 1u);
+    EXPECT_EQ(mac.alertsShown()[0].messageText, "Não deu para recolher agora");
+}
+
 TEST_F(Cenario, RequestsDuringAGluingRunWaitForItInOrderAndStartNoSecondRun) {
     primeiroUsoComASetaNoLugar();
     fecharOApp();

@@ -78,6 +78,7 @@ std::vector<std::string> juntar(std::vector<std::vector<std::string>> partes) {
 
 class MenuDeStatus : public Cenario {
 protected:
+    using Cenario::Cenario;
     void clicarNaSeta() {
         if (!mac.person().leftClick("Esconder ícones")) mac.person().leftClick("Mostrar ícones escondidos");
         esperar(1);
@@ -275,6 +276,45 @@ TEST_F(MenuDeStatus, ChoosingAnotherLanguageExpandsTheBarAndTheAppComesBackInIt)
     EXPECT_EQ(idioma->submenu()->items().at(2)->title, "English");
     EXPECT_EQ(idioma->submenu()->items().at(2)->state, plataforma::ControlState::on);
 }
+
+// The two ways a relaunch does not start: the app runs from no .app bundle, or the shell fails.
+enum class SemReabrir { foraDeUmPacote, shellFalha };
+
+class IdiomaSemReabrir : public MenuDeStatus, public ::testing::WithParamInterface<SemReabrir> {
+protected:
+    static SimulatedMac::Options opcoesPara(SemReabrir caso) {
+        SimulatedMac::Options o;
+        if (caso == SemReabrir::foraDeUmPacote) o.bundlePath = "/Users/ana/Downloads/Quandri";
+        return o;
+    }
+    IdiomaSemReabrir() : MenuDeStatus(opcoesPara(GetParam())) {}
+};
+
+TEST_P(IdiomaSemReabrir, TheBarStaysCollapsedAsTheAppSeesItAndTheNextClickExpands) {
+    auto barrinha = recolhidoComADivisoria();
+    ASSERT_TRUE(barrinha);
+    if (GetParam() == SemReabrir::shellFalha)
+        mac.tasksRecord().setFailure("The operation couldn’t be completed.");
+
+    ASSERT_TRUE(escolherNoMenu("Idioma", "English"));
+    esperar(1);
+
+    EXPECT_TRUE(mac.isRunning());
+    EXPECT_EQ(mac.appDefaults().objectForKey("AppleLanguages"),
+              plataforma::PropertyList(plataforma::PropertyList::Array{"en"}));
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_EQ(barrinha->length, 10000);
+
+    clicarNaSeta();
+    EXPECT_EQ(barra(), barraAberta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cenario, IdiomaSemReabrir,
+                         ::testing::Values(SemReabrir::foraDeUmPacote, SemReabrir::shellFalha),
+                         [](const auto& caso) {
+                             return caso.param == SemReabrir::foraDeUmPacote ? "foraDeUmPacote"
+                                                                             : "shellFalha";
+                         });
 
 // Both ways out bring the divider back to its open length first, so nothing stays pushed off.
 TEST_F(MenuDeStatus, CommandQWhileTheMenuIsOpenQuitsAsSairDoes) {

@@ -76,5 +76,48 @@ TEST_F(Cenario, WithTheArrowLeftOfTheDividerTenAttemptsEndInTheAlert) {
     EXPECT_NE(barra().find("Nuvem"), std::string::npos);
 }
 
+// The divider can no longer be glued, and the person has dragged the arrow left of it.
+class SetaDoLadoErrado : public Cenario {
+protected:
+    void aSetaFicaALadoErradoDaBarrinha() {
+        primeiroUsoComASetaNoLugar();
+        mac.appDefaults().setInteger("recolherDepois", 0);
+        mac.menuBar().setHonoursStoredPositions(false);
+        auto divisoria = mac.findItem("Barrinha do Quandri");
+        ASSERT_TRUE(divisoria);
+        ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", divisoria->frame.minX() - 20));
+        esperar(3);
+    }
+};
+
+TEST_F(SetaDoLadoErrado, ANewCollapseRequestEndsTheAttemptsOfTheOlderOne) {
+    aSetaFicaALadoErradoDaBarrinha();
+
+    // The person clicks, and clicks again while the first request is still trying.
+    mac.person().leftClick("Esconder ícones");
+    esperar(3);
+    ASSERT_GT(quantasComecam("não recolheu (tentativa "), 0);
+    mac.person().leftClick("Esconder ícones");
+    esperar(10);
+
+    ASSERT_EQ(mac.alertsShown().size(), 1u);
+    EXPECT_EQ(mac.alertsShown()[0].messageText, "Não deu para recolher agora");
+    EXPECT_EQ(quantasComecam("não recolheu (tentativa 10)"), 1);
+}
+
+TEST_F(SetaDoLadoErrado, TwoCollapseRequestsWaitingForOneGluingRunMakeOneChainOfAttempts) {
+    aSetaFicaALadoErradoDaBarrinha();
+
+    // Both clicks come while the gluing run of the first one goes on.
+    mac.person().leftClick("Esconder ícones");
+    esperar(0.5);
+    mac.person().leftClick("Esconder ícones");
+    esperar(10);
+
+    ASSERT_EQ(mac.alertsShown().size(), 1u);
+    EXPECT_EQ(quantasComecam("não recolheu (tentativa 10)"), 1);
+    EXPECT_EQ(quantasComecam("não recolheu (tentativa 2)"), 1);
+}
+
 }  // namespace
 }  // namespace cenarios

@@ -118,7 +118,7 @@ constexpr auto CaminhoEstranho = R"(/Users/ana/Meus "apps" novos/Quandri 2.app)"
 TEST_F(IdiomaTest, theRelaunchHandsTheBundlePathToTheShellAsItsOwnArgument) {
     abrir(noCaminho(CaminhoEstranho));
     const int pid = processInfo().processIdentifier();
-    comoApp([] { Idioma::reabrirApp(); });
+    comoApp([] { (void)Idioma::reabrirApp(); });
 
     ASSERT_EQ(mac().tasksRecord().launches().size(), 1u);
     const auto& tarefa = mac().tasksRecord().launches()[0];
@@ -136,7 +136,9 @@ TEST_F(IdiomaTest, theRelaunchHandsTheBundlePathToTheShellAsItsOwnArgument) {
 
 TEST_F(IdiomaTest, outsideAnAppBundleNothingIsRelaunched) {
     abrir(noCaminho("/usr/local/bin/quandri"));
-    comoApp([] { Idioma::reabrirApp(); });
+    bool comecou = true;
+    comoApp([&] { comecou = Idioma::reabrirApp(); });
+    EXPECT_FALSE(comecou);
     EXPECT_TRUE(mac().tasksRecord().launches().empty());
     EXPECT_TRUE(mac().isRunning());
 }
@@ -144,7 +146,9 @@ TEST_F(IdiomaTest, outsideAnAppBundleNothingIsRelaunched) {
 TEST_F(IdiomaTest, aShellThatCannotStartIsLoggedAndTheAppKeepsRunning) {
     abrir();
     mac().tasksRecord().setFailure("The operation couldn’t be completed.");
-    comoApp([] { Idioma::reabrirApp(); });
+    bool comecou = true;
+    comoApp([&] { comecou = Idioma::reabrirApp(); });
+    EXPECT_FALSE(comecou);
     EXPECT_TRUE(mac().isRunning());
     EXPECT_THAT(mac().log().texts("com.velarim.Tessela", "tessela"),
                 ElementsAre("reabrir para trocar o idioma: The operation couldn’t be completed."));
