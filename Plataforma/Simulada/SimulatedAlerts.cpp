@@ -1,23 +1,31 @@
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 
+#include "Plataforma/Simulada/MainThread.h"
 #include "Plataforma/Simulada/VirtualClock.h"
 
 namespace plataforma::simulada {
 
 long SimulatedAlerts::runModal(const Alert& alert) {
+    requireMainThread("-[NSAlert runModal]");
     AlertRecord registro{
         alert.messageText, alert.informativeText, alert.buttons, alertFirstButtonReturn, true, run_};
-    if (!respostas_.empty()) {
-        auto [resposta, demora] = respostas_.front();
-        respostas_.pop_front();
-        // The caller is blocked while the person reads: time passes, nothing else runs.
-        relogio_.passTimeWithoutRunning(demora);
-        registro.response = resposta;
-    } else if (auto resposta = respondedor_ ? respondedor_(alert) : std::nullopt) {
-        registro.response = *resposta;
-    } else {
-        registro.expected = false;
-    }
+    auto responder = [&] {
+        if (!respostas_.empty()) {
+            auto [resposta, demora] = respostas_.front();
+            respostas_.pop_front();
+            // The caller is blocked while the person reads; the loop runs in the modal-panel mode.
+            relogio_.advance(demora);
+            registro.response = resposta;
+        } else if (auto resposta = respondedor_ ? respondedor_(alert) : std::nullopt) {
+            registro.response = *resposta;
+        } else {
+            registro.expected = false;
+        }
+    };
+    if (modal_)
+        modal_(responder);
+    else
+        responder();
     mostrados_.push_back(registro);
     return registro.response;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // Stands for modal alerts and the person who answers them. An alert blocks its caller until it is
-// answered; here the answer comes at once from a queue of answers the test scripted, in order,
-// optionally after some time has passed without the loop running (the person read the alert
-// first). An alert nobody scripted an answer for is answered with its first button and recorded
+// answered: runModal runs a nested loop in the modal-panel mode, where main-queue blocks and
+// common-mode timers run and default-mode timers wait. The answer comes from a queue of answers
+// the test scripted, in order, optionally after some seconds of the person reading (the loop runs
+// meanwhile). An alert nobody scripted an answer for is answered with its first button and recorded
 // as unexpected, so a test sees an alert it did not plan for. The simulator can answer instead,
 // by asking the person at its terminal or window.
 
@@ -43,6 +44,10 @@ public:
         respondedor_ = std::move(answerer);
     }
     void setRun(int run) { run_ = run; }
+    // Runs the answering inside the running app's modal loop (the machine sets it).
+    void setModalLoop(std::function<void(const std::function<void()>&)> modalLoop) {
+        modal_ = std::move(modalLoop);
+    }
 
     const std::vector<AlertRecord>& shown() const { return mostrados_; }
     std::vector<AlertRecord> unexpected() const;
@@ -56,6 +61,7 @@ private:
     VirtualClock& relogio_;
     std::deque<Resposta> respostas_;
     std::function<std::optional<long>(const Alert&)> respondedor_;
+    std::function<void(const std::function<void()>&)> modal_;
     std::vector<AlertRecord> mostrados_;
     int run_ = 0;
 };

@@ -126,6 +126,12 @@ SimulatedMac::SimulatedMac(Options options)
       person_(*this),
       windowList_([this] { return janelas(); }) {
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
+    alerts_.setModalLoop([this](const std::function<void()>& responder) {
+        if (processo_)
+            runNested(processo_->run, RunLoopMode::modalPanel, responder);
+        else
+            responder();
+    });
     log_.setEcho(options_.echoLogToStandardError);
     screens_.setScreens({SimulatedScreens::withMenuBar(telaPadrao)});
 }

@@ -53,6 +53,9 @@ public:
     void recolherAgora(long tentativa, long pedido);
     void abrir();
     void programarRecolher();
+    // A pending auto-collapse starts its delay over: the timer waited while a menu or an alert of
+    // the app was up, and would otherwise run out at once.
+    void restartarRecolherPendente();
     void avisarLadoErrado();
     std::shared_ptr<plataforma::Image> imagemDaBarrinha() const;
 

@@ -151,6 +151,9 @@ std::shared_ptr<Menu> AppDelegate::montarMenu() {
 
 void AppDelegate::menuDidClose(Menu&) {
     if (botao) botao->setMenu(nullptr);
+    // The auto-collapse timer waits while the menu tracks; the person was at the bar all that
+    // time, so its delay starts over rather than running out the moment the menu closes.
+    restartarRecolherPendente();
 }
 
 }  // namespace velarim

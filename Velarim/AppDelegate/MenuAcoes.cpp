@@ -81,6 +81,8 @@ void AppDelegate::explicar() {
             "num deles para usá-lo. Rolar o mouse sobre os ícones mostra os escondidos na própria barra.\n3. "
             "Clique com o botão direito na seta para ver as opções.\n\nOs ícones à direita da seta ficam "
             "sempre à mostra. A barrinha │ marca a divisa e acompanha a seta sozinha."));
+    // The delay did not run while the person read.
+    restartarRecolherPendente();
 }
 
 void AppDelegate::liberarPermissao(MenuItem& item) {

@@ -113,21 +113,23 @@ void AppDelegate::programarRecolher() {
     if (timer) timer->invalidate();
     timer.reset();
     if (!prefs.recolherDepois) return;
-    // In the common modes: while the app's own menu is open the loop runs in the tracking mode,
-    // and a default-mode timer would wait and then collapse the bar the moment the menu closes.
-    timer = mainRunLoop().scheduledTimerInCommonModes(
-        static_cast<double>(*prefs.recolherDepois), false,
-        weakly(shared_from_this(), [](AppDelegate& app, Timer&) {
-            if (app.recolhido) return;
-            // The pointer on the bar or an open menu means the user is still
-            // at it: start over.
-            bool ocupado = (app.vigia && app.vigia->local().naBarra) || algumMenuAberto();
-            if (ocupado) {
-                app.programarRecolher();
-            } else {
-                app.recolher();
-            }
-        }));
+    timer = mainRunLoop().scheduledTimer(static_cast<double>(*prefs.recolherDepois), false,
+                                         weakly(shared_from_this(), [](AppDelegate& app, Timer&) {
+                                             if (app.recolhido) return;
+                                             // The pointer on the bar or an open menu means the user is still
+                                             // at it: start over.
+                                             bool ocupado = (app.vigia && app.vigia->local().naBarra) ||
+                                                            algumMenuAberto();
+                                             if (ocupado) {
+                                                 app.programarRecolher();
+                                             } else {
+                                                 app.recolher();
+                                             }
+                                         }));
+}
+
+void AppDelegate::restartarRecolherPendente() {
+    if (!recolhido && timer && timer->isValid()) programarRecolher();
 }
 
 std::shared_ptr<Image> AppDelegate::imagemDaBarrinha() const {

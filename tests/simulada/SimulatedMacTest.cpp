@@ -153,18 +153,20 @@ TEST_F(SimulatedMacTest, aSuspendedSourceHandsOnTheSignalOnceResumed) {
     EXPECT_THAT(journal, ElementsAre("didFinishLaunching", "SIGTERM"));
 }
 
-TEST_F(SimulatedMacTest, alertsTakeTheScriptedAnswersInOrderAndAnUnscriptedOneIsRecorded) {
+TEST_F(SimulatedMacTest, alertsRunAModalLoopTakeTheScriptedAnswersInOrderAndAnUnscriptedOneIsRecorded) {
     launch();
     mac.answerNextAlert(alertSecondButtonReturn, 30);
-    mainRunLoop().after(10, [this] { journal.push_back("meanwhile"); });
+    // The modal loop drains the main queue but holds default-mode timers until it ends.
+    mainRunLoop().after(10, [this] { journal.push_back("block meanwhile"); });
+    auto timer = mainRunLoop().scheduledTimer(5, false, [this](Timer&) { journal.push_back("timer"); });
     const Date antes = now();
 
     EXPECT_EQ((Alert{"Primeiro", "", {"OK", "Cancelar"}}.runModal()), alertSecondButtonReturn);
     EXPECT_EQ(now().timeIntervalSince(antes), 30);
-    EXPECT_THAT(journal, ElementsAre("didFinishLaunching"));
+    EXPECT_THAT(journal, ElementsAre("didFinishLaunching", "block meanwhile"));
     EXPECT_EQ((Alert{"Segundo", "Sem resposta", {"Sim", "Não"}}.runModal()), alertFirstButtonReturn);
     mac.runUntilIdle();
-    EXPECT_THAT(journal, ElementsAre("didFinishLaunching", "meanwhile"));
+    EXPECT_THAT(journal, ElementsAre("didFinishLaunching", "block meanwhile", "timer"));
 
     ASSERT_EQ(mac.alertsShown().size(), 2u);
     EXPECT_TRUE(mac.alertsShown()[0].expected);
