@@ -1,5 +1,7 @@
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 
+#include <utility>
+
 #include "Plataforma/Simulada/VirtualClock.h"
 
 namespace plataforma::simulada {
@@ -7,6 +9,9 @@ namespace plataforma::simulada {
 long SimulatedAlerts::runModal(const Alert& alert) {
     AlertRecord registro{
         alert.messageText, alert.informativeText, alert.buttons, alertFirstButtonReturn, true, run_};
+    // Up until answered; an alert raised while another waits covers it, and uncovers it once done.
+    auto anterior = std::exchange(aberto_, alert);
+    if (aoMostrar_) aoMostrar_(alert);
     if (!respostas_.empty()) {
         auto [resposta, demora] = respostas_.front();
         respostas_.pop_front();
@@ -18,6 +23,7 @@ long SimulatedAlerts::runModal(const Alert& alert) {
     } else {
         registro.expected = false;
     }
+    aberto_ = std::move(anterior);
     mostrados_.push_back(registro);
     return registro.response;
 }
