@@ -19,12 +19,12 @@ DialogWindow aboutPanelWindow(const SimulatedTextSystem& text,
                               const SimulatedApplication::AboutPanel& panel) {
     DialogWindow window;
     window.titled = true;
-    auto nome = textOf(panel.applicationName, Font::system(nameSize, FontWeight::bold), SemanticColor::label,
-                       TextAlignment::center);
-    auto versao = textOf(panel.versionLine(), Font::system(Font::smallSystemFontSize),
-                         SemanticColor::secondaryLabel, TextAlignment::center);
-    auto copyright =
-        textOf(panel.copyrightLine(), Font::system(10), SemanticColor::secondaryLabel, TextAlignment::center);
+    auto nome = styledText(panel.applicationName, Font::system(nameSize, FontWeight::bold),
+                           SemanticColor::label, TextAlignment::center);
+    auto versao = styledText(panel.versionLine(), Font::system(Font::smallSystemFontSize),
+                             SemanticColor::secondaryLabel, TextAlignment::center);
+    auto copyright = styledText(panel.copyrightLine(), Font::system(10), SemanticColor::secondaryLabel,
+                                TextAlignment::center);
     // As wide as the name needs, and never narrower than the usual panel.
     CGFloat largura = std::max(
         width, std::ceil(text.measure(panel.applicationName, nome.runs.front().font, std::nullopt).width) +

@@ -43,8 +43,8 @@ DialogWindow alertWindow(const SimulatedTextSystem& text, const Alert& alert) {
     DialogWindow window;
     window.size.width = std::max(width, std::ceil(iconX + fileira + margin));
     const CGFloat coluna = window.size.width - textX - margin;
-    auto mensagem = textOf(alert.messageText, Font::system(Font::systemFontSize, FontWeight::bold));
-    auto informativo = textOf(alert.informativeText, Font::system(Font::smallSystemFontSize));
+    auto mensagem = styledText(alert.messageText, Font::system(Font::systemFontSize, FontWeight::bold));
+    auto informativo = styledText(alert.informativeText, Font::system(Font::smallSystemFontSize));
     const CGFloat alturaMensagem = wrappedHeight(text, mensagem, coluna);
     const CGFloat alturaInformativo = wrappedHeight(text, informativo, coluna);
     CGFloat textos = alturaMensagem;
@@ -74,7 +74,7 @@ DialogWindow alertWindow(const SimulatedTextSystem& text, const Alert& alert) {
         window.parts.push_back(
             {i == 0 ? DialogPart::Kind::defaultButton : DialogPart::Kind::button,
              Rect::make(direita - larguras[i], margin, larguras[i], DialogWindow::buttonHeight),
-             textOf(botoes[i], Font::system(Font::systemFontSize))});
+             styledText(botoes[i], Font::system(Font::systemFontSize))});
         direita -= larguras[i] + buttonGap;
     }
     return window;

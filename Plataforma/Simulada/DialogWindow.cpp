@@ -161,7 +161,7 @@ CGFloat wrappedHeight(const SimulatedTextSystem& text, const AttributedString& s
     return std::ceil(SimulatedTextSystem::size(text.layout(string, width).get()).height);
 }
 
-AttributedString textOf(std::string text, Font font, DynamicColor color, TextAlignment alignment) {
+AttributedString styledText(std::string text, Font font, DynamicColor color, TextAlignment alignment) {
     return AttributedString{{TextRun{std::move(text), font, color}}, alignment, 0};
 }
 

@@ -63,8 +63,8 @@ CGFloat buttonWidth(const SimulatedTextSystem& text, const std::string& title);
 // The height a text needs wrapped within the width.
 CGFloat wrappedHeight(const SimulatedTextSystem& text, const AttributedString& string, CGFloat width);
 // One run of text, in the font and colour, aligned.
-AttributedString textOf(std::string text, Font font, DynamicColor color = SemanticColor::label,
-                        TextAlignment alignment = TextAlignment::natural);
+AttributedString styledText(std::string text, Font font, DynamicColor color = SemanticColor::label,
+                            TextAlignment alignment = TextAlignment::natural);
 
 // The text's lines, split at its line breaks (none for an empty text).
 std::vector<std::string> textLines(const std::string& text);

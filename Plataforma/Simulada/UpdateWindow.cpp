@@ -28,10 +28,10 @@ DialogWindow updateWindow(const SimulatedTextSystem& text, const Janela& janela)
     window.title = Janela::windowTitle;
     window.size.width = width;
     const CGFloat coluna = width - textX - margin;
-    auto titulo = textOf(janela.heading(), Font::system(Font::systemFontSize, FontWeight::bold));
-    auto versoes = textOf(janela.versionsLine(), Font::system(Font::smallSystemFontSize));
-    auto rotulo = textOf(Janela::notesTitle, Font::system(Font::smallSystemFontSize, FontWeight::bold));
-    auto notas = textOf(janela.notes, Font::system(Font::smallSystemFontSize));
+    auto titulo = styledText(janela.heading(), Font::system(Font::systemFontSize, FontWeight::bold));
+    auto versoes = styledText(janela.versionsLine(), Font::system(Font::smallSystemFontSize));
+    auto rotulo = styledText(Janela::notesTitle, Font::system(Font::smallSystemFontSize, FontWeight::bold));
+    auto notas = styledText(janela.notes, Font::system(Font::smallSystemFontSize));
     const CGFloat hTitulo = wrappedHeight(text, titulo, coluna);
     const CGFloat hVersoes = wrappedHeight(text, versoes, coluna);
     const CGFloat hRotulo = wrappedHeight(text, rotulo, coluna);
@@ -59,7 +59,7 @@ DialogWindow updateWindow(const SimulatedTextSystem& text, const Janela& janela)
     auto botao = [&](DialogPart::Kind kind, const char* nome, CGFloat x) {
         window.parts.push_back({kind,
                                 Rect::make(x, margin, buttonWidth(text, nome), DialogWindow::buttonHeight),
-                                textOf(nome, Font::system(Font::systemFontSize))});
+                                styledText(nome, Font::system(Font::systemFontSize))});
     };
     botao(DialogPart::Kind::button, Janela::skipButton, textX);
     const CGFloat instalar = buttonWidth(text, Janela::installButton);
