@@ -6,7 +6,8 @@
 // first). An alert nobody scripted an answer for is answered with its first button and recorded
 // as unexpected, so a test sees an alert it did not plan for. The simulator can answer instead,
 // by asking the person at its terminal or window. While an alert waits for its answer it is the
-// alert up on the screen, so whoever answers can show it; once answered it is in the record.
+// alert up on the screen, so whoever answers can show it (AlertWindow.h draws and describes it);
+// once answered it is in the record.
 
 #include <deque>
 #include <functional>

@@ -10,7 +10,8 @@
 // feed it cannot read, its error alert) is shown through the machine's alerts. While an update
 // window is open the controller cannot check; a check asked for meanwhile does nothing. An updater
 // not started at creation never checks. The delegates are held weakly, as the framework holds
-// them. Scheduled checks, downloads, signatures and installing are not modelled.
+// them. Scheduled checks, downloads, signatures and installing are not modelled. UpdateWindow.h
+// draws and describes the update window.
 
 #include <filesystem>
 #include <memory>
