@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Plataforma/Simulada/AboutPanelWindow.h"
+#include "Plataforma/Simulada/AlertWindow.h"
 #include "Plataforma/Simulada/CairoCanvas.h"
 #include "Plataforma/Simulada/CairoGraphicsContext.h"
 #include "Plataforma/Simulada/MenuWindow.h"
 #include "Plataforma/Simulada/SystemSymbolImage.h"
 #include "Plataforma/Simulada/TemplateImage.h"
+#include "Plataforma/Simulada/UpdateWindow.h"
 #include "Plataforma/Simulada/ViewRenderer.h"
 
 namespace plataforma::simulada {
@@ -207,6 +210,67 @@ bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, co
     drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem);
     if (menus) menus->draw(canvas.cairo(), size.height - bar - menuGap, true);
     return write(canvas, file);
+}
+
+}  // namespace plataforma::simulada
+
+namespace plataforma::simulada {
+
+namespace {
+
+// The windows over the top of the main screen, back to front.
+bool writeWindows(SimulatedMac& mac, const std::vector<DialogWindow>& windows,
+                  const std::filesystem::path& file, const PictureOptions& options) {
+    auto screen = mac.screens().mainScreen();
+    if (!screen) return false;
+    const Rect frame = screen->frame;
+    CGFloat lowest = frame.maxY() - bar;
+    std::vector<Rect> frames;
+    for (const auto& w : windows) {
+        frames.push_back(centredWindowFrame(*screen, w.size));
+        lowest = std::min(lowest, frames.back().minY());
+    }
+    const CGFloat height = std::clamp(frame.maxY() - lowest + belowMenus, bar, std::max(frame.height(), bar));
+    Size size{frame.width(), height};
+    CairoCanvas canvas(size, options.scale);
+    drawWallpaper(canvas.cairo(), size);
+    drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, 0);
+    // The picture's bottom is this high on the screen.
+    const CGFloat bottom = frame.maxY() - height;
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        windows[i].draw(canvas.cairo(), textOf(mac),
+                        {frames[i].minX() - frame.minX(), frames[i].minY() - bottom});
+    return write(canvas, file);
+}
+
+}  // namespace
+
+bool writeAlertPicture(SimulatedMac& mac, const Alert& alert, const std::filesystem::path& file,
+                       const PictureOptions& options) {
+    return writeWindows(mac, {alertWindow(textOf(mac), alert)}, file, options);
+}
+
+bool writeAboutPanelPicture(SimulatedMac& mac, const SimulatedApplication::AboutPanel& panel,
+                            const std::filesystem::path& file, const PictureOptions& options) {
+    return writeWindows(mac, {aboutPanelWindow(textOf(mac), panel)}, file, options);
+}
+
+bool writeUpdateWindowPicture(SimulatedMac& mac, const SimulatedUpdateFramework::UpdateWindow& window,
+                              const std::filesystem::path& file, const PictureOptions& options) {
+    return writeWindows(mac, {updateWindow(textOf(mac), window)}, file, options);
+}
+
+bool writeShownWindowsPicture(SimulatedMac& mac, const std::filesystem::path& file,
+                              const PictureOptions& options) {
+    std::vector<DialogWindow> windows;
+    if (const auto* app = mac.application(); app && app->openAboutPanel())
+        windows.push_back(aboutPanelWindow(textOf(mac), *app->openAboutPanel()));
+    if (const auto* updates = mac.updates(); updates && updates->openUpdateWindow())
+        windows.push_back(updateWindow(textOf(mac), *updates->openUpdateWindow()));
+    if (const auto* alerts = dynamic_cast<const SimulatedAlerts*>(&mac.alerts()); alerts && alerts->current())
+        windows.push_back(alertWindow(textOf(mac), *alerts->current()));
+    if (windows.empty()) return false;
+    return writeWindows(mac, windows, file, options);
 }
 
 }  // namespace plataforma::simulada

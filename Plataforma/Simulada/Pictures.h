@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/SimulatedMac.h"
 
 namespace plataforma::simulada {
@@ -39,5 +40,20 @@ bool writeOpenMenuPicture(SimulatedMac& mac, const std::filesystem::path& file,
 // The bar alone when no menu is open.
 bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file,
                         const PictureOptions& options = {});
+
+// The top of the main screen, as wide as the screen, with the window over it where the system puts
+// it (see centredWindowFrame) and a little of the wallpaper below it; the menu bar at the top as
+// the bar picture draws it. False when the machine has no main screen or the file cannot be
+// written.
+bool writeAlertPicture(SimulatedMac& mac, const Alert& alert, const std::filesystem::path& file,
+                       const PictureOptions& options = {});
+bool writeAboutPanelPicture(SimulatedMac& mac, const SimulatedApplication::AboutPanel& panel,
+                            const std::filesystem::path& file, const PictureOptions& options = {});
+bool writeUpdateWindowPicture(SimulatedMac& mac, const SimulatedUpdateFramework::UpdateWindow& window,
+                              const std::filesystem::path& file, const PictureOptions& options = {});
+// Every such window up now, back to front: the open About panel, the open update window, then the
+// alert waiting for its answer. False also when none is up.
+bool writeShownWindowsPicture(SimulatedMac& mac, const std::filesystem::path& file,
+                              const PictureOptions& options = {});
 
 }  // namespace plataforma::simulada

@@ -1,5 +1,7 @@
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 
+#include <utility>
+
 #include "Plataforma/Simulada/MainThread.h"
 #include "Plataforma/Simulada/VirtualClock.h"
 
@@ -9,6 +11,14 @@ long SimulatedAlerts::runModal(const Alert& alert) {
     requireMainThread("-[NSAlert runModal]");
     AlertRecord registro{
         alert.messageText, alert.informativeText, alert.buttons, alertFirstButtonReturn, true, run_};
+    // Up until answered; an alert raised while another waits covers it, and uncovers it once done,
+    // however the wait ends.
+    struct Cobrir {
+        std::optional<Alert>& aberto;
+        std::optional<Alert> anterior;
+        ~Cobrir() { aberto = std::move(anterior); }
+    } cobrir{aberto_, std::exchange(aberto_, alert)};
+    if (aoMostrar_) aoMostrar_(alert);
     auto responder = [&] {
         if (!respostas_.empty()) {
             auto [resposta, demora] = respostas_.front();

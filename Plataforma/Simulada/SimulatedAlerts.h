@@ -6,7 +6,9 @@
 // the test scripted, in order, optionally after some seconds of the person reading (the loop runs
 // meanwhile). An alert nobody scripted an answer for is answered with its first button and recorded
 // as unexpected, so a test sees an alert it did not plan for. The simulator can answer instead,
-// by asking the person at its terminal or window.
+// by asking the person at its terminal or window. While an alert waits for its answer it is the
+// alert up on the screen, so whoever answers can show it (AlertWindow.h draws and describes it);
+// once answered it is in the record.
 
 #include <deque>
 #include <functional>
@@ -29,6 +31,8 @@ struct AlertRecord {
     bool expected = true;
     // The run of the app that showed it.
     int run = 0;
+
+    Alert alert() const { return {messageText, informativeText, buttons}; }
 };
 
 class SimulatedAlerts final : public AlertPresenter {
@@ -43,12 +47,17 @@ public:
     void setAnswerer(std::function<std::optional<long>(const Alert&)> answerer) {
         respondedor_ = std::move(answerer);
     }
+    // Told of each alert as it goes up, before anyone answers it, scripted or not (the simulator
+    // prints and draws it there).
+    void setShowHandler(std::function<void(const Alert&)> handler) { aoMostrar_ = std::move(handler); }
     void setRun(int run) { run_ = run; }
     // Runs the answering inside the running app's modal loop (the machine sets it).
     void setModalLoop(std::function<void(const std::function<void()>&)> modalLoop) {
         modal_ = std::move(modalLoop);
     }
 
+    // The alert on the screen now, waiting for the person; null when none is up.
+    const Alert* current() const { return aberto_ ? &*aberto_ : nullptr; }
     const std::vector<AlertRecord>& shown() const { return mostrados_; }
     std::vector<AlertRecord> unexpected() const;
     std::size_t pendingAnswers() const { return respostas_.size(); }
@@ -62,7 +71,9 @@ private:
     std::deque<Resposta> respostas_;
     std::function<std::optional<long>(const Alert&)> respondedor_;
     std::function<void(const std::function<void()>&)> modal_;
+    std::function<void(const Alert&)> aoMostrar_;
     std::vector<AlertRecord> mostrados_;
+    std::optional<Alert> aberto_;
     int run_ = 0;
 };
 

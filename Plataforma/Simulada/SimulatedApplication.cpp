@@ -1,5 +1,7 @@
 #include "Plataforma/Simulada/SimulatedApplication.h"
 
+#include "Plataforma/Platform.h"
+
 namespace plataforma::simulada {
 
 void SimulatedApplication::run() {
@@ -18,13 +20,49 @@ void SimulatedApplication::terminate() {
     if (encerrar_) encerrar_();
 }
 
-}  // namespace plataforma::simulada
+namespace {
 
-namespace plataforma::simulada {
+std::string textoDoInfo(const Bundle& bundle, std::string_view chave) {
+    auto valor = bundle.objectForInfoDictionaryKey(chave);
+    return valor && valor->text() ? *valor->text() : std::string();
+}
+
+}  // namespace
+
+void SimulatedApplication::orderFrontStandardAboutPanel(const AttributedString& credits,
+                                                        std::optional<std::string> copyright) {
+    ++ativacoes_;
+    // One panel per app: a new call shows the new contents in the panel already up.
+    for (auto& painel : sobre_) painel.open = false;
+    AboutPanel painel{credits, std::move(copyright), {}, {}, {}, {}, true};
+    if (Platform::isInstalled()) {
+        const Bundle& bundle = mainBundle();
+        painel.applicationName = textoDoInfo(bundle, "CFBundleName");
+        painel.version = textoDoInfo(bundle, "CFBundleShortVersionString");
+        painel.build = textoDoInfo(bundle, "CFBundleVersion");
+        painel.bundleCopyright = textoDoInfo(bundle, "NSHumanReadableCopyright");
+    }
+    sobre_.push_back(std::move(painel));
+}
+
+const SimulatedApplication::AboutPanel* SimulatedApplication::openAboutPanel() const {
+    if (sobre_.empty() || !sobre_.back().open) return nullptr;
+    return &sobre_.back();
+}
+
+void SimulatedApplication::closeAboutPanel() {
+    for (auto& painel : sobre_) painel.open = false;
+}
+
+std::string SimulatedApplication::AboutPanel::versionLine() const {
+    if (version.empty()) return build.empty() ? "" : "Version " + build;
+    if (build.empty() || build == version) return "Version " + version;
+    return "Version " + version + " (" + build + ")";
+}
 
 // The app's icon: a rounded square in the product's amber with two white chevrons, drawn at any
 // size, standing for the icon file of the bundle.
-std::shared_ptr<Image> SimulatedApplication::applicationIconImage() const {
+std::shared_ptr<Image> SimulatedApplication::iconImage() {
     return Image::withDrawingHandler({32, 32}, false, [](GraphicsContext& c, Rect r) {
         c.setFillColor(Color{1, 0.6235294117647059, 0.0392156862745098, 1});
         c.fill(Path::roundedRect(r.insetBy(r.width() * 0.06, r.height() * 0.06), r.width() * 0.22,

@@ -5,6 +5,11 @@
 // returns at once, and the loop runs as the test or the simulator advances the clock. terminate()
 // tells the delegate applicationWillTerminate at once, as AppKit does, and then hands the ending
 // of the process to the machine, which finishes it as soon as the app's code has returned.
+//
+// The standard About panel is one window of the run: it shows the bundle's name, its version and
+// build ("Version 1.0 (1)"), the credits, and the copyright line (the bundle's, unless the app gave
+// one; an empty one blanks it). It stays open until the person closes it or the run ends; asking for
+// it again while it is open brings the same panel forward with what the new call gives.
 
 #include <functional>
 #include <memory>
@@ -30,12 +35,9 @@ public:
     void terminate() override;
     void activateIgnoringOtherApps() override { ++ativacoes_; }
     void activate() override { ++ativacoes_; }
-    std::shared_ptr<Image> applicationIconImage() const override;
+    std::shared_ptr<Image> applicationIconImage() const override { return iconImage(); }
     void orderFrontStandardAboutPanel(const AttributedString& credits,
-                                      std::optional<std::string> copyright) override {
-        ++ativacoes_;
-        sobre_.push_back({credits, std::move(copyright)});
-    }
+                                      std::optional<std::string> copyright) override;
     std::optional<Event> currentEvent() const override { return evento_; }
 
     std::shared_ptr<ApplicationDelegate> delegate() const { return delegado_.lock(); }
@@ -45,9 +47,27 @@ public:
     // The About panels shown, with their credits and the copyright line they replaced.
     struct AboutPanel {
         AttributedString credits;
+        // The copyright the app gave in place of the bundle's.
         std::optional<std::string> copyright;
+        // From the main bundle's Info.plist when the panel was shown.
+        std::string applicationName;
+        std::string version;
+        std::string build;
+        std::string bundleCopyright;
+        bool open = true;
+
+        // "Version 1.0 (1)", or "Version 1.0" when the build is the same text or absent.
+        std::string versionLine() const;
+        // The line the panel shows at its foot.
+        std::string copyrightLine() const { return copyright.value_or(bundleCopyright); }
     };
     const std::vector<AboutPanel>& aboutPanels() const { return sobre_; }
+    // The panel on the screen now, if any.
+    const AboutPanel* openAboutPanel() const;
+    // The person closes the About panel.
+    void closeAboutPanel();
+    // The app's icon as the system draws it in its windows, at any size.
+    static std::shared_ptr<Image> iconImage();
     // The event being delivered, set by the machine while it hands an event to the app.
     void setCurrentEvent(std::optional<Event> event) { evento_ = event; }
 

@@ -68,7 +68,8 @@ public:
         auto instalada = textoDoInfo(estado_->bundle, "CFBundleShortVersionString", "0");
         if (oferta && isNewer(oferta->versao, instalada)) {
             if (auto d = janelas_.lock()) d->standardUserDriverWillHandleShowingUpdate(true);
-            estado_->janelas.push_back({oferta->versao, oferta->notas, true});
+            estado_->janelas.push_back({oferta->versao, oferta->notas, true,
+                                        textoDoInfo(estado_->bundle, "CFBundleName", "The app"), instalada});
             return;
         }
         if (auto d = janelas_.lock()) d->standardUserDriverWillShowModalAlert();
@@ -114,6 +115,21 @@ std::shared_ptr<UpdaterController> SimulatedUpdateFramework::makeStandardUpdater
 
 std::string SimulatedUpdateFramework::feedFor(const std::string& version, const std::string& notes) {
     return xmlPropertyList(PropertyList(PropertyList::Dictionary{{"version", version}, {"notes", notes}}));
+}
+
+const SimulatedUpdateFramework::UpdateWindow* SimulatedUpdateFramework::openUpdateWindow() const {
+    for (const auto& janela : estado_->janelas)
+        if (janela.open) return &janela;
+    return nullptr;
+}
+
+std::string SimulatedUpdateFramework::UpdateWindow::heading() const {
+    return "A new version of " + applicationName + " is available!";
+}
+
+std::string SimulatedUpdateFramework::UpdateWindow::versionsLine() const {
+    return applicationName + " " + version + " is now available—you have " + installedVersion +
+           ". Would you like to download it now?";
 }
 
 void SimulatedUpdateFramework::closeUpdateWindow() {

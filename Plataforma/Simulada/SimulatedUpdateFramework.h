@@ -10,7 +10,8 @@
 // feed it cannot read, its error alert) is shown through the machine's alerts. While an update
 // window is open the controller cannot check; a check asked for meanwhile does nothing. An updater
 // not started at creation never checks. The delegates are held weakly, as the framework holds
-// them. Scheduled checks, downloads, signatures and installing are not modelled.
+// them. Scheduled checks, downloads, signatures and installing are not modelled. UpdateWindow.h
+// draws and describes the update window.
 
 #include <filesystem>
 #include <memory>
@@ -26,10 +27,25 @@ namespace plataforma::simulada {
 
 class SimulatedUpdateFramework final : public UpdateFramework {
 public:
+    // The framework's window for a newer version: its heading, a line with both versions, the
+    // release notes, and the person's three choices, installing being the default.
     struct UpdateWindow {
         std::string version;
         std::string notes;
         bool open = true;
+        // The bundle's name and version when the window opened.
+        std::string applicationName;
+        std::string installedVersion;
+
+        static constexpr auto windowTitle = "Software Update";
+        static constexpr auto notesTitle = "Release Notes:";
+        static constexpr auto skipButton = "Skip This Version";
+        static constexpr auto remindButton = "Remind Me Later";
+        static constexpr auto installButton = "Install Update";
+        // "A new version of Quandri is available!"
+        std::string heading() const;
+        // "Quandri 1.1 is now available—you have 1.0. Would you like to download it now?"
+        std::string versionsLine() const;
     };
     struct ControllerRecord {
         bool started = false;
@@ -55,6 +71,8 @@ public:
 
     const std::vector<ControllerRecord>& controllers() const { return estado_->controles; }
     const std::vector<UpdateWindow>& updateWindows() const { return estado_->janelas; }
+    // The update window on the screen now, if any.
+    const UpdateWindow* openUpdateWindow() const;
     // The person closes the open update window ("Remind Me Later").
     void closeUpdateWindow();
 

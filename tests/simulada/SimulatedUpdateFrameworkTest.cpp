@@ -62,6 +62,10 @@ TEST_F(SimulatedUpdateFrameworkTest, aNewerVersionOpensTheFrameworksOwnWindowAnd
     ASSERT_EQ(framework.updateWindows().size(), 1u);
     EXPECT_EQ(framework.updateWindows()[0].version, "1.1");
     EXPECT_EQ(framework.updateWindows()[0].notes, "Faster collapsing.");
+    EXPECT_EQ(framework.updateWindows()[0].heading(), "A new version of Quandri is available!");
+    EXPECT_EQ(framework.updateWindows()[0].versionsLine(),
+              "Quandri 1.1 is now available—you have 1.0. Would you like to download it now?");
+    EXPECT_EQ(framework.openUpdateWindow(), &framework.updateWindows()[0]);
     EXPECT_THAT(alerts.shown(), IsEmpty());
 
     EXPECT_FALSE(controller->canCheckForUpdates());
@@ -69,6 +73,7 @@ TEST_F(SimulatedUpdateFrameworkTest, aNewerVersionOpensTheFrameworksOwnWindowAnd
     EXPECT_EQ(framework.updateWindows().size(), 1u);
 
     framework.closeUpdateWindow();
+    EXPECT_EQ(framework.openUpdateWindow(), nullptr);
     EXPECT_TRUE(controller->canCheckForUpdates());
 }
 
