@@ -13,6 +13,7 @@ void SimulatedApplication::run() {
 }
 
 void SimulatedApplication::terminate() {
+    requireMainThread("-[NSApplication terminate:]");
     // A second request while the first is being carried out (say, from applicationWillTerminate).
     if (terminando_) return;
     terminando_ = true;
@@ -31,6 +32,7 @@ std::string textoDoInfo(const Bundle& bundle, std::string_view chave) {
 
 void SimulatedApplication::orderFrontStandardAboutPanel(const AttributedString& credits,
                                                         std::optional<std::string> copyright) {
+    requireMainThread("-[NSApplication orderFrontStandardAboutPanelWithOptions:]");
     ++ativacoes_;
     // One panel per app: a new call shows the new contents in the panel already up.
     for (auto& painel : sobre_) painel.open = false;

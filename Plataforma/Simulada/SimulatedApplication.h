@@ -4,7 +4,7 @@
 // and the test share one thread, so it queues applicationDidFinishLaunching on the main queue and
 // returns at once, and the loop runs as the test or the simulator advances the clock. terminate()
 // tells the delegate applicationWillTerminate at once, as AppKit does, and then hands the ending
-// of the process to the machine, which finishes it as soon as the app's code has returned.
+// of the process to the machine: called from the app's code it never returns, as exit() does not.
 //
 // The standard About panel is one window of the run: it shows the bundle's name, its version and
 // build ("Version 1.0 (1)"), the credits, and the copyright line (the bundle's, unless the app gave
@@ -18,6 +18,7 @@
 
 #include "Plataforma/Application.h"
 #include "Plataforma/RunLoop.h"
+#include "Plataforma/Simulada/MainThread.h"
 
 namespace plataforma::simulada {
 
@@ -29,12 +30,21 @@ public:
     void setDelegate(std::weak_ptr<ApplicationDelegate> delegate) override {
         delegado_ = std::move(delegate);
     }
-    void setActivationPolicy(ActivationPolicy policy) override { politica_ = policy; }
+    void setActivationPolicy(ActivationPolicy policy) override {
+        requireMainThread("-[NSApplication setActivationPolicy:]");
+        politica_ = policy;
+    }
     ActivationPolicy activationPolicy() const override { return politica_; }
     void run() override;
     void terminate() override;
-    void activateIgnoringOtherApps() override { ++ativacoes_; }
-    void activate() override { ++ativacoes_; }
+    void activateIgnoringOtherApps() override {
+        requireMainThread("-[NSApplication activateIgnoringOtherApps:]");
+        ++ativacoes_;
+    }
+    void activate() override {
+        requireMainThread("-[NSApplication activate]");
+        ++ativacoes_;
+    }
     std::shared_ptr<Image> applicationIconImage() const override { return iconImage(); }
     void orderFrontStandardAboutPanel(const AttributedString& credits,
                                       std::optional<std::string> copyright) override;

@@ -250,14 +250,37 @@ void SimulatedMac::callApp(int run, const std::function<void()>& call) {
     noApp(call);
 }
 
+namespace {
+
+// Thrown where the app's process ends while its code is on the stack (terminate, a fatal signal):
+// on a Mac the code after that point never runs, so the stack is unwound to where the machine
+// called into the app. Only the machine throws and catches it; it is no std::exception, so the
+// app's own handlers of errors do not take it.
+struct FimDoProcesso {};
+
+}  // namespace
+
 void SimulatedMac::noApp(const std::function<void()>& call) {
     ++profundidade_;
-    call();
-    if (--profundidade_ == 0 && fimPendente_) {
-        auto [fim, sinal] = *fimPendente_;
-        fimPendente_.reset();
-        encerrar(fim, sinal);
+    try {
+        call();
+    } catch (const FimDoProcesso&) {
+        // Unwound to the outermost call into the app: the process ends here.
+        if (--profundidade_ > 0) throw;
+        acabarPendente();
+        return;
+    } catch (...) {
+        --profundidade_;
+        throw;
     }
+    if (--profundidade_ == 0) acabarPendente();
+}
+
+void SimulatedMac::acabarPendente() {
+    if (!fimPendente_) return;
+    auto [fim, sinal] = *fimPendente_;
+    fimPendente_.reset();
+    encerrar(fim, sinal);
 }
 
 void SimulatedMac::pedirFim(Fim fim, int signal) {
@@ -266,9 +289,10 @@ void SimulatedMac::pedirFim(Fim fim, int signal) {
         encerrar(fim, signal);
         return;
     }
-    // The app's code is on the stack: the process ends as soon as it returns. A crash meanwhile
-    // is what the record keeps.
+    // The app's code is on the stack: it never gets control back. A crash meanwhile is what the
+    // record keeps.
     if (!fimPendente_ || fim == Fim::crashed) fimPendente_ = std::pair{fim, signal};
+    throw FimDoProcesso{};
 }
 
 void SimulatedMac::encerrar(Fim fim, int signal) {

@@ -231,7 +231,10 @@ private:
     void runLoopFor(double seconds) override;
     // Runs app code; an end of the process asked for meanwhile happens once it returns.
     void noApp(const std::function<void()>& call);
+    // Ends the process: at once when the machine asked, else by unwinding the app's code (terminate
+    // does not return on a Mac).
     void pedirFim(Fim fim, int signal);
+    void acabarPendente();
     void encerrar(Fim fim, int signal);
     // A click, or performClick, on one of the running app's items.
     bool clicar(BarItem& item, std::optional<Event> event);

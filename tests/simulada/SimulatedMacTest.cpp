@@ -177,3 +177,72 @@ TEST_F(SimulatedMacTest, alertsRunAModalLoopTakeTheScriptedAnswersInOrderAndAnUn
 
 }  // namespace
 }  // namespace plataforma::simulada
+
+namespace plataforma::simulada {
+namespace {
+
+// terminate() ends the process where it is called, as exit() does on a Mac: nothing after it runs,
+// neither in the caller nor in the calls under way around it (a menu's tracking, a modal alert).
+TEST_F(SimulatedMacTest, terminateNeverReturnsToTheAppsCode) {
+    struct Caso {
+        const char* nome;
+        std::function<void(SimulatedMac&, std::vector<std::string>&)> quit;
+    };
+    const Caso casos[] = {
+        {"from a task",
+         [](SimulatedMac& m, std::vector<std::string>& j) {
+             mainRunLoop().async([&j] {
+                 sharedApplication().terminate();
+                 j.push_back("after terminate");
+             });
+             m.runUntilIdle();
+         }},
+        {"from a menu's action",
+         [](SimulatedMac& m, std::vector<std::string>& j) {
+             auto menu = std::make_shared<Menu>();
+             menu->addItem(MenuItem::make("Quit", [&j](MenuItem&) {
+                 sharedApplication().terminate();
+                 j.push_back("after terminate");
+             }));
+             m.person().inNextMenu().choose("Quit");
+             m.menuTracking().track(menu, 0, m.runNumber());
+         }},
+        {"from a block run while an alert is up",
+         [](SimulatedMac& m, std::vector<std::string>& j) {
+             m.answerNextAlert(alertFirstButtonReturn, 10);
+             mainRunLoop().async([&j] {
+                 mainRunLoop().after(1, [&j] {
+                     sharedApplication().terminate();
+                     j.push_back("after terminate");
+                 });
+                 Alert{"Reading", "", {"OK"}}.runModal();
+                 j.push_back("after the alert");
+             });
+             m.runUntilIdle();
+         }},
+    };
+    for (const auto& caso : casos) {
+        journal.clear();
+        launch();
+        caso.quit(mac, journal);
+        EXPECT_THAT(journal, ElementsAre("didFinishLaunching", "willTerminate")) << caso.nome;
+        EXPECT_FALSE(mac.isRunning()) << caso.nome;
+        EXPECT_EQ(mac.runs().back().end, RunEnd::terminated) << caso.nome;
+    }
+    EXPECT_TRUE(mac.unexpectedMenus().empty());
+}
+
+// Work handed to a background queue runs off the main thread, where AppKit may not be touched.
+TEST_F(SimulatedMacTest, backgroundWorkThatTouchesTheStatusBarStopsTheTestAsTheMainThreadCheckerDoes) {
+    launch();
+    EXPECT_DEATH(
+        {
+            backgroundQueue().async([] { systemStatusBar().statusItem(squareStatusItemLength); }, {});
+            mac.advance(1);
+        },
+        "Main Thread Checker: UI API called on a background thread: -\\[NSStatusBar "
+        "statusItemWithLength:\\]");
+}
+
+}  // namespace
+}  // namespace plataforma::simulada
