@@ -31,7 +31,8 @@ public:
     // Runs the main event loop; on a Mac it returns only when the application ends. Finishing
     // launching is announced to the delegate from inside the loop.
     virtual void run() = 0;
-    // The ordinary termination: the delegate hears applicationWillTerminate, then the process ends.
+    // The ordinary termination: the delegate hears applicationWillTerminate, then the process
+    // exits. It never returns to its caller: nothing after the call runs.
     virtual void terminate() = 0;
     virtual void activateIgnoringOtherApps() = 0;
     virtual void activate() = 0;

@@ -73,7 +73,9 @@ private:
     Menu* menu_ = nullptr;
 };
 
-// A menu's model: its items and the delegate's close call. The platform tracks it while it is open.
+// A menu's model: its items and the delegate's close call. The platform tracks it while it is open:
+// opening a menu blocks the caller until it closes, with the app's run loop in the event-tracking
+// mode meanwhile (default-mode timers wait; main-queue blocks run).
 class Menu {
 public:
     explicit Menu(std::string title = "") : title_(std::move(title)) {}
@@ -85,10 +87,10 @@ public:
     const std::vector<std::shared_ptr<MenuItem>>& items() const { return items_; }
     const std::string& title() const { return title_; }
 
-    // Closes the menu if it is open; the delegate then hears menuDidClose.
+    // Closes the menu if it is open; the delegate then hears menuDidClose, before this returns.
     void cancelTracking();
 
-    // Called once the menu has closed, whatever closed it.
+    // Called once the menu has closed, whatever closed it, and before a chosen item's action.
     std::function<void(Menu&)> menuDidClose;
     // Keeps an object alive as long as the menu (an associated object).
     std::vector<std::shared_ptr<void>> associatedObjects;

@@ -32,8 +32,10 @@ private:
     std::function<void()> remover_;
 };
 
-// The process's default notification centre. Observers are added for the main operation queue:
-// a post queues their blocks there, and they run on a later turn of the main queue.
+// The process's default notification centre. Observers are added for the main operation queue.
+// A post made on the main thread runs every such observer inline, before post returns (so an
+// observer may run in the middle of the code that caused the change); a post made off the main
+// thread queues the blocks on the main queue.
 class NotificationCenter {
 public:
     virtual ~NotificationCenter() = default;

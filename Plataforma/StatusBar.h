@@ -25,7 +25,9 @@ public:
     // The action fires only for the event types in the mask (left mouse-up by default).
     virtual void sendActionOn(EventMask mask) = 0;
     // Clicks the button as if the user had: with a menu attached to the item, opens the menu;
-    // otherwise sends the action.
+    // otherwise sends the action. Synchronous, as on a Mac: with a menu it returns only once the
+    // menu has closed, after menuDidClose and the chosen item's action have run inside the call,
+    // which may by then have released this very item (the caller holds it if it goes on using it).
     virtual void performClick() = 0;
     // The status item's window; absent before the item is placed on a screen.
     virtual Window* window() const = 0;
@@ -40,7 +42,9 @@ public:
     virtual void setLength(CGFloat length) = 0;
     virtual std::string autosaveName() const = 0;
     // Naming an item makes the system place it by the position stored under
-    // "NSStatusItem Preferred Position <name>" in the app's defaults.
+    // "NSStatusItem Preferred Position <name>" in the app's defaults. The system writes that key
+    // itself, inside the app, when the person Command-drags items: one write a key, each posting
+    // the defaults-changed notification at once.
     virtual void setAutosaveName(std::string name) = 0;
     // The item's button; the item owns it.
     virtual StatusBarButton* button() const = 0;
@@ -52,8 +56,11 @@ class StatusBar {
 public:
     virtual ~StatusBar() = default;
     virtual CGFloat thickness() const = 0;
+    // A new item; the bar owns nothing of it: it leaves the bar when the last reference goes. It
+    // is laid out a little later, and its window sits at the origin until then.
     virtual std::shared_ptr<StatusItem> statusItem(CGFloat length) = 0;
-    // Takes the item out of the menu bar; the system forgets its stored position.
+    // Takes the item out of the menu bar; the system forgets its stored position, a write of the
+    // app's defaults that posts its change notification before this returns.
     virtual void removeStatusItem(StatusItem& item) = 0;
 };
 
