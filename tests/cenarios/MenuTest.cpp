@@ -358,6 +358,28 @@ TEST_F(MenuDeStatus, HowToUseWhileCollapsedExpandsBeforeTheAlertShows) {
     EXPECT_EQ(vistaAoLer, barraAberta);
 }
 
+// The alert runs the loop in the modal-panel mode, where the auto-collapse timer waits: the bar
+// stays whole while the person reads, and the delay starts over once the alert is gone.
+TEST_F(MenuDeStatus, TheHowToAlertKeepsTheBarWholeWhileThePersonReadsAndTheDelayStartsOverAfter) {
+    primeiroUsoComASetaNoLugar();
+    clicarNaSeta();
+    clicarNaSeta();
+    ASSERT_EQ(barra(), barraAberta);
+    std::string aoFimDaLeitura;
+    alertas().setAnswerer([&](const plataforma::Alert&) -> std::optional<long> {
+        esperar(25);
+        aoFimDaLeitura = semORelogio(barra());
+        return plataforma::alertFirstButtonReturn;
+    });
+
+    ASSERT_TRUE(escolherNoMenu("Como usar…"));
+    EXPECT_EQ(aoFimDaLeitura, semORelogio(barraAberta));
+    esperar(9.8);
+    EXPECT_EQ(semORelogio(barra()), semORelogio(barraAberta));
+    esperar(0.4);
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
 TEST_F(MenuDeStatus, AFailedLoginItemChangeSaysSoAndTheNextMenuShowsWhatTheSystemReports) {
     primeiroUsoComASetaNoLugar();
     mac.loginItemsRecord().failNext(plataforma::simulada::SimulatedLoginItemService::Call::registerService,
