@@ -52,30 +52,6 @@ TEST_F(Cenario, WithNeverTheBarStaysExpanded) {
     EXPECT_EQ(quantasVezes("recolheu"), 1);
 }
 
-TEST_F(Cenario, WithTheArrowLeftOfTheDividerTenAttemptsEndInTheAlert) {
-    primeiroUsoComASetaNoLugar();
-    mac.appDefaults().setInteger("recolherDepois", 0);
-    // From now on the system puts new items next to the clock, whatever their stored place, so the
-    // divider can no longer be glued; the person drags the arrow left of it.
-    mac.menuBar().setHonoursStoredPositions(false);
-    auto divisoria = mac.findItem("Barrinha do Quandri");
-    ASSERT_TRUE(divisoria);
-    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", divisoria->frame.minX() - 20));
-    esperar(3);
-
-    mac.person().leftClick("Esconder ícones");
-    esperar(2.1);  // the gluing run tries its six gaps
-    esperar(2.6);
-    EXPECT_TRUE(mac.alertsShown().empty());
-    esperar(0.2);
-
-    ASSERT_EQ(mac.alertsShown().size(), 1u);
-    EXPECT_EQ(mac.alertsShown()[0].messageText, "Não deu para recolher agora");
-    EXPECT_EQ(quantasComecam("não recolheu (tentativa "), 10);
-    EXPECT_EQ(quantasVezes("recolheu"), 0);
-    EXPECT_NE(barra().find("Nuvem"), std::string::npos);
-}
-
 // The divider can no longer be glued, and the person has dragged the arrow left of it.
 class SetaDoLadoErrado : public Cenario {
 protected:
@@ -89,6 +65,22 @@ protected:
         esperar(3);
     }
 };
+
+TEST_F(SetaDoLadoErrado, TenAttemptsEndInTheAlert) {
+    aSetaFicaALadoErradoDaBarrinha();
+
+    mac.person().leftClick("Esconder ícones");
+    esperar(2.1);  // the gluing run tries its six gaps
+    esperar(2.6);
+    EXPECT_TRUE(mac.alertsShown().empty());
+    esperar(0.2);
+
+    ASSERT_EQ(mac.alertsShown().size(), 1u);
+    EXPECT_EQ(mac.alertsShown()[0].messageText, "Não deu para recolher agora");
+    EXPECT_EQ(quantasComecam("não recolheu (tentativa "), 10);
+    EXPECT_EQ(quantasVezes("recolheu"), 0);
+    EXPECT_NE(barra().find("Nuvem"), std::string::npos);
+}
 
 TEST_F(SetaDoLadoErrado, ANewCollapseRequestEndsTheAttemptsOfTheOlderOne) {
     aSetaFicaALadoErradoDaBarrinha();

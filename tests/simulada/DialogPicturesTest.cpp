@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "FakeApp.h"
+#include "Inked.h"
 #include "Plataforma/Simulada/AboutPanelWindow.h"
 #include "Plataforma/Simulada/AlertWindow.h"
 #include "Plataforma/Simulada/CairoCanvas.h"
@@ -57,16 +58,6 @@ bool near(Color a, Color b) {
     constexpr double step = 2.0 / 255;
     return std::abs(a.red - b.red) < step && std::abs(a.green - b.green) < step &&
            std::abs(a.blue - b.blue) < step && std::abs(a.alpha - b.alpha) < step;
-}
-
-// Whether dark ink lies in the rectangle (points, y up) of the canvas.
-bool inked(const CairoCanvas& canvas, Rect r) {
-    for (double x = r.minX(); x < r.maxX(); x += 0.5)
-        for (double y = r.minY(); y < r.maxY(); y += 0.5) {
-            Color c = canvas.colorAt({x, y});
-            if (c.alpha > 0.5 && c.red + c.green + c.blue < 1.5) return true;
-        }
-    return false;
 }
 
 class DialogPicturesTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "Inked.h"
 #include "Plataforma/Simulada/CairoCanvas.h"
 #include "Plataforma/Simulada/MenuWindow.h"
 #include "Plataforma/Simulada/Pictures.h"
@@ -67,16 +68,6 @@ std::shared_ptr<Menu> smallMenu() {
     quit->hidden = true;
     menu->addItem(quit);
     return menu;
-}
-
-// Whether anything is drawn in the rectangle (points, y up) of the canvas.
-bool inked(const CairoCanvas& canvas, Rect r) {
-    for (double x = r.minX(); x < r.maxX(); x += 0.5)
-        for (double y = r.minY(); y < r.maxY(); y += 0.5) {
-            Color c = canvas.colorAt({x, y});
-            if (c.alpha > 0.5 && c.red + c.green + c.blue < 1.5) return true;
-        }
-    return false;
 }
 
 TEST(MenuWindow, rowsStackInOrderWithACheckMarkOnTheCheckedRowAndAChevronOnTheSubmenusRow) {
