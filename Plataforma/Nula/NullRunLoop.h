@@ -14,7 +14,8 @@ private:
     bool valid_ = true;
 };
 
-// A loop that never turns: the clock stands at 1970 and every block is let go unrun.
+// A loop that never turns: the clock stands at 1970, the mode is the default one, and every block
+// is let go unrun.
 class NullRunLoop final : public RunLoop {
 public:
     Date now() const override { return Date{}; }
@@ -23,6 +24,10 @@ public:
     std::shared_ptr<Timer> scheduledTimer(double, bool, std::function<void(Timer&)>) override {
         return std::make_shared<NullTimer>();
     }
+    std::shared_ptr<Timer> scheduledTimerInCommonModes(double, bool, std::function<void(Timer&)>) override {
+        return std::make_shared<NullTimer>();
+    }
+    RunLoopMode currentMode() const override { return RunLoopMode::defaultMode; }
 };
 
 class NullBackgroundQueue final : public BackgroundQueue {
