@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "Plataforma/Application.h"
 
 namespace plataforma::nula {
 
 // An application with no events: run() announces that launching has finished and returns at once,
-// as a loop with nothing to wait for would; terminate() announces the end and returns, leaving the
-// process to end when main does.
+// as a loop with nothing to wait for would; terminate() announces the end and exits the process,
+// never returning to its caller, as AppKit's does.
 class NullApplication final : public Application {
 public:
     void setDelegate(std::weak_ptr<ApplicationDelegate> delegate) override {
@@ -19,6 +21,7 @@ public:
     }
     void terminate() override {
         if (auto d = delegate_.lock()) d->applicationWillTerminate();
+        std::exit(0);
     }
     void activateIgnoringOtherApps() override {}
     void activate() override {}
