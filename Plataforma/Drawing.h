@@ -8,6 +8,7 @@
 
 namespace plataforma {
 
+// A colour by its sRGB components and opacity, each from 0 to 1.
 struct Color {
     double red = 0;
     double green = 0;
@@ -91,6 +92,12 @@ struct Shadow {
 
 // The current graphics context of a drawing handler. Coordinates have their origin at the bottom
 // left, y up, unless the image or view that draws says it is flipped.
+//
+// The platform lends the context for one call of the handler (on a Mac, the current NSGraphicsContext
+// while an image or a view is drawn): it is good only until the handler returns, and the platform
+// draws on in it afterwards, so every saveGState is matched by a restoreGState before returning.
+// A shadow, like a colour, applies to what is filled or stroked after it, until the state that set
+// it is restored. Every call draws at once.
 class GraphicsContext {
 public:
     virtual ~GraphicsContext() = default;

@@ -9,7 +9,8 @@
 
 namespace plataforma {
 
-// A PDF document's first page as an image representation, with its bounds in points.
+// A PDF document's first page as an image representation, with its bounds in points. It keeps its
+// own copy of the document's bytes; drawing it is synchronous.
 class PDFImageRep {
 public:
     // Absent when the data is not a PDF document with a page.
@@ -28,14 +29,35 @@ private:
     Rect bounds_;
 };
 
-// An image drawn on demand by a handler, as the platform's images made with a drawing handler:
-// the handler is called with the destination rectangle whenever the image is drawn.
+// A platform's own image (an NSImage on a Mac: a system symbol, a picture the system made), opaque
+// to the product. Each platform subclasses it with what it holds; the product only draws it, or hands
+// the Image that carries it back to the platform that made it.
+class PlatformImage {
+public:
+    virtual ~PlatformImage() = default;
+    // Draws the whole image into the rectangle of the context; false when it could not.
+    virtual bool drawInRect(GraphicsContext& context, Rect into) const = 0;
+};
+
+// An image, as the platform's image objects are: drawn on demand by a handler (an image made with
+// a drawing handler), or carrying a platform's own image. Images are shared: a button, an image
+// view or a menu item that shows one keeps a strong reference, as AppKit retains an NSImage, so an
+// image lives as long as whoever shows it.
+//
+// The handler, and what it captures, lives as long as the image. A Mac calls it whenever it needs
+// the image's pixels, with the destination rectangle: at any size, any number of times, and later
+// than when the image was handed over (a new screen scale, a redraw of the menu bar). So it draws
+// from what it captured, never from state that may have changed or gone by then.
 class Image {
 public:
     using DrawingHandler = std::function<bool(GraphicsContext&, Rect)>;
 
     static std::shared_ptr<Image> withDrawingHandler(Size size, bool flipped, DrawingHandler handler) {
-        return std::shared_ptr<Image>(new Image(size, flipped, std::move(handler)));
+        return std::shared_ptr<Image>(new Image(size, flipped, std::move(handler), nullptr));
+    }
+    // Wraps an image the platform made; the Image keeps it alive.
+    static std::shared_ptr<Image> withPlatformImage(Size size, std::shared_ptr<const PlatformImage> image) {
+        return std::shared_ptr<Image>(new Image(size, false, {}, std::move(image)));
     }
     // One of the system's symbol images (imageWithSystemSymbolName:accessibilityDescription:); a
     // new image each time, absent when the system has no such symbol.
@@ -48,21 +70,26 @@ public:
     void setTemplate(bool value) { template_ = value; }
     const std::optional<std::string>& accessibilityDescription() const { return descricao_; }
     void setAccessibilityDescription(std::optional<std::string> text) { descricao_ = std::move(text); }
+    // The platform's own image this one carries, when it carries one.
+    const std::shared_ptr<const PlatformImage>& platformImage() const { return plataforma_; }
 
-    // Draws the image into the rectangle of the context; false when the handler reported failure.
+    // Draws the image into the rectangle of the context, at once; false when it could not (the
+    // handler reported failure, or there is nothing to draw).
     bool drawInRect(GraphicsContext& context, Rect into) const {
+        if (plataforma_) return plataforma_->drawInRect(context, into);
         return handler_ ? handler_(context, into) : false;
     }
 
 private:
-    Image(Size size, bool flipped, DrawingHandler handler)
-        : size_(size), flipped_(flipped), handler_(std::move(handler)) {}
+    Image(Size size, bool flipped, DrawingHandler handler, std::shared_ptr<const PlatformImage> image)
+        : size_(size), flipped_(flipped), handler_(std::move(handler)), plataforma_(std::move(image)) {}
 
     Size size_;
     bool flipped_ = false;
     bool template_ = false;
     std::optional<std::string> descricao_;
     DrawingHandler handler_;
+    std::shared_ptr<const PlatformImage> plataforma_;
 };
 
 // What the platform knows of image formats.

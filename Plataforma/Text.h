@@ -11,21 +11,27 @@ namespace plataforma {
 
 enum class FontWeight { regular, medium, semibold, bold };
 
-// A system font: the regular or monospaced system face at a size and weight. The menu font is the
-// system font as menus draw it.
+// Which of the platform's fonts: the system font, its monospaced form, or the font menus draw their
+// items in (menuFontOfSize: on a Mac; today the system face, but the platform's to choose, so a
+// menu's text asks for it by name).
+enum class FontFace { system, monospacedSystem, menu };
+
+// One of the platform's fonts at a size and weight.
 struct Font {
     CGFloat size = 13;
     FontWeight weight = FontWeight::regular;
-    bool monospaced = false;
+    FontFace face = FontFace::system;
     friend bool operator==(const Font&, const Font&) = default;
 
     static constexpr CGFloat systemFontSize = 13;
     static constexpr CGFloat smallSystemFontSize = 11;
     static Font system(CGFloat size, FontWeight weight = FontWeight::regular) {
-        return {size, weight, false};
+        return {size, weight, FontFace::system};
     }
-    static Font monospacedSystem(CGFloat size, FontWeight weight) { return {size, weight, true}; }
-    static Font menu(CGFloat size) { return {size, FontWeight::regular, false}; }
+    static Font monospacedSystem(CGFloat size, FontWeight weight) {
+        return {size, weight, FontFace::monospacedSystem};
+    }
+    static Font menu(CGFloat size) { return {size, FontWeight::regular, FontFace::menu}; }
 };
 
 // The platform's colours that follow the appearance (light or dark, the user's accent).
@@ -66,13 +72,24 @@ struct AttributedString {
     friend bool operator==(const AttributedString&, const AttributedString&) = default;
 };
 
-// What the platform's text engine and appearance answer.
+// The controls that fit themselves to one line of text: a label (a text field made with
+// labelWithString:), and a button without or with its bezel.
+enum class TextControl { label, borderlessButton, borderedButton };
+
+// What the platform's text engine and appearance answer. Every call is synchronous and belongs to
+// the main thread, as AppKit's text measurement and appearance do.
 class TextSystem {
 public:
     virtual ~TextSystem() = default;
     // The size the text needs in one line, or wrapped within maxWidth when given.
     virtual Size measure(const std::string& text, const Font& font,
                          std::optional<CGFloat> maxWidth) const = 0;
+    // The size the control needs to show the text in one line in the font: the text's measure with
+    // the control's own insets and least height, as its fittingSize answers on a Mac. The insets
+    // are the platform's, not the product's.
+    virtual Size fittingSize(TextControl control, const std::string& text, const Font& font) const = 0;
+    // The colour in the appearance of this moment. On a Mac the person can switch to dark mode or
+    // change the accent while the app runs, so resolve a colour when drawing, not once for later.
     virtual Color resolve(SemanticColor color) const = 0;
 };
 

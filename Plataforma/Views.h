@@ -17,6 +17,10 @@ class MenuItem;
 // y up, unless flipped), a layer background and corner radius, accessibility facts, and custom
 // drawing. The platform shows the tree (a Mac adapter builds NSViews from it; the simulation
 // renders it and lets the person click it).
+//
+// A superview keeps its subviews; a view's superview is a plain pointer, good while the superview
+// lives, as AppKit does not retain a view's superview. Whoever shows the tree (a menu item) keeps
+// its root.
 class View {
 public:
     virtual ~View() = default;
@@ -38,12 +42,14 @@ public:
 
     Rect bounds() const { return Rect{{0, 0}, frame.size}; }
     virtual bool isFlipped() const { return false; }
-    // Custom drawing, in the view's own coordinates.
+    // Custom drawing, in the view's own coordinates. The platform calls it whenever it needs the
+    // view's pixels, as drawRect: is called: any number of times, with a context lent for the call.
     virtual void draw(GraphicsContext& context, Rect dirtyRect) {
         (void)context;
         (void)dirtyRect;
     }
-    // A click on the view, as the platform delivers it; views that act on clicks override it.
+    // A click on the view, as the platform delivers it from its event loop on the main thread;
+    // views that act on clicks override it.
     virtual void mouseClicked() {}
 
     // The menu item whose view this tree is, set by the item.
@@ -64,7 +70,8 @@ public:
     Font font;
     DynamicColor textColor = SemanticColor::label;
     LineBreakMode lineBreakMode = LineBreakMode::clipping;
-    // The size the text needs, measured by the platform's text engine.
+    // The size the text needs in one line, with the text field's insets: the platform's text
+    // system answers it, at once.
     Size fittingSize() const;
     void sizeToFit() { frame.size = fittingSize(); }
 };
@@ -92,9 +99,12 @@ public:
     std::optional<DynamicColor> contentTintColor;
     std::function<void()> action;
 
-    // The size the title needs, with the button's own padding.
+    // The size the title needs, with the button's own insets (with or without its bezel): the
+    // platform's text system answers it, at once.
     Size fittingSize() const;
     void sizeToFit() { frame.size = fittingSize(); }
+    // Runs the action inside the call, as NSButton's performClick: sends its action before it
+    // returns.
     void performClick() {
         if (action) action();
     }

@@ -28,7 +28,8 @@ using FontDescriptionPtr = std::unique_ptr<PangoFontDescription, FontDescription
 
 FontDescriptionPtr description(const Font& font) {
     FontDescriptionPtr d(pango_font_description_new());
-    pango_font_description_set_family(d.get(), font.monospaced ? "DejaVu Sans Mono" : "DejaVu Sans");
+    pango_font_description_set_family(
+        d.get(), font.face == FontFace::monospacedSystem ? "DejaVu Sans Mono" : "DejaVu Sans");
     pango_font_description_set_weight(d.get(), weight(font.weight));
     // Absolute: an em of size units of the layout's space, which is points, whatever the resolution.
     double size = std::isfinite(font.size) ? std::clamp(font.size, 0.5, 1000.0) : Font::systemFontSize;
@@ -55,6 +56,13 @@ PangoAlignment alignment(TextAlignment a) {
     }
     return PANGO_ALIGN_LEFT;
 }
+
+// The controls' insets around their text and their least heights (see the header).
+constexpr CGFloat labelPadding = 4;
+constexpr CGFloat borderlessPadding = 8;
+constexpr CGFloat borderlessMinimumHeight = 16;
+constexpr CGFloat bezelPadding = 24;
+constexpr CGFloat bezelHeight = 21;
 
 }  // namespace
 
@@ -137,6 +145,19 @@ Size SimulatedTextSystem::size(PangoLayout* layout) {
 Size SimulatedTextSystem::measure(const std::string& text, const Font& font,
                                   std::optional<CGFloat> maxWidth) const {
     return size(layout(text, font, maxWidth).get());
+}
+
+Size SimulatedTextSystem::fittingSize(TextControl control, const std::string& text, const Font& font) const {
+    const Size measured = measure(text, font, std::nullopt);
+    switch (control) {
+        case TextControl::label:
+            return {measured.width + labelPadding, std::ceil(measured.height)};
+        case TextControl::borderlessButton:
+            return {measured.width + borderlessPadding, std::max(measured.height, borderlessMinimumHeight)};
+        case TextControl::borderedButton:
+            return {measured.width + bezelPadding, std::max(std::ceil(measured.height), bezelHeight)};
+    }
+    return measured;
 }
 
 Color SimulatedTextSystem::resolve(SemanticColor color) const {

@@ -8,6 +8,14 @@
 // size s has an em of s points, glyphs sit at unrounded positions and metrics are not hinted, so a
 // measurement does not depend on the scale a picture is drawn at.
 //
+// Fitted sizes are the simulation's choices, close to a Mac's controls, so that the product's layout
+// arithmetic meets realistic numbers: a label's text field keeps 2 points free on either side of its
+// text and is a whole number of points high; a borderless button keeps 4 points on either side and
+// is at least 16 points high; a bordered (rounded) button keeps 12 points on either side, is a whole
+// number of points high and at least the regular control height of 21 points.
+//
+// The menu font is the system face: menus draw their items in it on a Mac today.
+//
 // The appearance is always light, with the blue accent; dark mode and the person's accent colour
 // are not modelled.
 
@@ -36,6 +44,7 @@ public:
     // The logical extents of the text: one line (a line break starts another), or wrapped at word
     // boundaries within maxWidth when given.
     Size measure(const std::string& text, const Font& font, std::optional<CGFloat> maxWidth) const override;
+    Size fittingSize(TextControl control, const std::string& text, const Font& font) const override;
     Color resolve(SemanticColor color) const override;
     Color resolve(const DynamicColor& color) const;
 

@@ -65,6 +65,27 @@ Path onto(const Path& path, Rect into) {
     return out;
 }
 
+// The system's own image of a symbol, as the platform hands it out: the product can draw it but not
+// see how it is made.
+class SystemSymbol final : public PlatformImage {
+public:
+    explicit SystemSymbol(const std::string& initials) : letras_(initialsOutline(initials)) {}
+
+    bool drawInRect(GraphicsContext& context, Rect into) const override {
+        double sx = into.width() / lado;
+        double sy = into.height() / lado;
+        Rect square = Rect::make(into.minX() + 1.5 * sx, into.minY() + 1.5 * sy, 13 * sx, 13 * sy);
+        context.setStrokeColor(Color::black());
+        context.stroke(Path::roundedRect(square, 3.5 * sx, 3.5 * sy), StrokeStyle{1.25 * std::min(sx, sy)});
+        context.setFillColor(Color::black());
+        context.fill(onto(letras_, into));
+        return true;
+    }
+
+private:
+    Path letras_;
+};
+
 }  // namespace
 
 std::string symbolInitials(const std::string& name) {
@@ -93,19 +114,7 @@ std::string symbolInitials(const std::string& name) {
 }
 
 std::shared_ptr<Image> systemSymbolImage(std::string name) {
-    Path letras = initialsOutline(symbolInitials(name));
-    auto image =
-        Image::withDrawingHandler({lado, lado}, false, [letras](GraphicsContext& context, Rect into) {
-            double sx = into.width() / lado;
-            double sy = into.height() / lado;
-            Rect square = Rect::make(into.minX() + 1.5 * sx, into.minY() + 1.5 * sy, 13 * sx, 13 * sy);
-            context.setStrokeColor(Color::black());
-            context.stroke(Path::roundedRect(square, 3.5 * sx, 3.5 * sy),
-                           StrokeStyle{1.25 * std::min(sx, sy)});
-            context.setFillColor(Color::black());
-            context.fill(onto(letras, into));
-            return true;
-        });
+    auto image = Image::withPlatformImage({lado, lado}, std::make_shared<SystemSymbol>(symbolInitials(name)));
     image->setTemplate(true);
     return image;
 }

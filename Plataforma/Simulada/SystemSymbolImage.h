@@ -3,8 +3,9 @@
 // Stands for the system's symbol images (imageWithSystemSymbolName:): the simulation has none of
 // the real artwork, so every symbol is a placeholder of the same size, a rounded square outline
 // around the initials of the name's parts ("exclamationmark.triangle" shows "ET"). It is a
-// template image of 16 × 16 points, drawn as paths, so any graphics context can draw it and the
-// place that shows it tints it as it tints the real symbols.
+// template image of 16 × 16 points carrying the platform's own image, as a Mac's symbol is an
+// NSImage the product did not draw; it is drawn as paths, so any graphics context can draw it and
+// the place that shows it tints it as it tints the real symbols.
 
 #include <memory>
 #include <string>

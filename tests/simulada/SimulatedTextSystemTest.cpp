@@ -75,28 +75,56 @@ TEST(SimulatedTextSystem, anEmptyTextIsOneLineHighAndNoWidth) {
     EXPECT_EQ(empty.height, text.measure("Quandri", Font::system(13), std::nullopt).height);
 }
 
-TEST(ViewSizes, labelsAndButtonsFitTheirMeasuredTextWithTheirPaddings) {
+// The controls' insets are the simulated text system's; labels and buttons ask it through the seam.
+TEST(ViewSizes, labelsAndButtonsFitTheirMeasuredTextWithTheTextSystemsInsets) {
     simulada::SimulatedMac mac;
     PlatformScope scope(mac);
-    const Font small = Font::system(12);
-    const Size measured = mac.textSystem().measure("Sobre", small, std::nullopt);
+    struct Case {
+        TextControl control;
+        std::string text;
+        Font font;
+        CGFloat padding;
+        CGFloat leastHeight;
+        bool wholeHeight;
+    };
+    static const auto Cases = std::array{
+        Case{TextControl::label, "·", Font::system(12), 4, 0, true},
+        Case{TextControl::label, "", Font::monospacedSystem(10.5, FontWeight::semibold), 4, 0, true},
+        Case{TextControl::borderlessButton, "Sobre", Font::system(12), 8, 16, false},
+        Case{TextControl::borderlessButton, "Sobre", Font::system(8), 8, 16, false},
+        Case{TextControl::borderlessButton, "", Font::system(12), 8, 16, false},
+        Case{TextControl::borderedButton, "Reiniciar", Font::system(13), 24, 21, true},
+        Case{TextControl::borderedButton, "Reiniciar", Font::system(24), 24, 21, true},
+    };
+    for (const auto& c : Cases) {
+        const Size measured = mac.textSystem().measure(c.text, c.font, std::nullopt);
+        const Size expected{
+            measured.width + c.padding,
+            std::max(c.wholeHeight ? std::ceil(measured.height) : measured.height, c.leastHeight)};
+        Size fitted;
+        if (c.control == TextControl::label) {
+            Label label(c.text);
+            label.font = c.font;
+            label.sizeToFit();
+            fitted = label.frame.size;
+        } else {
+            Button button;
+            button.title = c.text;
+            button.font = c.font;
+            button.bordered = c.control == TextControl::borderedButton;
+            button.sizeToFit();
+            fitted = button.frame.size;
+        }
+        EXPECT_EQ(fitted, expected) << c.text << " at " << c.font.size;
+    }
+}
 
-    Label label("Sobre");
-    label.font = small;
-    label.sizeToFit();
-    EXPECT_EQ(label.frame.size, (Size{measured.width + 4, std::ceil(measured.height)}));
-
-    Button link;
-    link.title = "Sobre";
-    link.font = small;
-    link.bordered = false;
-    EXPECT_EQ(link.fittingSize(), (Size{measured.width + 8, std::max(measured.height, 16.0)}));
-    link.font = Font::system(8);
-    EXPECT_EQ(link.fittingSize().height, 16) << "a borderless button is never lower than 16 points";
-
-    Button empty;
-    empty.bordered = false;
-    EXPECT_EQ(empty.fittingSize().width, 8);
+// Menus ask for the menu font by name; the simulation draws it in the system face.
+TEST(SimulatedTextSystem, theMenuFontIsItsOwnFontDrawnInTheSystemFace) {
+    SimulatedTextSystem text;
+    EXPECT_NE(Font::menu(13), Font::system(13));
+    EXPECT_EQ(text.measure("Sair do Quandri", Font::menu(13), std::nullopt),
+              text.measure("Sair do Quandri", Font::system(13), std::nullopt));
 }
 
 }  // namespace

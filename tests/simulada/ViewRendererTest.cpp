@@ -192,6 +192,8 @@ TEST(SystemSymbolImage, showsTheInitialsOfTheNamesParts) {
     for (const auto& c : Cases) EXPECT_EQ(simulada::symbolInitials(c.name), c.initials) << c.name;
 
     auto image = simulada::systemSymbolImage("gear");
+    EXPECT_NE(image->platformImage(), nullptr)
+        << "a symbol is the system's own image, not the product's drawing";
     EXPECT_TRUE(image->isTemplate());
     EXPECT_EQ(image->size(), (Size{16, 16}));
 }

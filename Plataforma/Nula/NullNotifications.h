@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Plataforma/Notifications.h"
+
+namespace plataforma::nula {
+
+// Posts reach no one; an observation is an empty token.
+class NullNotificationCenter final : public NotificationCenter {
+public:
+    void post(std::string_view) override {}
+    ObserverToken addObserver(std::string, std::function<void()>) override { return ObserverToken{}; }
+};
+
+}  // namespace plataforma::nula

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Plataforma/Workspace.h"
+
+namespace plataforma::nula {
+
+// No apps, no handlers for any URL, no Finder.
+class NullWorkspace final : public Workspace {
+public:
+    bool openURL(const std::string&) override { return false; }
+    std::optional<std::string> urlForApplicationToOpenURL(const std::string&) const override {
+        return std::nullopt;
+    }
+    std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string&) const override {
+        return std::nullopt;
+    }
+    void activateFileViewerSelectingURLs(const std::vector<std::string>&) override {}
+    std::vector<int> runningApplicationsWithBundleIdentifier(const std::string&) const override { return {}; }
+};
+
+// Always empty; writing fails.
+class NullPasteboard final : public Pasteboard {
+public:
+    void clearContents() override {}
+    bool setString(const std::string&) override { return false; }
+    std::optional<std::string> string() const override { return std::nullopt; }
+};
+
+// No sharing service exists.
+class NullSharingServices final : public SharingServices {
+public:
+    std::shared_ptr<SharingService> sharingServiceNamed(const std::string&) override { return nullptr; }
+};
+
+}  // namespace plataforma::nula

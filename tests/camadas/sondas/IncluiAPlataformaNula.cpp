@@ -1,0 +1,2 @@
+// A product file that reaches for the null platform.
+#include "Plataforma/Nula/NullPlatform.h"
