@@ -6,7 +6,8 @@
 // "NSStatusItem Preferred Position <autosave name>". The rules (docs/SIMULATION.md, "Menu bar"):
 // - the clock sits at the right end, 8 points from the edge, 50 points wide;
 // - pinned items (Control Center) come next, right to left in the order they arrived: nothing can
-//   stand right of them or between them and the clock, and a drag cannot move them;
+//   stand right of them or between them and the clock, a drag cannot move them, and their stored
+//   positions take no slot;
 // - every other item, the system's and the apps' alike, follows right to left in ascending order
 //   of its position, touching its neighbours, so the smallest positions (0, 1) mean "just left of
 //   Control Center"; the position is read from the owner's defaults when the item is first laid
@@ -15,8 +16,8 @@
 //   of one already taken counts as none (a choice: the real rule for a taken slot is unknown);
 // - a new item is laid out only after a latency: until then its window sits at the origin, hidden;
 // - an item that would overlap the notch or the front app's menus keeps its place there but is not
-//   shown (its window is hidden); an item wider than the screen is never hidden so (a choice: the
-//   long dividers of such apps keep working on a Mac);
+//   shown (its window is hidden); an item wider than the screen is never hidden so (a choice: long
+//   dividers keep working on a Mac beside the notch and the menus);
 // - the front app's menus take room from the left edge: the Apple menu, the app's name in bold,
 //   then its titles, each title past the notch when it would overlap it;
 // - a Command-drag drops the item left of the pinned ones at the latest, and writes a position for
@@ -179,7 +180,8 @@ public:
     std::weak_ptr<const bool> lifetime() const { return vivo_; }
 
     // A system that misplaces new items: while off, every item laid out from then on (or renamed)
-    // goes next to the clock whatever its stored position, so an app cannot place it.
+    // goes as far right as an unpinned item can, whatever its stored position, so an app cannot
+    // place it.
     void setHonoursStoredPositions(bool honours) { honra_ = honours; }
     bool honoursStoredPositions() const { return honra_; }
 
