@@ -54,7 +54,6 @@ TEST(SimulatedWindowList, listsEveryWindowFrontToBackNewestFirstWithOnlyTheVisib
     app.items.push_back(systemStatusBar().statusItem(12));
     auto menu = std::make_shared<Menu>();
     menu->addItem(MenuItem::make("Abrir"));
-    mac.menuTracking().open(menu, mac.findItem("Perto")->id, 0);
 
     const long eu = mac.runs().back().processIdentifier;
     auto pid = [&](std::string_view dono) {
@@ -62,27 +61,35 @@ TEST(SimulatedWindowList, listsEveryWindowFrontToBackNewestFirstWithOnlyTheVisib
             if (a.bundleIdentifier == dono) return static_cast<long>(a.processIdentifier);
         return 0L;
     };
-    auto todas = seen(windowList().copyWindowInfo(false).value());
-    ASSERT_EQ(todas.size(), 7u);
-    EXPECT_EQ(todas[0].layer, windowList().popUpMenuWindowLevel());
-    EXPECT_EQ(todas[0].x, 550);
-    EXPECT_EQ(todas[0].y, 24) << "below the bar, y down";
-    EXPECT_EQ(todas[0].pid, pid("com.exemplo.perto"));
-    const std::vector<Seen> status(todas.begin() + 1, todas.end());
-    EXPECT_EQ(status, (std::vector<Seen>{
-                          {25, 0, 600 - 24, 12, eu, std::nullopt},  // not laid out: at the origin
-                          {25, 360, 0, 20, eu, std::nullopt},       // ordered out, in its slot
-                          {25, 380, 0, 20, eu, true},
-                          {25, 450, 0, 100, pid("com.exemplo.sob"), std::nullopt},  // under the notch
-                          {25, 550, 0, clock - 550, pid("com.exemplo.perto"), true},
-                          {25, 400, 0, 50, pid("com.exemplo.longe"), true},
-                      }));
+    // Read while the menu is open, from inside its tracking.
+    bool lido = false;
+    mac.person().inNextMenu().look([&](const Menu&) {
+        lido = true;
+        auto todas = seen(windowList().copyWindowInfo(false).value());
+        ASSERT_EQ(todas.size(), 7u);
+        EXPECT_EQ(todas[0].layer, windowList().popUpMenuWindowLevel());
+        EXPECT_EQ(todas[0].x, 550);
+        EXPECT_EQ(todas[0].y, 24) << "below the bar, y down";
+        EXPECT_EQ(todas[0].pid, pid("com.exemplo.perto"));
+        const std::vector<Seen> status(todas.begin() + 1, todas.end());
+        EXPECT_EQ(status, (std::vector<Seen>{
+                              {25, 0, 600 - 24, 12, eu, std::nullopt},  // not laid out: at the origin
+                              {25, 360, 0, 20, eu, std::nullopt},       // ordered out, in its slot
+                              {25, 380, 0, 20, eu, true},
+                              {25, 450, 0, 100, pid("com.exemplo.sob"), std::nullopt},  // under the notch
+                              {25, 550, 0, clock - 550, pid("com.exemplo.perto"), true},
+                              {25, 400, 0, 50, pid("com.exemplo.longe"), true},
+                          }));
 
-    auto visiveis = seen(windowList().copyWindowInfo(true).value());
-    ASSERT_EQ(visiveis.size(), 4u);
-    for (const auto& w : visiveis) EXPECT_EQ(w.onScreen, true);
-    EXPECT_EQ(visiveis[1].x, 380);
-    EXPECT_EQ(visiveis[3].x, 400);
+        auto visiveis = seen(windowList().copyWindowInfo(true).value());
+        ASSERT_EQ(visiveis.size(), 4u);
+        for (const auto& w : visiveis) EXPECT_EQ(w.onScreen, true);
+        EXPECT_EQ(visiveis[1].x, 380);
+        EXPECT_EQ(visiveis[3].x, 400);
+    });
+    mac.menuTracking().track(menu, mac.findItem("Perto")->id, 0);
+    EXPECT_TRUE(lido);
+    EXPECT_EQ(seen(windowList().copyWindowInfo(true).value()).size(), 3u) << "the menu has closed";
 }
 
 }  // namespace
