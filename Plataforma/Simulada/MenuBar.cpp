@@ -201,6 +201,11 @@ void MenuBar::setFrontmostApp(std::optional<FrontmostApp> app, const TextSystem&
     relayout();
 }
 
+std::optional<Rect> MenuBar::screenFrame() const {
+    auto tela = screens_.originScreen();
+    return tela ? std::optional<Rect>(tela->frame) : std::nullopt;
+}
+
 std::optional<Rect> MenuBar::notch() const {
     auto tela = screens_.originScreen();
     return tela ? SimulatedScreens::notch(*tela) : std::nullopt;

@@ -154,7 +154,8 @@ public:
     void setFrontmostApp(std::optional<FrontmostApp> app, const TextSystem& text);
     // Its menus, left to right, where the bar shows them.
     const std::vector<MenuBarTitle>& frontmostAppMenus() const { return menus_; }
-    // The origin screen's notch, when it has one.
+    // The frame of the screen the bar is on (the origin screen), and its notch when it has one.
+    std::optional<Rect> screenFrame() const;
     std::optional<Rect> notch() const;
 
     // The items on the bar, left to right; those not laid out yet come last.

@@ -118,6 +118,8 @@ void drawNotch(cairo_t* cairo, Rect notch) {
 void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar, Rect screen, CGFloat bottom,
              std::uint64_t highlighted) {
     drawBarBackground(cairo, screen.width(), bottom);
+    // Only the first screen's bar is modelled: another screen's shows empty.
+    if (menuBar.screenFrame() != screen) return;
     drawAppMenus(cairo, textos, menuBar, screen, bottom);
     for (const auto& item : menuBar.items()) {
         if (!item->isVisible() || !menuBar.isOnScreen(*item)) continue;

@@ -34,7 +34,7 @@ struct PictureOptions {
     std::optional<std::string> openSubmenu;
 };
 
-// False when the machine has no main screen or the file cannot be written.
+// False when the machine has no screen or the file cannot be written.
 bool writeMenuBarPicture(SimulatedMac& mac, const std::filesystem::path& file,
                          const PictureOptions& options = {});
 // False also when no menu is open.
@@ -46,8 +46,8 @@ bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file,
 
 // The top of the main screen, as wide as the screen, with the window over it where the system puts
 // it (see centredWindowFrame) and a little of the wallpaper below it; the menu bar at the top as
-// the bar picture draws it. False when the machine has no main screen or the file cannot be
-// written.
+// the bar picture draws it (empty when the main screen is not the first: only the first screen's
+// bar is modelled). False when the machine has no main screen or the file cannot be written.
 bool writeAlertPicture(SimulatedMac& mac, const Alert& alert, const std::filesystem::path& file,
                        const PictureOptions& options = {});
 bool writeAboutPanelPicture(SimulatedMac& mac, const SimulatedApplication::AboutPanel& panel,

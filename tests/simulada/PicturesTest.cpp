@@ -180,6 +180,23 @@ TEST_F(PicturesTest, theMenuBarPictureShowsTheFrontAppsMenusAtTheLeftAndTheNotch
     EXPECT_NE(png.pixel(static_cast<int>(notch.minX() * Scale) - 2, 1), (Color{0, 0, 0, 1}));
 }
 
+TEST_F(PicturesTest, anAlertOnAMainScreenThatIsNotTheFirstShowsThatScreensBarEmpty) {
+    mac.setScreens({SimulatedScreens::withMenuBar(Rect::make(0, 0, ScreenWidth, 900)),
+                    SimulatedScreens::withMenuBar(Rect::make(0, 900, 1280, 800))});  // above the first
+    mac.screens().setMainScreen(1);
+    ASSERT_TRUE(writeAlertPicture(mac, Alert{"Aviso", "", {}}, file("alert.png")));
+    Png png(file("alert.png"));
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.width(), 1280 * Scale);
+    int dark = 0;
+    for (int c = 0; c < png.width(); ++c)
+        for (int r = 0; r < static_cast<int>(MenuBar::thickness * Scale) - 2; ++r) {
+            Color p = png.pixel(c, r);
+            dark += p.alpha > 0.5 && p.red + p.green + p.blue < 1.5;
+        }
+    EXPECT_EQ(dark, 0) << "neither the first screen's items nor its clock";
+}
+
 TEST_F(PicturesTest, theOpenMenuPictureIsTheMenusWindowAndTheScreenPictureHangsItBelowItsItem) {
     EXPECT_FALSE(writeOpenMenuPicture(mac, file("none.png")));
     auto menu = smallMenu();
