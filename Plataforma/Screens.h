@@ -7,18 +7,27 @@
 
 namespace plataforma {
 
+// A display, in global coordinates: origin at the bottom left of the first screen, y up.
 struct Screen {
     Rect frame;
     // The frame less the menu bar (and the Dock).
     Rect visibleFrame;
+    // NSScreen's auxiliaryTopLeftArea and auxiliaryTopRightArea: on a screen with a camera housing
+    // (a notch) in its top edge, the strips of the menu bar left and right of it; absent elsewhere.
+    std::optional<Rect> auxiliaryTopLeftArea;
+    std::optional<Rect> auxiliaryTopRightArea;
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
 class Screens {
 public:
     virtual ~Screens() = default;
+    // NSScreen.screens: the first holds the origin of global coordinates (its bottom-left corner)
+    // and is the one whose menu bar the status items are laid out on.
     virtual std::vector<Screen> screens() const = 0;
-    // The screen with the menu bar the user last worked in.
+    // NSScreen.mainScreen: the screen the person works on (the key window's, else the pointer's),
+    // which need not be the first. Ask for the first screen when what matters is the origin or the
+    // menu bar's layout.
     virtual std::optional<Screen> mainScreen() const = 0;
 };
 

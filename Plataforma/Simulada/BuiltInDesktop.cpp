@@ -1,5 +1,6 @@
 #include "Plataforma/Simulada/BuiltInDesktop.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -16,7 +17,7 @@ struct Icone {
     CGFloat width;
 };
 
-// Right to left, from the clock.
+// Right to left, from the clock; Control Center's own item first, pinned there.
 constexpr auto sistema = std::array{
     Icone{"com.apple.controlcenter", "Central de Controle", "Central", 30},
     Icone{"com.apple.controlcenter", "Central de Controle", "Bateria", 38},
@@ -41,27 +42,53 @@ constexpr auto outros = std::array{
     Icone{"com.exemplo.nuvem", "Nuvem", "Nuvem", 30},
 };
 
+constexpr Rect laptop = Rect::make(0, 0, 1440, 900);
+constexpr Rect laptopComNotch = Rect::make(0, 0, 1352, 878);
+constexpr CGFloat larguraDoNotch = 180;
+
 }  // namespace
 
 void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options) {
-    const Rect principal = Rect::make(0, 0, 1440, 900);
-    std::vector<Screen> telas{SimulatedScreens::withMenuBar(principal)};
+    const Rect principal = options.notchedLaptop ? laptopComNotch : laptop;
+    std::vector<Screen> telas{options.notchedLaptop ? SimulatedScreens::withNotch(principal, larguraDoNotch)
+                                                    : SimulatedScreens::withMenuBar(principal)};
     if (options.secondScreen)
         telas.push_back(
             SimulatedScreens::withMenuBar(Rect::make(principal.maxX(), principal.maxY() - 1080, 1920, 1080)));
     mac.setScreens(std::move(telas));
 
+    mac.addApp("com.apple.finder", "Finder");
+    mac.menuBar().setFrontmostApp(
+        FrontmostApp{"Finder", {"Arquivo", "Editar", "Visualizar", "Ir", "Janela", "Ajuda"}},
+        mac.textSystem());
+
     // Each item's position is the distance from the bar's right end to its right edge.
+    struct Colocado {
+        const Icone* icone;
+        std::string autosave;
+        double posicao;
+    };
+    std::vector<Colocado> itens;
     double posicao = MenuBar::clockMargin + MenuBar::clockWidth;
     int numero = 0;
-    auto colocar = [&](const Icone& icone, std::string autosave) {
-        mac.addApp(std::string(icone.owner), std::string(icone.appName));
-        mac.addStatusItem(OtherStatusItem{std::string(icone.owner), std::string(icone.title), icone.width,
-                                          std::move(autosave), posicao, std::string(icone.title)});
+    for (const auto& icone : sistema) {
+        itens.push_back({&icone, "Item-" + std::to_string(numero++), posicao});
         posicao += icone.width;
-    };
-    for (const auto& icone : sistema) colocar(icone, "Item-" + std::to_string(numero++));
-    for (const auto& icone : outros) colocar(icone, "Item-0");
+    }
+    for (const auto& icone : outros) {
+        itens.push_back({&icone, "Item-0", posicao});
+        posicao += icone.width;
+    }
+    std::stable_sort(itens.begin() + sistema.size(), itens.end(), [](const Colocado& a, const Colocado& b) {
+        return a.icone->appName < b.icone->appName;
+    });
+
+    for (const auto& [icone, autosave, guardada] : itens) {
+        mac.addApp(std::string(icone->owner), std::string(icone->appName));
+        mac.addStatusItem(OtherStatusItem{std::string(icone->owner), std::string(icone->title), icone->width,
+                                          autosave, guardada, std::string(icone->title),
+                                          icone == &sistema.front()});
+    }
 }
 
 }  // namespace plataforma::simulada

@@ -1,11 +1,18 @@
 #pragma once
 
 // A believable desktop for the app to run on: a 1440 × 900 laptop screen (and, when asked, a
-// 1920 × 1080 display to its right, top edges aligned), the clock, four items of the system and
-// twelve of other apps, each at a stored position, so the bar is crowded but everything fits. Left
-// to right: Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes, then
-// Spotlight Wi-Fi Bateria Central and the clock. The stored positions are the distances the system
-// itself would write for that layout, so a Command-drag rewrites them unchanged.
+// 1920 × 1080 display to its right, top edges aligned), the Finder in front with its menus at the
+// left of the bar, the clock, four items of the system and twelve of other apps, each at a stored
+// position, so the bar is crowded but everything fits. Left to right: Nuvem Conversa Música Notas
+// Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes, then Spotlight Wi-Fi Bateria, then
+// Central (Control Center, pinned next to the clock) and the clock. The stored positions are the
+// distances the system itself would write for that layout, so a Command-drag rewrites them
+// unchanged. The items arrive system first, then the apps in alphabetical order, as they started
+// at login, which is not their order on the bar.
+//
+// The notched laptop instead is a 1352 × 878 built-in screen (a 14-inch laptop at its larger-text
+// setting) with a 180-point notch in the middle of its top edge: everything still fits right of
+// the notch, but only just, so two more items push Nuvem under it.
 
 namespace plataforma::simulada {
 
@@ -13,6 +20,7 @@ class SimulatedMac;
 
 struct BuiltInDesktopOptions {
     bool secondScreen = false;
+    bool notchedLaptop = false;
 };
 
 void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options = {});

@@ -13,6 +13,9 @@ namespace {
 
 // Two stored positions this close are the same slot.
 constexpr double mesmoLugar = 0.5;
+constexpr CGFloat tamanhoDosMenus = 13;
+
+bool sobrepoe(const Rect& a, const Rect& b) { return a.minX() < b.maxX() && a.maxX() > b.minX(); }
 
 std::size_t caracteres(std::string_view texto) {
     // Counts UTF-8 code points: continuation bytes do not start a character.
@@ -76,7 +79,7 @@ std::shared_ptr<BarItem> MenuBar::addItem(std::string owner, int run, CGFloat le
 
 std::shared_ptr<BarItem> MenuBar::addLaidOutItem(std::string owner, std::string title,
                                                  std::string description, CGFloat length,
-                                                 std::string autosaveName) {
+                                                 std::string autosaveName, bool pinned) {
     auto item = std::make_shared<BarItem>();
     item->id = proximoId_++;
     item->owner = std::move(owner);
@@ -84,25 +87,29 @@ std::shared_ptr<BarItem> MenuBar::addLaidOutItem(std::string owner, std::string 
     item->description = std::move(description);
     item->length = length;
     item->autosaveName = std::move(autosaveName);
+    item->pinned = pinned;
     itens_.push_back(item);
     placeFirstTime(*item);
     return item;
 }
 
 std::optional<double> MenuBar::readPosition(const BarItem& item) const {
+    // Pinned items stand outside the order: their positions take no slot.
+    auto ocupa = [&item](const std::shared_ptr<BarItem>& outro) {
+        return outro.get() != &item && outro->onBar && outro->laidOut && outro->position && !outro->pinned;
+    };
     if (!honra_) {
-        // Right of every placed item: one point below the smallest position taken.
+        // As far right as an unpinned item goes: one point below the smallest position taken.
         double menor = 0;
         for (const auto& outro : itens_)
-            if (outro.get() != &item && outro->onBar && outro->laidOut && outro->position)
-                menor = std::min(menor, *outro->position);
+            if (ocupa(outro)) menor = std::min(menor, *outro->position);
         return menor - 1;
     }
     if (item.autosaveName.empty()) return std::nullopt;
     auto p = positions_.storedPosition(item.owner, preferredPositionKey(item.autosaveName));
     if (!p || !std::isfinite(*p)) return std::nullopt;
     for (const auto& outro : itens_) {
-        if (outro.get() == &item || !outro->onBar || !outro->laidOut || !outro->position) continue;
+        if (!ocupa(outro)) continue;
         if (std::abs(*outro->position - *p) <= mesmoLugar) return std::nullopt;
     }
     return p;
@@ -119,8 +126,11 @@ std::vector<BarItem*> MenuBar::ordered() const {
     std::vector<BarItem*> ordem;
     for (const auto& item : itens_)
         if (item->onBar && item->laidOut) ordem.push_back(item.get());
-    // Right to left: stored positions ascending, then the items without one, oldest first.
+    // Right to left: the pinned items, then stored positions ascending, then the items without one,
+    // oldest first.
     std::stable_sort(ordem.begin(), ordem.end(), [](const BarItem* a, const BarItem* b) {
+        if (a->pinned != b->pinned) return a->pinned;
+        if (a->pinned) return a->layoutOrder < b->layoutOrder;
         if (a->position.has_value() != b->position.has_value()) return a->position.has_value();
         if (a->position && *a->position != *b->position) return *a->position < *b->position;
         return a->layoutOrder < b->layoutOrder;
@@ -129,21 +139,76 @@ std::vector<BarItem*> MenuBar::ordered() const {
 }
 
 void MenuBar::placeInOrder(const std::vector<BarItem*>& order) {
-    auto tela = screens_.mainScreen();
+    auto tela = screens_.originScreen();
     if (!tela) return;
+    placeMenus(*tela);
     CGFloat direita = tela->frame.maxX() - clockMargin - clockWidth;
     const CGFloat y = tela->frame.maxY() - thickness;
     for (BarItem* item : order) {
         CGFloat largura = widthOf(*item);
         item->frame = Rect::make(direita - largura, y, largura, thickness);
+        item->noRoom = hasNoRoom(*item, *tela);
         direita -= largura;
     }
 }
 
+void MenuBar::placeMenus(const Screen& screen) {
+    menus_.clear();
+    auto camera = SimulatedScreens::notch(screen);
+    CGFloat x = screen.frame.minX();
+    const CGFloat y = screen.frame.maxY() - thickness;
+    for (const auto& titulo : titulos_) {
+        Rect r = Rect::make(x, y, titulo.largura, thickness);
+        if (camera && sobrepoe(r, *camera)) r.origin.x = camera->maxX();
+        menus_.push_back({titulo.texto, titulo.negrito, r});
+        x = r.maxX();
+    }
+}
+
+bool MenuBar::hasNoRoom(const BarItem& item, const Screen& screen) const {
+    const Rect& f = item.frame;
+    // A long divider is never hidden: it is what pushes the others away.
+    if (!(f.width() > 0) || f.width() > screen.frame.width()) return false;
+    if (auto camera = SimulatedScreens::notch(screen); camera && sobrepoe(f, *camera)) return true;
+    if (menus_.empty()) return false;
+    const Rect ocupado = Rect::make(screen.frame.minX(), f.minY(),
+                                    menus_.back().frame.maxX() - screen.frame.minX(), thickness);
+    return sobrepoe(f, ocupado);
+}
+
 void MenuBar::relayout() {
     for (auto& item : itens_)
-        if (!item->laidOut) item->frame = Rect::make(0, 0, widthOf(*item), thickness);
+        if (!item->laidOut) {
+            item->frame = Rect::make(0, 0, widthOf(*item), thickness);
+            item->noRoom = false;
+        }
     placeInOrder(ordered());
+}
+
+void MenuBar::setFrontmostApp(std::optional<FrontmostApp> app, const TextSystem& text) {
+    titulos_.clear();
+    if (app) {
+        titulos_.push_back({"", false, appleMenuWidth});
+        auto medir = [&](const std::string& titulo, bool negrito) {
+            Font fonte =
+                negrito ? Font::system(tamanhoDosMenus, FontWeight::bold) : Font::menu(tamanhoDosMenus);
+            titulos_.push_back(
+                {titulo, negrito, text.measure(titulo, fonte, std::nullopt).width + 2 * menuTitlePadding});
+        };
+        medir(app->name, true);
+        for (const auto& titulo : app->menuTitles) medir(titulo, false);
+    }
+    relayout();
+}
+
+std::optional<Rect> MenuBar::screenFrame() const {
+    auto tela = screens_.originScreen();
+    return tela ? std::optional<Rect>(tela->frame) : std::nullopt;
+}
+
+std::optional<Rect> MenuBar::notch() const {
+    auto tela = screens_.originScreen();
+    return tela ? SimulatedScreens::notch(*tela) : std::nullopt;
 }
 
 void MenuBar::setLength(BarItem& item, CGFloat length) {
@@ -192,14 +257,16 @@ void MenuBar::takeOffRun(int run) {
 
 bool MenuBar::commandDrag(std::uint64_t id, CGFloat x) {
     auto arrastado = item(id);
-    auto tela = screens_.mainScreen();
-    if (!arrastado || !arrastado->laidOut || !tela) return false;
+    auto tela = screens_.originScreen();
+    if (!arrastado || !arrastado->laidOut || arrastado->pinned || !tela) return false;
     auto ordem = ordered();
     std::erase(ordem, arrastado.get());
-    // Dropped right of the first item, scanning from the right, whose middle lies left of x; with
-    // none, at the left end.
+    // Dropped right of the first item, scanning from the right past the pinned ones, whose middle
+    // lies left of x; with none, at the left end.
+    auto depoisDosFixos =
+        std::find_if(ordem.begin(), ordem.end(), [](const BarItem* i) { return !i->pinned; });
     auto onde =
-        std::find_if(ordem.begin(), ordem.end(), [x](const BarItem* i) { return i->frame.midX() < x; });
+        std::find_if(depoisDosFixos, ordem.end(), [x](const BarItem* i) { return i->frame.midX() < x; });
     ordem.insert(onde, arrastado.get());
     placeInOrder(ordem);
 
@@ -243,14 +310,14 @@ std::shared_ptr<BarItem> MenuBar::find(std::string_view text) const {
 }
 
 bool MenuBar::isOnScreen(const BarItem& item) const {
-    auto tela = screens_.mainScreen();
+    auto tela = screens_.originScreen();
     if (!tela) return false;
     const Rect& f = item.frame;
     return f.width() > 0 && f.maxX() > tela->frame.minX() && f.minX() < tela->frame.maxX();
 }
 
 std::optional<Rect> MenuBar::clockFrame() const {
-    auto tela = screens_.mainScreen();
+    auto tela = screens_.originScreen();
     if (!tela) return std::nullopt;
     return Rect::make(tela->frame.maxX() - clockMargin - clockWidth, tela->frame.maxY() - thickness,
                       clockWidth, thickness);

@@ -1,20 +1,30 @@
 #pragma once
 
-// Stands for the system's menu bar on the main screen and the status items of every app in it: the
-// window server lays them out from the right end, after the clock, in the order of the positions
-// their owners' defaults keep under "NSStatusItem Preferred Position <autosave name>". The rules
-// (docs/SIMULATION.md, "Menu bar"):
+// Stands for the system's menu bar and the status items of every app in it: the window server lays
+// them out from the right end of the first screen's bar (the origin screen, whatever the main
+// screen is), in the order of the positions their owners' defaults keep under
+// "NSStatusItem Preferred Position <autosave name>". The rules (docs/SIMULATION.md, "Menu bar"):
 // - the clock sits at the right end, 8 points from the edge, 50 points wide;
+// - pinned items (Control Center) come next, right to left in the order they arrived: nothing can
+//   stand right of them or between them and the clock, a drag cannot move them, and their stored
+//   positions take no slot;
 // - every other item, the system's and the apps' alike, follows right to left in ascending order
-//   of its position, touching its neighbours; the position is read from the owner's defaults when
-//   the item is first laid out and again when its autosave name changes;
+//   of its position, touching its neighbours, so the smallest positions (0, 1) mean "just left of
+//   Control Center"; the position is read from the owner's defaults when the item is first laid
+//   out and again when its autosave name changes;
 // - items without a position go to the left end, the newest leftmost; a position within 0.5 points
 //   of one already taken counts as none (a choice: the real rule for a taken slot is unknown);
 // - a new item is laid out only after a latency: until then its window sits at the origin, hidden;
-// - a Command-drag writes a position for every laid-out item into its owner's defaults: the
-//   distance from the bar's right end to the item's right edge.
-// What it leaves out: notches, per-screen bars, items hidden for lack of room, the system's limit
-// on which items may sit right of Control Center.
+// - an item that would overlap the notch or the front app's menus keeps its place there but is not
+//   shown (its window is hidden); an item wider than the screen is never hidden so (a choice: long
+//   dividers keep working on a Mac beside the notch and the menus);
+// - the front app's menus take room from the left edge: the Apple menu, the app's name in bold,
+//   then its titles, each title past the notch when it would overlap it;
+// - a Command-drag drops the item left of the pinned ones at the latest, and writes a position for
+//   every laid-out item, pinned ones included, into its owner's defaults: the distance from the
+//   bar's right end (the screen's right edge) to the item's right edge.
+// What it leaves out: per-screen bars, the taller bar of a notched screen, the menus of the app
+//   under test when it is active.
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +39,8 @@
 #include "Plataforma/Image.h"
 #include "Plataforma/Menu.h"
 #include "Plataforma/RunLoop.h"
+#include "Plataforma/Screens.h"
+#include "Plataforma/Text.h"
 #include "Plataforma/Valores/Geometry.h"
 
 namespace plataforma::simulada {
@@ -66,17 +78,35 @@ struct BarItem {
     EventMask sendActionOn = eventMask(EventType::leftMouseUp);
     std::shared_ptr<Menu> menu;
 
+    // Pinned at the right end, next to the clock, as Control Center is.
+    bool pinned = false;
+
     // Layout.
     bool onBar = true;
     bool laidOut = false;
     bool orderedOut = false;
+    // Placed under the notch or the front app's menus: there, but not shown.
+    bool noRoom = false;
     std::optional<double> position;
     std::uint64_t layoutOrder = 0;  // when it was (re)placed: the newest unplaced item goes leftmost
     Rect frame;
 
-    bool isVisible() const { return onBar && laidOut && !orderedOut; }
+    bool isVisible() const { return onBar && laidOut && !orderedOut && !noRoom; }
     // The image's accessibility description for the app's items, else the given description.
     std::string shownDescription() const;
+};
+
+// The app in front, whose menus take the left of the bar.
+struct FrontmostApp {
+    std::string name;
+    std::vector<std::string> menuTitles;
+};
+
+// One title of the front app's menus, where the bar shows it; the Apple menu has no text.
+struct MenuBarTitle {
+    std::string text;
+    bool bold = false;
+    Rect frame;
 };
 
 class MenuBar {
@@ -85,6 +115,10 @@ public:
     static constexpr CGFloat clockWidth = 50;
     static constexpr CGFloat clockMargin = 8;
     static constexpr CGFloat maximumLength = 10000;
+    // The front app's menus: the Apple menu's slot from the screen's edge, and the room each title
+    // takes beside its text (choices near what a Mac draws).
+    static constexpr CGFloat appleMenuWidth = 38;
+    static constexpr CGFloat menuTitlePadding = 9;
 
     // Glyphs to show for items known by their image's description.
     using Legend = std::map<std::string, std::string, std::less<>>;
@@ -99,7 +133,7 @@ public:
     std::shared_ptr<BarItem> addItem(std::string owner, int run, CGFloat length);
     // An item of another app that is already on the bar: laid out at once, its position read now.
     std::shared_ptr<BarItem> addLaidOutItem(std::string owner, std::string title, std::string description,
-                                            CGFloat length, std::string autosaveName);
+                                            CGFloat length, std::string autosaveName, bool pinned = false);
 
     void setLength(BarItem& item, CGFloat length);
     void setAutosaveName(BarItem& item, std::string name);
@@ -112,8 +146,17 @@ public:
     // Every item of the given run leaves the bar, positions kept: the process has ended.
     void takeOffRun(int run);
 
-    // The person's Command-drag of an item to x. False when the item is not laid out.
+    // The person's Command-drag of an item to x. False when the item is not laid out or pinned.
     bool commandDrag(std::uint64_t id, CGFloat x);
+
+    // Another app comes to the front (none: the bar shows no app's menus); the titles are measured
+    // with the text system, in the menu bar's font.
+    void setFrontmostApp(std::optional<FrontmostApp> app, const TextSystem& text);
+    // Its menus, left to right, where the bar shows them.
+    const std::vector<MenuBarTitle>& frontmostAppMenus() const { return menus_; }
+    // The frame of the screen the bar is on (the origin screen), and its notch when it has one.
+    std::optional<Rect> screenFrame() const;
+    std::optional<Rect> notch() const;
 
     // The items on the bar, left to right; those not laid out yet come last.
     std::vector<std::shared_ptr<const BarItem>> items() const;
@@ -121,7 +164,7 @@ public:
     // The item with this title, or this image description, laid-out ones first.
     std::shared_ptr<BarItem> find(std::string_view text) const;
 
-    // Whether any part of the item lies on the main screen with some width.
+    // Whether any part of the item lies on the origin screen with some width.
     bool isOnScreen(const BarItem& item) const;
     std::optional<Rect> clockFrame() const;
     // The virtual time as the clock shows it, HH:MM in UTC.
@@ -138,7 +181,8 @@ public:
     std::weak_ptr<const bool> lifetime() const { return vivo_; }
 
     // A system that misplaces new items: while off, every item laid out from then on (or renamed)
-    // goes next to the clock whatever its stored position, so an app cannot place it.
+    // goes as far right as an unpinned item can, whatever its stored position, so an app cannot
+    // place it.
     void setHonoursStoredPositions(bool honours) { honra_ = honours; }
     bool honoursStoredPositions() const { return honra_; }
 
@@ -152,6 +196,8 @@ private:
     std::optional<double> readPosition(const BarItem& item) const;
     std::vector<BarItem*> ordered() const;
     void placeInOrder(const std::vector<BarItem*>& order);
+    void placeMenus(const Screen& screen);
+    bool hasNoRoom(const BarItem& item, const Screen& screen) const;
 
     RunLoop& loop_;
     const SimulatedScreens& screens_;
@@ -159,6 +205,14 @@ private:
     double latencia_;
     bool honra_ = true;
     std::vector<std::shared_ptr<BarItem>> itens_;
+    // The front app's titles as measured, and where they stand.
+    struct Titulo {
+        std::string texto;
+        bool negrito = false;
+        CGFloat largura = 0;
+    };
+    std::vector<Titulo> titulos_;
+    std::vector<MenuBarTitle> menus_;
     std::uint64_t proximoId_ = 1;
     std::uint64_t proximaOrdem_ = 1;
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);

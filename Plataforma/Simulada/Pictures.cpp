@@ -54,8 +54,8 @@ void drawBarBackground(cairo_t* cairo, CGFloat width, CGFloat bottom) {
 }
 
 void drawCentredText(cairo_t* cairo, const SimulatedTextSystem& textos, const std::string& text, Rect in,
-                     Color color) {
-    auto layout = textos.layout(text, Font::menu(barFontSize));
+                     Color color, const Font& font = Font::menu(barFontSize)) {
+    auto layout = textos.layout(text, font);
     Size s = SimulatedTextSystem::size(layout.get());
     textos.show(cairo, layout.get(), {in.midX() - s.width / 2, in.midY() + s.height / 2}, color);
 }
@@ -85,10 +85,42 @@ void drawBarItem(cairo_t* cairo, const SimulatedTextSystem& textos, const BarIte
     cairo_restore(cairo);
 }
 
+// The front app's menus from the left: the Apple menu as a placeholder symbol, the app's name in
+// bold, then its titles.
+void drawAppMenus(cairo_t* cairo, const SimulatedTextSystem& textos, const MenuBar& menuBar, Rect screen,
+                  CGFloat bottom) {
+    const Color ink = textos.resolve(SemanticColor::menuBarText);
+    for (const auto& title : menuBar.frontmostAppMenus()) {
+        Rect r = Rect::make(title.frame.minX() - screen.minX(), bottom, title.frame.width(), bar);
+        if (title.text.empty()) {
+            auto symbol = systemSymbolImage("apple.logo");
+            drawTemplateImage(cairo, *symbol, imageRect(symbol->size(), r, ImageScaling::proportionallyDown),
+                              ink);
+        } else {
+            drawCentredText(
+                cairo, textos, title.text, r, ink,
+                title.bold ? Font::system(barFontSize, FontWeight::bold) : Font::menu(barFontSize));
+        }
+    }
+}
+
+// The camera housing: black from the top edge down, its lower corners rounded.
+void drawNotch(cairo_t* cairo, Rect notch) {
+    constexpr CGFloat radius = 6;
+    CairoGraphicsContext context(cairo);
+    context.setFillColor({0, 0, 0, 1});
+    context.fill(Path::roundedRect(notch, radius, radius));
+    fillRect(cairo, Rect::make(notch.minX(), notch.minY() + radius, notch.width(), notch.height() - radius),
+             {0, 0, 0, 1});
+}
+
 // The bar of the screen, its bottom at the given height of the picture.
 void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar, Rect screen, CGFloat bottom,
              std::uint64_t highlighted) {
     drawBarBackground(cairo, screen.width(), bottom);
+    // Only the first screen's bar is modelled: another screen's shows empty.
+    if (menuBar.screenFrame() != screen) return;
+    drawAppMenus(cairo, textos, menuBar, screen, bottom);
     for (const auto& item : menuBar.items()) {
         if (!item->isVisible() || !menuBar.isOnScreen(*item)) continue;
         Rect r = Rect::make(item->frame.minX() - screen.minX(), bottom, item->frame.width(), bar);
@@ -98,6 +130,8 @@ void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar
         Rect r = Rect::make(clock->minX() - screen.minX(), bottom, clock->width(), bar);
         drawCentredText(cairo, textos, menuBar.clockText(), r, textos.resolve(SemanticColor::menuBarText));
     }
+    if (auto notch = menuBar.notch())
+        drawNotch(cairo, Rect::make(notch->minX() - screen.minX(), bottom, notch->width(), bar));
 }
 
 // The open menu and, when asked for, one of its submenus beside it, placed in y-down depths from
@@ -164,7 +198,8 @@ bool write(const CairoCanvas& canvas, const std::filesystem::path& file) {
 
 bool writeMenuBarPicture(SimulatedMac& mac, const std::filesystem::path& file,
                          const PictureOptions& options) {
-    auto screen = mac.screens().mainScreen();
+    // The bar the items are laid out on: the first screen's, whichever screen is the main one.
+    auto screen = mac.screens().originScreen();
     if (!screen) return false;
     Size size{screen->frame.width(), bar};
     CairoCanvas canvas(size, options.scale);
@@ -188,7 +223,8 @@ bool writeOpenMenuPicture(SimulatedMac& mac, const std::filesystem::path& file,
 }
 
 bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, const PictureOptions& options) {
-    auto screen = mac.screens().mainScreen();
+    // The bar the items are laid out on: the first screen's, whichever screen is the main one.
+    auto screen = mac.screens().originScreen();
     if (!screen) return false;
     const Rect frame = screen->frame;
     const auto& open = mac.menuTracking().openMenu();

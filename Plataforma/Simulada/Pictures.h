@@ -1,11 +1,14 @@
 #pragma once
 
-// Pictures of what the person would see on the simulated Mac's main screen, drawn with cairo on
-// image surfaces (no window system needed) and written as PNG files:
+// Pictures of what the person would see on the simulated Mac's first screen (the one whose bar
+// holds the status items), drawn with cairo on image surfaces (no window system needed) and
+// written as PNG files:
 // - the menu bar: the screen's full width, MenuBar::thickness points high, light and translucent
-//   over the wallpaper, each laid-out visible item at its frame (an image in the bar's text colour
-//   when a template; a title in the menu font when it fits the item, else a symbol placeholder of
-//   its initials, as the real items show icons) and the clock's text at the right;
+//   over the wallpaper; at the left the front app's menus (the Apple menu as a symbol placeholder,
+//   the app's name in bold, its titles); each laid-out visible item at its frame (an image in the
+//   bar's text colour when a template; a title in the menu font when it fits the item, else a
+//   symbol placeholder of its initials, as the real items show icons); the clock's text at the
+//   right; and the notch, when the screen has one, as a black housing over the bar;
 // - the open menu: the menu that a status item opened, as the machine's menu tracking holds it,
 //   as its window (see MenuWindow), transparent around the rounded corners;
 // - the screen: the bar with the open menu hanging just below its item (shifted left when it would
@@ -31,7 +34,7 @@ struct PictureOptions {
     std::optional<std::string> openSubmenu;
 };
 
-// False when the machine has no main screen or the file cannot be written.
+// False when the machine has no screen or the file cannot be written.
 bool writeMenuBarPicture(SimulatedMac& mac, const std::filesystem::path& file,
                          const PictureOptions& options = {});
 // False also when no menu is open.
@@ -43,8 +46,8 @@ bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file,
 
 // The top of the main screen, as wide as the screen, with the window over it where the system puts
 // it (see centredWindowFrame) and a little of the wallpaper below it; the menu bar at the top as
-// the bar picture draws it. False when the machine has no main screen or the file cannot be
-// written.
+// the bar picture draws it (empty when the main screen is not the first: only the first screen's
+// bar is modelled). False when the machine has no main screen or the file cannot be written.
 bool writeAlertPicture(SimulatedMac& mac, const Alert& alert, const std::filesystem::path& file,
                        const PictureOptions& options = {});
 bool writeAboutPanelPicture(SimulatedMac& mac, const SimulatedApplication::AboutPanel& panel,

@@ -5,7 +5,6 @@
 
 #include "Plataforma/ProcessWide.h"
 #include "Plataforma/Simulada/Localizations.h"
-#include "Plataforma/Simulada/MenuWindow.h"
 #include "Plataforma/Simulada/ProcessRunLoop.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/SimulatedBundle.h"
@@ -124,7 +123,7 @@ SimulatedMac::SimulatedMac(Options options)
       machineQueue_(clock_),
       menus_(*this),
       person_(*this),
-      windowList_([this] { return janelas(); }) {
+      windowList_(*this) {
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
     alerts_.setModalLoop([this](const std::function<void()>& responder) {
         if (processo_)
@@ -211,38 +210,6 @@ SimulatedUpdateFramework* SimulatedMac::updates() { return processo_ ? &processo
 void SimulatedMac::setUpdateFeed(std::optional<std::filesystem::path> feed) {
     feed_ = feed;
     if (processo_) processo_->updates.setFeed(std::move(feed));
-}
-
-std::vector<WindowDescription> SimulatedMac::janelas() const {
-    std::vector<WindowDescription> lista;
-    auto tela = screens_.mainScreen();
-    if (!tela) return lista;
-    const CGFloat topo = tela->frame.maxY();
-    auto donoDe = [this](const std::string& dono, int run) {
-        if (run != 0) return runs_.empty() ? 0 : runs_.back().processIdentifier;
-        for (const auto& app : otherApps_)
-            if (app.bundleIdentifier == dono) return app.processIdentifier;
-        return 0;
-    };
-    for (const auto& item : menuBar_.items()) {
-        if (!item->isVisible()) continue;
-        Rect r = item->frame;
-        lista.push_back({SimulatedWindowList::statusLevel,
-                         Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
-                         donoDe(item->owner, item->run), true});
-    }
-    // The open menu hangs below the item that opened it.
-    if (menus_.openMenu()) {
-        if (auto item = menuBar_.item(menus_.openedFromItem())) {
-            // Sized as the pictures draw it.
-            const Size tamanho = MenuWindow(texto_, *menus_.openMenu()).size();
-            lista.push_back(
-                {SimulatedWindowList::popUpMenuLevel,
-                 Rect::make(item->frame.minX(), topo - item->frame.minY(), tamanho.width, tamanho.height),
-                 donoDe(item->owner, item->run), true});
-        }
-    }
-    return lista;
 }
 
 void SimulatedMac::callApp(int run, const std::function<void()>& call) {
@@ -389,7 +356,7 @@ std::uint64_t SimulatedMac::addStatusItem(OtherStatusItem item) {
                           PropertyList(*item.storedPosition));
     return menuBar_
         .addLaidOutItem(std::move(item.owner), std::move(item.title), std::move(item.description),
-                        item.length, std::move(item.autosaveName))
+                        item.length, std::move(item.autosaveName), item.pinned)
         ->id;
 }
 

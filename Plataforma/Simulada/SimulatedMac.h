@@ -86,6 +86,9 @@ struct OtherStatusItem {
     std::optional<double> storedPosition;
     // Its accessibility description.
     std::string description;
+    // Held at the right end next to the clock, as Control Center is: nothing may stand right of it
+    // and the person cannot drag it.
+    bool pinned = false;
 };
 
 // A status item as the person (or a test) sees it on the bar.
@@ -135,7 +138,7 @@ public:
     ProcessInfo& processInfo() override;
     Application& sharedApplication() override;
     StatusBar& systemStatusBar() override;
-    Screens& screens() override { return screens_; }
+    SimulatedScreens& screens() override { return screens_; }
     AlertPresenter& alerts() override { return alerts_; }
     Signals& signals() override;
     ImageSupport& imageSupport() override { return images_; }
@@ -238,7 +241,6 @@ private:
     void encerrar(Fim fim, int signal);
     // A click, or performClick, on one of the running app's items.
     bool clicar(BarItem& item, std::optional<Event> event);
-    std::vector<WindowDescription> janelas() const;
     void relancar(int pid, const std::string& caminho);
 
     Options options_;

@@ -1,20 +1,69 @@
 #include "Plataforma/Simulada/SimulatedWindowList.h"
 
+#include <algorithm>
+
+#include "Plataforma/Simulada/MenuWindow.h"
+#include "Plataforma/Simulada/SimulatedMac.h"
+
 namespace plataforma::simulada {
+
+namespace {
+
+// The process that owns an item: the running app for its own items, else the scripted app.
+int donoDe(SimulatedMac& mac, const BarItem& item) {
+    if (item.run != 0) return mac.isRunning() ? mac.runs().back().processIdentifier : 0;
+    for (const auto& app : mac.otherApps())
+        if (app.bundleIdentifier == item.owner) return app.processIdentifier;
+    return 0;
+}
+
+}  // namespace
+
+std::vector<WindowDescription> SimulatedWindowList::windows() const {
+    std::vector<WindowDescription> lista;
+    auto tela = mac_.screens().originScreen();
+    if (!tela) return lista;
+    const CGFloat topo = tela->frame.maxY();
+    MenuBar& barra = mac_.menuBar();
+
+    // The open menu hangs below the item that opened it, in front of the bar.
+    const auto& menu = mac_.menuTracking().openMenu();
+    if (menu) {
+        if (auto item = barra.item(mac_.menuTracking().openedFromItem())) {
+            // Sized as the pictures draw it.
+            const auto* texto = dynamic_cast<const SimulatedTextSystem*>(&mac_.textSystem());
+            const Size tamanho = texto ? MenuWindow(*texto, *menu).size() : Size{};
+            lista.push_back(
+                {popUpMenuLevel,
+                 Rect::make(item->frame.minX(), topo - item->frame.minY(), tamanho.width, tamanho.height),
+                 donoDe(mac_, *item), true});
+        }
+    }
+
+    auto itens = barra.items();
+    std::stable_sort(itens.begin(), itens.end(), [](const auto& a, const auto& b) { return a->id > b->id; });
+    for (const auto& item : itens) {
+        const Rect& r = item->frame;
+        lista.push_back({statusLevel, Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
+                         donoDe(mac_, *item), item->isVisible()});
+    }
+    return lista;
+}
 
 std::optional<PropertyList::Array> SimulatedWindowList::copyWindowInfo(bool onScreenOnly) const {
     PropertyList::Array lista;
-    for (const auto& j : janelas_()) {
+    for (const auto& j : windows()) {
         if (onScreenOnly && !j.onScreen) continue;
-        lista.push_back(PropertyList::Dictionary{
+        PropertyList::Dictionary janela{
             {"kCGWindowLayer", PropertyList(j.layer)},
             {"kCGWindowBounds", PropertyList::Dictionary{{"X", PropertyList(j.bounds.minX())},
                                                          {"Y", PropertyList(j.bounds.minY())},
                                                          {"Width", PropertyList(j.bounds.width())},
                                                          {"Height", PropertyList(j.bounds.height())}}},
             {"kCGWindowOwnerPID", PropertyList(j.ownerPID)},
-            {"kCGWindowIsOnscreen", PropertyList(j.onScreen)},
-        });
+        };
+        if (j.onScreen) janela.emplace("kCGWindowIsOnscreen", PropertyList(true));
+        lista.push_back(std::move(janela));
     }
     return lista;
 }

@@ -1,17 +1,25 @@
 #pragma once
 
-// Stands for the window server's list of windows (CGWindowListCopyWindowInfo): every status item's
-// window at the status level (25), and the open menu's window at the pop-up menu level (101), each
-// with its owner's process identifier and its bounds in the top-left-origin space of the main
-// screen. Ordinary windows and panels join the list when the simulation has them.
+// Stands for the window server's list of windows (CGWindowListCopyWindowInfo), front to back: the
+// open menu's window at the pop-up menu level (101), then every status item's window at the status
+// level (25), each with its owner's process identifier and its bounds in the top-left-origin space
+// of the first screen (y down). Within a level the newest window comes first (a choice: the real
+// order among status windows is unknown, and it is not their order on the bar). Windows that are
+// not on screen are listed too: an item ordered out, one not laid out yet (at the origin, x 0 with
+// its width), one placed under the notch or the front app's menus. Only the windows on screen
+// carry "kCGWindowIsOnscreen" (true), as a Mac leaves the key out for the others; the on-screen
+// option lists those alone. A window pushed off the screen's edge by a long item is still on screen
+// in this sense: it is ordered in. Ordinary windows and panels join the list when the simulation
+// has them.
 
-#include <functional>
 #include <vector>
 
 #include "Plataforma/Valores/Geometry.h"
 #include "Plataforma/WindowList.h"
 
 namespace plataforma::simulada {
+
+class SimulatedMac;
 
 struct WindowDescription {
     long layer = 0;
@@ -26,15 +34,17 @@ public:
     static constexpr long statusLevel = 25;
     static constexpr long popUpMenuLevel = 101;
 
-    explicit SimulatedWindowList(std::function<std::vector<WindowDescription>()> windows)
-        : janelas_(std::move(windows)) {}
+    explicit SimulatedWindowList(SimulatedMac& mac) : mac_(mac) {}
 
     std::optional<PropertyList::Array> copyWindowInfo(bool onScreenOnly) const override;
     long statusWindowLevel() const override { return statusLevel; }
     long popUpMenuWindowLevel() const override { return popUpMenuLevel; }
 
+    // Every window, front to back.
+    std::vector<WindowDescription> windows() const;
+
 private:
-    std::function<std::vector<WindowDescription>()> janelas_;
+    SimulatedMac& mac_;
 };
 
 }  // namespace plataforma::simulada

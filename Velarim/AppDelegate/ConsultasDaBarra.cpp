@@ -9,8 +9,10 @@ namespace velarim {
 using namespace plataforma;
 
 std::vector<ClosedRange<CGFloat>> AppDelegate::itensDaBarra() {
-    // An unreadable list counts as empty; this path needs no Accessibility permission.
-    auto janelas = windowList().copyWindowInfo(false);
+    // An unreadable list counts as empty; this path needs no Accessibility permission. Only the
+    // windows on screen: the full list also has items ordered out, not laid out yet (at x 0) or
+    // placed under the notch or the front app's menus, none of which a collapse hides.
+    auto janelas = windowList().copyWindowInfo(true);
     if (!janelas) return {};
     return JanelasDaBarra::trechos(*janelas, windowList().statusWindowLevel());
 }

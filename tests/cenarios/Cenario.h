@@ -27,9 +27,10 @@ inline constexpr double xAntesDoSpotlight = 1250;
 class Cenario : public ::testing::Test {
 protected:
     Cenario() : Cenario(opcoes()) {}
-    // A machine made otherwise than the default one (another bundle path, ...).
-    explicit Cenario(SimulatedMac::Options opcoesDoMac) : mac(std::move(opcoesDoMac)), escopo(mac) {
-        plataforma::simulada::installBuiltInDesktop(mac);
+    // A machine made otherwise than the default one (another bundle path, another desktop, ...).
+    explicit Cenario(SimulatedMac::Options opcoesDoMac, plataforma::simulada::BuiltInDesktopOptions mesa = {})
+        : mac(std::move(opcoesDoMac)), escopo(mac) {
+        plataforma::simulada::installBuiltInDesktop(mac, mesa);
         mac.privacyGrants().setAccessibilityTrusted(true);
         mac.privacyGrants().setScreenCaptureAllowed(true);
     }

@@ -114,10 +114,11 @@ TEST_F(Cenario, NextToTheClockWhileCollapsedExpandsMovesTheArrowAndCollapsesAgai
     ASSERT_TRUE(escolherNoMenu("Pôr a divisa perto do relógio"));
     esperar(0.2);
     EXPECT_EQ(mac.appDefaults().doubleForKey(chaveDaSeta), 1.0);
-    EXPECT_NE(barra().find("›› 09:00"), std::string::npos);
+    // Control Center stays pinned next to the clock: the arrow comes just left of it.
+    EXPECT_NE(barra().find("›› Central 09:00"), std::string::npos);
 
     esperar(1);
-    EXPECT_EQ(barra(), "‹‹ 09:00");
+    EXPECT_EQ(barra(), "‹‹ Central 09:00");
     EXPECT_EQ(quantasVezes("pondo a divisa perto do relógio"), 1);
 }
 

@@ -32,6 +32,31 @@ TEST(BuiltInDesktop, theStoredPositionsAreTheOnesADragWouldWrite) {
     EXPECT_EQ(mac.menuBarText(), EveryIcon);
 }
 
+TEST(BuiltInDesktop, theNotchedLaptopFitsEveryIconRightOfTheNotchWithTheFindersMenusLeftOfIt) {
+    SimulatedMac mac;
+    installBuiltInDesktop(mac, {.notchedLaptop = true});
+    EXPECT_EQ(mac.menuBarText(), EveryIcon);
+    const Rect notch = mac.menuBar().notch().value();
+    EXPECT_EQ(notch.midX(), mac.screens().screens().front().frame.midX());
+    EXPECT_GE(mac.findItem("Nuvem")->frame.minX(), notch.maxX());
+    EXPECT_LT(mac.findItem("Nuvem")->frame.minX(), notch.maxX() + 24) << "no room for another icon";
+    ASSERT_FALSE(mac.menuBar().frontmostAppMenus().empty());
+    EXPECT_EQ(mac.menuBar().frontmostAppMenus()[1].text, "Finder");
+    EXPECT_LE(mac.menuBar().frontmostAppMenus().back().frame.maxX(), notch.minX());
+}
+
+TEST(BuiltInDesktop, centralStaysNextToTheClockAndADragToItsRightLandsJustLeftOfIt) {
+    SimulatedMac mac;
+    installBuiltInDesktop(mac);
+    const auto clock = mac.menuBar().clockFrame().value();
+    EXPECT_FALSE(mac.person().commandDrag("Central", 700));
+    ASSERT_TRUE(mac.person().commandDrag("Nuvem", clock.maxX()));
+    EXPECT_EQ(
+        mac.menuBarText(),
+        "Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight Wi-Fi Bateria "
+        "Nuvem Central 09:00");
+}
+
 // The app's two items arrive without positions: the newest at the left end, shown by the glyphs
 // the legend gives for their descriptions.
 TEST(BuiltInDesktop, theAppsItemsShowThroughTheLegend) {

@@ -5,6 +5,7 @@
 
 #include "FakeApp.h"
 #include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/SimulatedTextSystem.h"
 
 namespace plataforma::simulada {
 namespace {
@@ -27,6 +28,16 @@ protected:
         mac.launch(fakeAppMain(journal, std::move(atLaunch)));
         mac.runUntilIdle();
         mac.advance(0.2);
+    }
+    // Control Center's own item, pinned next to the clock.
+    std::uint64_t central(std::optional<double> position = 58) {
+        return mac.addStatusItem({.owner = "com.apple.controlcenter",
+                                  .title = "CC",
+                                  .length = 30,
+                                  .autosaveName = "Item-CC",
+                                  .storedPosition = position,
+                                  .description = "",
+                                  .pinned = true});
     }
     FakeApp& app() { return **fakeAppDelegate; }
     Rect frameOf(std::string_view text) { return mac.findItem(text).value().frame; }
@@ -202,6 +213,142 @@ TEST_F(MenuBarTest, theTextShowsTitlesThenLegendGlyphsThenDescriptionsAndSkipsTh
     other("Título", 10);
 
     EXPECT_EQ(mac.menuBarText({{"Conhecida", "│"}}), "[Estranha] │ Título 09:00");
+}
+
+TEST_F(MenuBarTest, nothingStandsRightOfThePinnedItemWhateverItsStoredPosition) {
+    struct Case {
+        std::optional<double> stored;
+        std::string_view shown;
+    };
+    static constexpr auto Cases = std::array{
+        Case{0, "B A N CC 09:00"},
+        Case{1, "B A N CC 09:00"},
+        Case{-50, "B A N CC 09:00"},
+        Case{20, "B N A CC 09:00"},
+        Case{std::nullopt, "N B A CC 09:00"},
+    };
+    for (const auto& c : Cases) {
+        SimulatedMac outro;
+        // Arriving after the others, its stored position may not be smaller than theirs.
+        outro.addStatusItem({"com.exemplo.a", "A", 20, "a", 10.0, ""});
+        outro.addStatusItem({"com.exemplo.b", "B", 20, "b", 30.0, ""});
+        outro.addStatusItem({"com.exemplo.n", "N", 20, "n", c.stored, ""});
+        outro.addStatusItem({.owner = "com.apple.controlcenter",
+                             .title = "CC",
+                             .length = 30,
+                             .autosaveName = "Item-CC",
+                             .storedPosition = 500,
+                             .description = "",
+                             .pinned = true});
+        EXPECT_EQ(outro.menuBarText(), c.shown) << c.stored.value_or(-1);
+        EXPECT_EQ(outro.findItem("CC")->frame.maxX(), ClockMinX);
+    }
+}
+
+TEST_F(MenuBarTest, aDragDropsNothingRightOfThePinnedItemWhichCannotBeDraggedAndWritesItsDistanceToo) {
+    const auto cc = central();
+    other("A", 88);
+    other("B", 108);
+    ASSERT_EQ(mac.menuBarText(), "B A CC 09:00");
+
+    EXPECT_FALSE(mac.person().commandDrag(cc, 100));
+    ASSERT_TRUE(mac.person().commandDrag("B", ClockMinX + 20));
+    EXPECT_EQ(mac.menuBarText(), "A B CC 09:00");
+    auto posicao = [&](std::string_view dono, std::string_view nome) {
+        return mac.storage().value(dono, "NSStatusItem Preferred Position " + std::string(nome));
+    };
+    EXPECT_EQ(posicao("com.apple.controlcenter", "Item-CC"), PropertyList(58.0));
+    EXPECT_EQ(posicao(OtherOwner, "Item-B"), PropertyList(88.0));
+    EXPECT_EQ(posicao(OtherOwner, "Item-A"), PropertyList(108.0));
+}
+
+TEST_F(MenuBarTest, anItemOverlappingTheNotchKeepsItsPlaceThereButIsNotShownWhileALongItemStaysShown) {
+    // A 400-point screen with its notch over 150 … 250.
+    mac.setScreens({SimulatedScreens::withNotch(Rect::make(0, 0, 400, 300), 100)});
+    constexpr CGFloat clock = 400 - 8 - 50;
+    other("Perto", 10, clock - 250);
+    other("Sob", 20, 100);
+    other("Longe", 30, 20);
+    mac.appDefaults().setDouble("NSStatusItem Preferred Position Fake.div", 15);
+    launch([](FakeApp& app) {
+        app.items.push_back(systemStatusBar().statusItem(0));
+        app.items.back()->setAutosaveName("Fake.div");
+    });
+
+    // Perto ends at the notch's right edge, Sob fills it, Longe ends at its left edge.
+    EXPECT_EQ(mac.menuBarText(), "Longe Perto 09:00");
+    auto sob = mac.findItem("Sob").value();
+    EXPECT_EQ(sob.frame, Rect::make(150, 300 - 24, 100, 24));
+    EXPECT_FALSE(sob.visible);
+    EXPECT_TRUE(mac.findItem("Longe")->visible);
+
+    // Lengthened past the screen's width the divider pushes them all off and still shows.
+    app().items[0]->setLength(10000);
+    Window* janela = app().items[0]->button()->window();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->frame().maxX(), 250);
+    EXPECT_TRUE(mac.findItem("Sob")->visible) << "off the screen, away from the notch";
+    EXPECT_EQ(mac.menuBarText(), "Perto 09:00");
+
+    // Six points wide it overlaps the notch's right edge itself.
+    app().items[0]->setLength(6);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_FALSE(mac.findItem("Sob")->visible);
+    EXPECT_EQ(mac.menuBarText(), "Longe Perto 09:00");
+}
+
+TEST_F(MenuBarTest, theFrontAppsMenusTakeTheLeftOfTheBarAndHideTheItemsTheyWouldCover) {
+    mac.setScreens({SimulatedScreens::withNotch(Rect::make(0, 0, 600, 300), 100)});
+    // A 442 … 542, B 350 … 442, D under the notch (250 … 350), C 180 … 250.
+    other("A", 58, 100);
+    other("B", 158, 92);
+    other("D", 250, 100);
+    other("C", 350, 70);
+    ASSERT_EQ(mac.menuBarText(), "C B A 09:00");
+
+    // Left of the notch the menus cover C; "Visualizar" would overlap the notch and goes past it.
+    const SimulatedTextSystem texto;
+    mac.menuBar().setFrontmostApp(FrontmostApp{"App", {"Arquivo", "Editar", "Visualizar"}}, texto);
+    const auto& menus = mac.menuBar().frontmostAppMenus();
+    ASSERT_EQ(menus.size(), 5u);
+    EXPECT_EQ(menus[0].frame.minX(), 0);
+    EXPECT_TRUE(menus[1].bold);
+    const Rect notch = mac.menuBar().notch().value();
+    for (std::size_t i = 1; i < menus.size(); ++i) {
+        EXPECT_GE(menus[i].frame.minX(), menus[i - 1].frame.maxX()) << menus[i].text;
+        EXPECT_TRUE(menus[i].frame.maxX() <= notch.minX() || menus[i].frame.minX() >= notch.maxX())
+            << menus[i].text;
+        EXPECT_NEAR(
+            menus[i].frame.width(),
+            texto.measure(menus[i].text, Font::menu(13), std::nullopt).width + 2 * MenuBar::menuTitlePadding,
+            i == 1 ? 10 : 0.01);
+    }
+    EXPECT_EQ(menus.back().frame.minX(), notch.maxX());
+    EXPECT_EQ(mac.menuBarText(), "A 09:00");
+
+    mac.menuBar().setFrontmostApp(std::nullopt, texto);
+    EXPECT_TRUE(mac.menuBar().frontmostAppMenus().empty());
+    EXPECT_EQ(mac.menuBarText(), "C B A 09:00");
+}
+
+TEST_F(MenuBarTest, theBarStaysOnTheFirstScreenWhenTheMainScreenIsAnother) {
+    const Screen primeira = SimulatedScreens::withMenuBar(Rect::make(0, 0, 1440, 900));
+    const Screen segunda = SimulatedScreens::withMenuBar(Rect::make(-1920, 0, 1920, 1080));
+    mac.setScreens({primeira, segunda});
+    other("A", 10);
+    const Rect antes = frameOf("A");
+
+    mac.screens().setMainScreen(1);
+    EXPECT_EQ(mac.screens().mainScreen(), segunda);
+    EXPECT_EQ(mac.screens().screens().front(), primeira);
+    mac.menuBar().relayout();
+    EXPECT_EQ(frameOf("A"), antes);
+    EXPECT_EQ(antes, Rect::make(ClockMinX - 20, BarY, 20, 24));
+
+    mac.screens().setMainScreen(2);
+    EXPECT_EQ(mac.screens().mainScreen(), segunda) << "no third screen to move to";
+    mac.setScreens({primeira});
+    EXPECT_EQ(mac.screens().mainScreen(), primeira);
 }
 
 }  // namespace

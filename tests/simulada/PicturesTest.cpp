@@ -151,6 +151,43 @@ TEST_F(PicturesTest, theMenuBarPictureIsTheScreensWidthAndShowsTheItemsTitleAtIt
     EXPECT_GT(png.darkPixels(clock.minX(), clock.maxX()), 40);
 }
 
+TEST_F(PicturesTest, theMenuBarPictureShowsTheFrontAppsMenusAtTheLeftAndTheNotchAsABlackHousing) {
+    mac.setScreens({SimulatedScreens::withNotch(Rect::make(0, 0, ScreenWidth, 900), 180)});
+    mac.menuBar().setFrontmostApp(FrontmostApp{"Finder", {"Arquivo", "Editar"}}, mac.textSystem());
+    ASSERT_TRUE(writeMenuBarPicture(mac, file("notch.png")));
+    Png png(file("notch.png"));
+    ASSERT_TRUE(png.ok());
+
+    const auto& menus = mac.menuBar().frontmostAppMenus();
+    for (const auto& title : menus)
+        EXPECT_GT(png.darkPixels(title.frame.minX(), title.frame.maxX()), 20) << title.text;
+    EXPECT_EQ(png.darkPixels(menus.back().frame.maxX(), 600), 0);
+    const Rect notch = mac.menuBar().notch().value();
+    const int column = static_cast<int>(notch.midX() * Scale);
+    EXPECT_EQ(png.pixel(column, 1), (Color{0, 0, 0, 1})) << "from the top edge";
+    EXPECT_EQ(png.pixel(column, png.height() - 2), (Color{0, 0, 0, 1}));
+    EXPECT_NE(png.pixel(static_cast<int>(notch.minX() * Scale) + 1, png.height() - 1), (Color{0, 0, 0, 1}))
+        << "a rounded corner below";
+    EXPECT_NE(png.pixel(static_cast<int>(notch.minX() * Scale) - 2, 1), (Color{0, 0, 0, 1}));
+}
+
+TEST_F(PicturesTest, anAlertOnAMainScreenThatIsNotTheFirstShowsThatScreensBarEmpty) {
+    mac.setScreens({SimulatedScreens::withMenuBar(Rect::make(0, 0, ScreenWidth, 900)),
+                    SimulatedScreens::withMenuBar(Rect::make(0, 900, 1280, 800))});  // above the first
+    mac.screens().setMainScreen(1);
+    ASSERT_TRUE(writeAlertPicture(mac, Alert{"Aviso", "", {}}, file("alert.png")));
+    Png png(file("alert.png"));
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.width(), 1280 * Scale);
+    int dark = 0;
+    for (int c = 0; c < png.width(); ++c)
+        for (int r = 0; r < static_cast<int>(MenuBar::thickness * Scale) - 2; ++r) {
+            Color p = png.pixel(c, r);
+            dark += p.alpha > 0.5 && p.red + p.green + p.blue < 1.5;
+        }
+    EXPECT_EQ(dark, 0) << "neither the first screen's items nor its clock";
+}
+
 TEST_F(PicturesTest, theOpenMenuPictureIsTheMenusWindowAndTheScreenPictureHangsItBelowItsItem) {
     EXPECT_FALSE(writeOpenMenuPicture(mac, file("none.png")));
     auto menu = smallMenu();
