@@ -126,10 +126,7 @@ SimulatedMac::SimulatedMac(Options options)
       windowList_(*this) {
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
     alerts_.setModalLoop([this](const std::function<void()>& responder) {
-        if (processo_)
-            runNested(processo_->run, RunLoopMode::modalPanel, responder);
-        else
-            responder();
+        runNested(processo_ ? processo_->run : 0, RunLoopMode::modalPanel, responder);
     });
     log_.setEcho(options_.echoLogToStandardError);
     screens_.setScreens({SimulatedScreens::withMenuBar(telaPadrao)});
