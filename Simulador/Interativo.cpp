@@ -1,25 +1,21 @@
 #include "Simulador/Interativo.h"
 
-#include <chrono>
-#include <istream>
-#include <ostream>
-#include <poll.h>
-#include <sstream>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Plataforma/Events.h"
+#include "Simulador/Listas.h"
+#include "Simulador/Textos.h"
 
 namespace quandri_sim {
 
 namespace {
 
-constexpr auto ajuda = R"(Commands:
+constexpr auto textoDeAjuda = R"(Commands:
   click                left click on the arrow
   right-click          right click on the arrow (opens the status menu)
   click-item TEXT      left click on the item showing TEXT
-  drag X               Command-drag the arrow until the pointer is at x = X (0 is the left edge)
+  drag X               Command-drag the arrow until the pointer is at x = X, in points from the
+                       screen's left edge (0 to its width)
   drag-item TEXT X     Command-drag another item
   choose A [> B ...]   choose an item of the open menu (through submenus, separated by >)
   close-menu           close the open menu without choosing
@@ -27,9 +23,10 @@ constexpr auto ajuda = R"(Commands:
   click-row LABEL      click a control in the menu's header or footer by its accessibility
                        label (the switch: "Esconder os ícones"; the links: "Sobre o Quandri",
                        "Sair do Quandri")
-  wait N               let N seconds pass
+  wait N               let N seconds pass (0 to 86400, one day)
   state                show the menu bar (and the open menu)
-  picture [NAME]       write a picture of the screen's top
+  picture [NAME]       write a picture of the screen's top; NAME (up to 40 ASCII letters, digits,
+                       '-', '_' or '.') goes into the file's name
   launch               open Quandri (when it is not running)
   quit-app             quit Quandri as the system asks it to
   term                 send SIGTERM to Quandri
@@ -38,132 +35,243 @@ constexpr auto ajuda = R"(Commands:
   quit                 leave the simulator
 )";
 
-std::string descricaoDaSeta(Maquina& maquina) {
-    return maquina.mac().findItem("Esconder ícones") || maquina.mac().findItem("Hide icons")
-               ? (maquina.mac().findItem("Esconder ícones") ? "Esconder ícones" : "Hide icons")
-               : (maquina.mac().findItem("Mostrar ícones escondidos") ? "Mostrar ícones escondidos"
-                                                                      : "Show hidden icons");
+bool espaco(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view aparado(std::string_view texto) {
+    while (!texto.empty() && espaco(texto.front())) texto.remove_prefix(1);
+    while (!texto.empty() && espaco(texto.back())) texto.remove_suffix(1);
+    return texto;
 }
 
-std::string resto(std::istringstream& linha) {
-    std::string r;
-    std::getline(linha >> std::ws, r);
-    return r;
-}
-
-std::vector<std::string> caminho(const std::string& texto) {
+std::vector<std::string> caminho(std::string_view texto) {
     std::vector<std::string> partes;
-    std::size_t inicio = 0;
-    while (inicio <= texto.size()) {
-        auto fim = texto.find('>', inicio);
-        auto parte = texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
-        auto a = parte.find_first_not_of(' ');
-        auto b = parte.find_last_not_of(' ');
-        if (a != std::string::npos) partes.push_back(parte.substr(a, b - a + 1));
-        if (fim == std::string::npos) break;
-        inicio = fim + 1;
+    while (true) {
+        auto fim = texto.find('>');
+        auto parte = aparado(texto.substr(0, fim));
+        partes.emplace_back(parte);
+        if (fim == std::string_view::npos) break;
+        texto.remove_prefix(fim + 1);
     }
     return partes;
 }
 
-// With the wall clock driving the virtual one, time passes while the person types.
-bool esperarLinha(Maquina& maquina, bool tempoReal) {
-    if (!tempoReal) return true;
-    auto antes = std::chrono::steady_clock::now();
-    while (true) {
-        pollfd fd{STDIN_FILENO, POLLIN, 0};
-        int pronto = ::poll(&fd, 1, 50);
-        auto agora = std::chrono::steady_clock::now();
-        maquina.esperar(std::chrono::duration<double>(agora - antes).count());
-        antes = agora;
-        if (pronto != 0) return true;
-    }
+// Commands that act on the running app, refused while it is not running.
+bool precisaDoApp(std::string_view comando) {
+    for (auto c : {"click", "right-click", "click-item", "drag", "drag-item", "choose", "close-menu",
+                   "command-q", "click-row", "quit-app", "term", "reopen"})
+        if (comando == c) return true;
+    return false;
 }
 
 }  // namespace
 
-int conversar(Maquina& maquina, std::istream& entrada, std::ostream& saida, bool tempoReal) {
-    auto& mac = maquina.mac();
-    auto& pessoa = mac.person();
-    saida << "Quandri on the simulated Mac. Type \"help\" for the commands.\n";
-    if (!maquina.appAberto()) maquina.abrirOApp();
-    maquina.mostrar();
+const char* Interativo::ajuda() { return textoDeAjuda; }
 
-    std::string texto;
-    while (true) {
-        saida << "> " << std::flush;
-        if (!esperarLinha(maquina, tempoReal) || !std::getline(entrada, texto)) break;
-        std::istringstream linha(texto);
-        std::string comando;
-        linha >> comando;
-        if (comando.empty()) continue;
+std::string Interativo::descricaoDaSeta() const {
+    auto& mac = maquina_.mac();
+    for (auto d : {"Esconder ícones", "Hide icons", "Mostrar ícones escondidos", "Show hidden icons"})
+        if (mac.findItem(d)) return d;
+    return "Esconder ícones";
+}
 
-        bool feito = true;
-        bool precisaDoApp = comando != "help" && comando != "quit" && comando != "wait" &&
-                            comando != "state" && comando != "launch" && comando != "picture";
-        if (precisaDoApp && !mac.isRunning()) {
-            saida << "  Quandri is not running; \"launch\" opens it.\n";
-            continue;
-        }
-        if (comando == "help") {
-            saida << ajuda;
-            continue;
-        } else if (comando == "quit") {
-            break;
-        } else if (comando == "click") {
-            feito = pessoa.leftClick(descricaoDaSeta(maquina));
-        } else if (comando == "right-click") {
-            feito = pessoa.rightClick(descricaoDaSeta(maquina));
-        } else if (comando == "click-item") {
-            feito = pessoa.leftClick(resto(linha));
-        } else if (comando == "drag") {
-            double x = 0;
-            feito = static_cast<bool>(linha >> x) && pessoa.commandDrag(descricaoDaSeta(maquina), x);
-        } else if (comando == "drag-item") {
-            std::string r = resto(linha);
-            auto espaco = r.find_last_of(' ');
-            feito = espaco != std::string::npos;
-            if (feito) {
-                try {
-                    feito = pessoa.commandDrag(r.substr(0, espaco), std::stod(r.substr(espaco + 1)));
-                } catch (const std::exception&) {
-                    feito = false;
-                }
-            }
-        } else if (comando == "choose") {
-            feito = pessoa.choosePath(caminho(resto(linha)));
-        } else if (comando == "close-menu") {
-            feito = pessoa.dismissMenu();
-        } else if (comando == "command-q") {
-            feito = pessoa.pressKey("q", plataforma::ModifierFlags::command);
-        } else if (comando == "click-row") {
-            feito = pessoa.clickMenuView(resto(linha));
-        } else if (comando == "wait") {
-            double s = 0;
-            feito = static_cast<bool>(linha >> s) && s >= 0;
-            if (feito) maquina.esperar(s);
-        } else if (comando == "state") {
-        } else if (comando == "picture") {
-            auto nome = resto(linha);
-            feito = maquina.fotografar(nome.empty() ? "foto" : nome).has_value();
-        } else if (comando == "launch") {
-            feito = !mac.isRunning();
-            if (feito) maquina.abrirOApp();
-        } else if (comando == "quit-app") {
-            mac.quitApp();
-        } else if (comando == "term") {
-            mac.sendSignal(15);
-        } else if (comando == "reopen") {
-            mac.reopenApp();
-        } else {
-            saida << "  Unknown command \"" << comando << "\"; \"help\" lists them.\n";
-            continue;
-        }
-        mac.runUntilIdle();
-        if (!feito) saida << "  That could not be done now.\n";
-        maquina.mostrar();
+bool Interativo::setaNaTela() const {
+    auto item = maquina_.mac().findItem(descricaoDaSeta());
+    return item && item->visible && item->onScreen;
+}
+
+Interativo::Resultado Interativo::recusar(const std::string& mensagem) {
+    maquina_.diz(mensagem);
+    return Resultado::recusado;
+}
+
+Interativo::Resultado Interativo::semArgumentos(std::string_view comando, std::string_view argumentos) {
+    return recusar(std::string(comando) + ": takes nothing after it (got " + citar(argumentos) + ")");
+}
+
+std::optional<double> Interativo::coordenada(std::string_view comando, std::string_view texto) {
+    double largura = 0;
+    if (auto tela = maquina_.mac().screens().mainScreen()) largura = tela->frame.width();
+    auto faixa = "a number from 0 to " + std::to_string(static_cast<long>(largura)) +
+                 ", in points from the screen's left edge (the screen is " +
+                 std::to_string(static_cast<long>(largura)) + " points wide)";
+    if (texto.empty()) {
+        recusar(std::string(comando) + ": needs X, " + faixa);
+        return std::nullopt;
     }
-    return 0;
+    auto x = lerNumero(texto);
+    if (!x || *x < 0 || *x > largura) {
+        recusar(std::string(comando) + ": X must be " + faixa + "; got " + citar(texto));
+        return std::nullopt;
+    }
+    return x;
+}
+
+void Interativo::executar(std::string_view linha) {
+    if (linha.size() > FonteDeLinhas::limiteDaLinha) {
+        maquina_.diz("That line is longer than " + std::to_string(FonteDeLinhas::limiteDaLinha) +
+                     " bytes; it was ignored.");
+        return;
+    }
+    linha = aparado(linha);
+    if (linha.empty()) return;
+    auto fimDoComando = linha.find_first_of(" \t");
+    auto comando = linha.substr(0, fimDoComando);
+    auto argumentos = fimDoComando == std::string_view::npos ? std::string_view{} : aparado(linha.substr(fimDoComando));
+    if (rodar(comando, argumentos) == Resultado::feito) {
+        maquina_.mac().runUntilIdle();
+        maquina_.mostrar();
+    }
+}
+
+Interativo::Resultado Interativo::rodar(std::string_view comando, std::string_view argumentos) {
+    auto& mac = maquina_.mac();
+    auto& pessoa = mac.person();
+    const std::string nome(comando);
+    if (precisaDoApp(comando) && !mac.isRunning()) return recusar("Quandri is not running; \"launch\" opens it.");
+    auto menu = pessoa.openMenu();
+    auto semMenu = [&] { return recusar(nome + ": no menu is open; \"right-click\" opens the status menu."); };
+    auto setaFora = [&] {
+        return recusar(nome + ": the arrow is not on the screen now; \"state\" shows what the menu bar holds.");
+    };
+
+    if (comando == "help") {
+        if (!argumentos.empty()) return semArgumentos(comando, argumentos);
+        maquina_.escrever(textoDeAjuda);
+        return Resultado::recusado;
+    }
+    if (comando == "quit") {
+        if (!argumentos.empty()) return semArgumentos(comando, argumentos);
+        terminou_ = true;
+        return Resultado::recusado;
+    }
+    if (comando == "click" || comando == "right-click") {
+        if (!argumentos.empty()) return semArgumentos(comando, argumentos);
+        if (!setaNaTela()) return setaFora();
+        bool feito = comando == "click" ? pessoa.leftClick(descricaoDaSeta()) : pessoa.rightClick(descricaoDaSeta());
+        return feito ? Resultado::feito : setaFora();
+    }
+    if (comando == "click-item") {
+        if (argumentos.empty())
+            return recusar("click-item: needs the text of an item on the screen: " + listar(itensNaTela(mac)));
+        if (!pessoa.leftClick(argumentos))
+            return recusar("click-item: no item " + citar(argumentos) +
+                           " shows on the screen; the items on it are: " + listar(itensNaTela(mac)));
+        return Resultado::feito;
+    }
+    if (comando == "drag") {
+        auto x = coordenada(comando, argumentos);
+        if (!x) return Resultado::recusado;
+        if (!setaNaTela() || !pessoa.commandDrag(descricaoDaSeta(), *x)) return setaFora();
+        return Resultado::feito;
+    }
+    if (comando == "drag-item") {
+        auto ultimo = argumentos.find_last_of(" \t");
+        if (argumentos.empty() || ultimo == std::string_view::npos)
+            return recusar("drag-item: needs the text of an item and X after it (drag-item TEXT X); the items "
+                           "on the screen are: " +
+                           listar(itensNaTela(mac)));
+        auto texto = aparado(argumentos.substr(0, ultimo));
+        auto x = coordenada(comando, argumentos.substr(ultimo + 1));
+        if (!x) return Resultado::recusado;
+        if (!pessoa.commandDrag(texto, *x))
+            return recusar("drag-item: no item " + citar(texto) + " shows on the screen; the items on it are: " +
+                           listar(itensNaTela(mac)));
+        return Resultado::feito;
+    }
+    if (comando == "choose") {
+        if (!menu) return semMenu();
+        if (argumentos.empty())
+            return recusar("choose: needs the title of an item of the open menu: " + listar(titulosDoMenu(*menu)));
+        auto titulos = caminho(argumentos);
+        for (const auto& t : titulos)
+            if (t.empty()) return recusar("choose: an empty title in " + citar(argumentos) + "; write choose A > B");
+        if (auto problema = problemaDoCaminho(*menu, titulos)) return recusar("choose: " + *problema);
+        if (!pessoa.choosePath(titulos))
+            return recusar("choose: " + citar(titulos.back()) + " cannot be chosen now (it is disabled)");
+        return Resultado::feito;
+    }
+    if (comando == "close-menu") {
+        if (!argumentos.empty()) return semArgumentos(comando, argumentos);
+        if (!pessoa.dismissMenu()) return semMenu();
+        return Resultado::feito;
+    }
+    if (comando == "command-q") {
+        if (!argumentos.empty()) return semArgumentos(comando, argumentos);
+        if (!menu)
+            return recusar("command-q: no menu is open, and Command-Q goes to the open menu; \"right-click\" "
+                           "opens it, \"quit-app\" quits as the system asks.");
+        if (!pessoa.pressKey("q", plataforma::ModifierFlags::command))
+            return recusar("command-q: no item of the open menu answers Command-Q now.");
+        return Resultado::feito;
+    }
+    if (comando == "click-row") {
+        if (!menu) return semMenu();
+        if (argumentos.empty())
+            return recusar("click-row: needs the label of a control in the menu's rows: " +
+                           listar(rotulosDoMenu(*menu)));
+        if (!pessoa.clickMenuView(argumentos))
+            return recusar("click-row: the open menu has no control labelled " + citar(argumentos) +
+                           "; its controls are: " + listar(rotulosDoMenu(*menu)));
+        return Resultado::feito;
+    }
+    if (comando == "wait") {
+        const std::string faixa = "a number of seconds from 0 to 86400 (one day)";
+        if (argumentos.empty()) return recusar("wait: needs N, " + faixa);
+        auto s = lerNumero(argumentos);
+        if (!s || *s < 0 || *s > esperaMaxima) return recusar("wait: N must be " + faixa + "; got " + citar(argumentos));
+        maquina_.esperar(*s);
+        return Resultado::feito;
+    }
+    if (comando == "state") {
+        if (!argumentos.empty()) return semArgumentos(comando, argumentos);
+        return Resultado::feito;
+    }
+    if (comando == "picture") {
+        std::string nomeDaFoto = argumentos.empty() ? "foto" : std::string(argumentos);
+        if (auto problema = problemaDoNomeDeFoto(nomeDaFoto))
+            return recusar("picture: the name " + citar(nomeDaFoto) + " cannot be used: " + *problema + ".");
+        maquina_.fotografar(nomeDaFoto, PastaDeFotos::Tipo::avulsa);
+        return Resultado::feito;
+    }
+    if (comando == "launch") {
+        if (!argumentos.empty()) return semArgumentos(comando, argumentos);
+        if (mac.isRunning()) return recusar("launch: Quandri is running already; \"quit-app\" quits it.");
+        maquina_.abrirOApp();
+        return Resultado::feito;
+    }
+    if (comando == "quit-app" || comando == "term" || comando == "reopen") {
+        if (!argumentos.empty()) return semArgumentos(comando, argumentos);
+        if (comando == "quit-app") mac.quitApp();
+        if (comando == "term") mac.sendSignal(15);
+        if (comando == "reopen") mac.reopenApp();
+        return Resultado::feito;
+    }
+    return recusar("Unknown command " + citar(comando) + "; \"help\" lists them.");
+}
+
+bool Interativo::conversar(FonteDeLinhas& fonte, const std::function<bool()>& ate) {
+    auto* anterior = fonte_;
+    fonte_ = &fonte;
+    while (!terminou_ && !(ate && ate())) {
+        maquina_.prompt();
+        auto linha = fonte.proxima();
+        maquina_.linhaLida();
+        if (!linha) {
+            terminou_ = true;
+            break;
+        }
+        executar(*linha);
+    }
+    fonte_ = anterior;
+    return !terminou_;
+}
+
+void Interativo::tempoPassou(double segundos) {
+    auto antes = maquina_.escritas();
+    maquina_.esperar(segundos);
+    if (maquina_.escritas() == antes) return;
+    maquina_.mostrar();
+    maquina_.prompt();
 }
 
 }  // namespace quandri_sim

@@ -1,12 +1,55 @@
 #pragma once
 
-#include <iosfwd>
+#include <functional>
+#include <string>
+#include <string_view>
 
+#include "Simulador/FonteDeLinhas.h"
 #include "Simulador/Maquina.h"
 
 namespace quandri_sim {
 
-// Reads the person's commands from the terminal, one a line, until "quit" or the end of input.
-int conversar(Maquina& maquina, std::istream& entrada, std::ostream& saida, bool tempoReal);
+// The interactive mode's command interpreter. `executar` runs one command line and prints what it
+// did; it may be called again from inside a command that waits for the person (a menu or an alert
+// that stays up until they answer), which then reads the person's next lines through `conversar`
+// with a condition of its own. Bad input never reaches the machine: each refusal says what was wrong
+// and what is expected.
+class Interativo {
+public:
+    // The longest `wait`: one day, so the virtual clock stays exact to the microsecond.
+    static constexpr double esperaMaxima = 86400;
+
+    explicit Interativo(Maquina& maquina) : maquina_(maquina) {}
+
+    void executar(std::string_view linha);
+
+    // Prompts for, reads and runs lines from the source until the person quits, the input ends, or
+    // `ate` holds after a command. False once the session is over (quit, or the end of the input).
+    bool conversar(FonteDeLinhas& fonte, const std::function<bool()>& ate = {});
+    // The source `conversar` is reading from, for a command that waits for the person; null outside.
+    FonteDeLinhas* fonte() const { return fonte_; }
+    bool terminou() const { return terminou_; }
+
+    // Wall-clock time that passed while the prompt waited (the real-time mode): the machine moves on
+    // by as much and, when the app printed something meanwhile, the menu bar and the prompt are
+    // shown afresh below it.
+    void tempoPassou(double segundos);
+
+    // The help text.
+    static const char* ajuda();
+
+private:
+    enum class Resultado { feito, recusado };
+    Resultado rodar(std::string_view comando, std::string_view argumentos);
+    Resultado recusar(const std::string& mensagem);
+    Resultado semArgumentos(std::string_view comando, std::string_view argumentos);
+    std::optional<double> coordenada(std::string_view comando, std::string_view texto);
+    std::string descricaoDaSeta() const;
+    bool setaNaTela() const;
+
+    Maquina& maquina_;
+    FonteDeLinhas* fonte_ = nullptr;
+    bool terminou_ = false;
+};
 
 }  // namespace quandri_sim

@@ -96,7 +96,8 @@ int passear(Maquina& maquina, std::ostream& saida) {
     }
     p.diz(mac.isRunning() ? "Quandri is still running" : "Quandri has quit");
     p.fim("sai");
-    return mac.isRunning() ? 1 : 0;
+    if (maquina.algumaFotoFalhou()) saida << "Some pictures were not written; see the lines above.\n";
+    return mac.isRunning() || maquina.algumaFotoFalhou() ? 1 : 0;
 }
 
 }  // namespace quandri_sim
