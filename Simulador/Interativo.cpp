@@ -116,7 +116,8 @@ void Interativo::executar(std::string_view linha) {
     if (linha.empty()) return;
     auto fimDoComando = linha.find_first_of(" \t");
     auto comando = linha.substr(0, fimDoComando);
-    auto argumentos = fimDoComando == std::string_view::npos ? std::string_view{} : aparado(linha.substr(fimDoComando));
+    auto argumentos =
+        fimDoComando == std::string_view::npos ? std::string_view{} : aparado(linha.substr(fimDoComando));
     if (rodar(comando, argumentos) == Resultado::feito) {
         maquina_.mac().runUntilIdle();
         maquina_.mostrar();
@@ -127,11 +128,15 @@ Interativo::Resultado Interativo::rodar(std::string_view comando, std::string_vi
     auto& mac = maquina_.mac();
     auto& pessoa = mac.person();
     const std::string nome(comando);
-    if (precisaDoApp(comando) && !mac.isRunning()) return recusar("Quandri is not running; \"launch\" opens it.");
+    if (precisaDoApp(comando) && !mac.isRunning())
+        return recusar("Quandri is not running; \"launch\" opens it.");
     auto menu = pessoa.openMenu();
-    auto semMenu = [&] { return recusar(nome + ": no menu is open; \"right-click\" opens the status menu."); };
+    auto semMenu = [&] {
+        return recusar(nome + ": no menu is open; \"right-click\" opens the status menu.");
+    };
     auto setaFora = [&] {
-        return recusar(nome + ": the arrow is not on the screen now; \"state\" shows what the menu bar holds.");
+        return recusar(nome +
+                       ": the arrow is not on the screen now; \"state\" shows what the menu bar holds.");
     };
 
     if (comando == "help") {
@@ -147,12 +152,14 @@ Interativo::Resultado Interativo::rodar(std::string_view comando, std::string_vi
     if (comando == "click" || comando == "right-click") {
         if (!argumentos.empty()) return semArgumentos(comando, argumentos);
         if (!setaNaTela()) return setaFora();
-        bool feito = comando == "click" ? pessoa.leftClick(descricaoDaSeta()) : pessoa.rightClick(descricaoDaSeta());
+        bool feito =
+            comando == "click" ? pessoa.leftClick(descricaoDaSeta()) : pessoa.rightClick(descricaoDaSeta());
         return feito ? Resultado::feito : setaFora();
     }
     if (comando == "click-item") {
         if (argumentos.empty())
-            return recusar("click-item: needs the text of an item on the screen: " + listar(itensNaTela(mac)));
+            return recusar("click-item: needs the text of an item on the screen: " +
+                           listar(itensNaTela(mac)));
         if (!pessoa.leftClick(argumentos))
             return recusar("click-item: no item " + citar(argumentos) +
                            " shows on the screen; the items on it are: " + listar(itensNaTela(mac)));
@@ -167,24 +174,27 @@ Interativo::Resultado Interativo::rodar(std::string_view comando, std::string_vi
     if (comando == "drag-item") {
         auto ultimo = argumentos.find_last_of(" \t");
         if (argumentos.empty() || ultimo == std::string_view::npos)
-            return recusar("drag-item: needs the text of an item and X after it (drag-item TEXT X); the items "
-                           "on the screen are: " +
-                           listar(itensNaTela(mac)));
+            return recusar(
+                "drag-item: needs the text of an item and X after it (drag-item TEXT X); the items "
+                "on the screen are: " +
+                listar(itensNaTela(mac)));
         auto texto = aparado(argumentos.substr(0, ultimo));
         auto x = coordenada(comando, argumentos.substr(ultimo + 1));
         if (!x) return Resultado::recusado;
         if (!pessoa.commandDrag(texto, *x))
-            return recusar("drag-item: no item " + citar(texto) + " shows on the screen; the items on it are: " +
-                           listar(itensNaTela(mac)));
+            return recusar("drag-item: no item " + citar(texto) +
+                           " shows on the screen; the items on it are: " + listar(itensNaTela(mac)));
         return Resultado::feito;
     }
     if (comando == "choose") {
         if (!menu) return semMenu();
         if (argumentos.empty())
-            return recusar("choose: needs the title of an item of the open menu: " + listar(titulosDoMenu(*menu)));
+            return recusar("choose: needs the title of an item of the open menu: " +
+                           listar(titulosDoMenu(*menu)));
         auto titulos = caminho(argumentos);
         for (const auto& t : titulos)
-            if (t.empty()) return recusar("choose: an empty title in " + citar(argumentos) + "; write choose A > B");
+            if (t.empty())
+                return recusar("choose: an empty title in " + citar(argumentos) + "; write choose A > B");
         if (auto problema = problemaDoCaminho(*menu, titulos)) return recusar("choose: " + *problema);
         if (!pessoa.choosePath(titulos))
             return recusar("choose: " + citar(titulos.back()) + " cannot be chosen now (it is disabled)");
@@ -198,8 +208,9 @@ Interativo::Resultado Interativo::rodar(std::string_view comando, std::string_vi
     if (comando == "command-q") {
         if (!argumentos.empty()) return semArgumentos(comando, argumentos);
         if (!menu)
-            return recusar("command-q: no menu is open, and Command-Q goes to the open menu; \"right-click\" "
-                           "opens it, \"quit-app\" quits as the system asks.");
+            return recusar(
+                "command-q: no menu is open, and Command-Q goes to the open menu; \"right-click\" "
+                "opens it, \"quit-app\" quits as the system asks.");
         if (!pessoa.pressKey("q", plataforma::ModifierFlags::command))
             return recusar("command-q: no item of the open menu answers Command-Q now.");
         return Resultado::feito;
@@ -218,7 +229,8 @@ Interativo::Resultado Interativo::rodar(std::string_view comando, std::string_vi
         const std::string faixa = "a number of seconds from 0 to 86400 (one day)";
         if (argumentos.empty()) return recusar("wait: needs N, " + faixa);
         auto s = lerNumero(argumentos);
-        if (!s || *s < 0 || *s > esperaMaxima) return recusar("wait: N must be " + faixa + "; got " + citar(argumentos));
+        if (!s || *s < 0 || *s > esperaMaxima)
+            return recusar("wait: N must be " + faixa + "; got " + citar(argumentos));
         maquina_.esperar(*s);
         return Resultado::feito;
     }

@@ -40,7 +40,8 @@ std::vector<std::string> itensNaTela(const plataforma::simulada::SimulatedMac& m
     return nomes;
 }
 
-std::optional<std::string> problemaDoCaminho(const plataforma::Menu& menu, const std::vector<std::string>& caminho) {
+std::optional<std::string> problemaDoCaminho(const plataforma::Menu& menu,
+                                             const std::vector<std::string>& caminho) {
     const plataforma::Menu* nivel = &menu;
     std::string onde = "the open menu";
     for (std::size_t i = 0; i < caminho.size(); ++i) {
@@ -50,7 +51,9 @@ std::optional<std::string> problemaDoCaminho(const plataforma::Menu& menu, const
                 achado = item;
                 break;
             }
-        if (!achado) return onde + " has no item " + citar(caminho[i]) + "; its items are: " + listar(titulosDoMenu(*nivel));
+        if (!achado)
+            return onde + " has no item " + citar(caminho[i]) +
+                   "; its items are: " + listar(titulosDoMenu(*nivel));
         bool ultimo = i + 1 == caminho.size();
         if (ultimo && achado->submenu())
             return citar(caminho[i]) + " opens a submenu; name one of its items after \">\": " +

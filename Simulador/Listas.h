@@ -19,7 +19,8 @@ std::vector<std::string> rotulosDoMenu(const plataforma::Menu& menu);
 std::vector<std::string> itensNaTela(const plataforma::simulada::SimulatedMac& mac);
 
 // Why the path of titles names no item that can be chosen in the menu, or nothing when it does.
-std::optional<std::string> problemaDoCaminho(const plataforma::Menu& menu, const std::vector<std::string>& caminho);
+std::optional<std::string> problemaDoCaminho(const plataforma::Menu& menu,
+                                             const std::vector<std::string>& caminho);
 
 // "A", "B", "C" with each quoted and cut as messages quote input; "(none)" for no names.
 std::string listar(const std::vector<std::string>& nomes);

@@ -77,9 +77,8 @@ Maquina::Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::o
     plataforma::simulada::installBuiltInDesktop(mac_);
     mac_.privacyGrants().setAccessibilityTrusted(true);
     mac_.privacyGrants().setScreenCaptureAllowed(opcoes.gravacaoDeTela);
-    mac_.log().setListener([this](const SimulatedLog::Entry& entrada) {
-        diz(SimulatedLog::formatEntry(entrada));
-    });
+    mac_.log().setListener(
+        [this](const SimulatedLog::Entry& entrada) { diz(SimulatedLog::formatEntry(entrada)); });
 }
 
 void Maquina::abrirOApp() {

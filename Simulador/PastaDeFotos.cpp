@@ -126,13 +126,13 @@ void PastaDeFotos::removerFotosDePasseios() {
         if (fs::symlink_status(caminho, erro).type() == fs::file_type::regular) fs::remove(caminho, erro);
     }
     manifesto_ = std::move(ficam);
+    // A tour numbers its pictures from 1 each time, so that the same step has the same name.
     numero_ = 0;
-    for (const auto& e : manifesto_) numero_ = std::max(numero_, numeroDaFoto(e.arquivo).value_or(0));
     gravarManifesto();
 }
 
-std::variant<fs::path, std::string> PastaDeFotos::escrever(Tipo tipo, const std::string& nome,
-                                                           const std::function<bool(const fs::path&)>& desenhar) {
+std::variant<fs::path, std::string> PastaDeFotos::escrever(
+    Tipo tipo, const std::string& nome, const std::function<bool(const fs::path&)>& desenhar) {
     std::string problema;
     auto temporario = arquivoTemporario(pasta_, problema);
     if (!temporario) return "cannot write into " + pasta_.string() + ": " + problema;

@@ -34,7 +34,8 @@ public:
     // Draws the picture with `desenhar` (given the file to write, true when written) under the next
     // number and the name; answers its path, or why it was not written.
     std::variant<std::filesystem::path, std::string> escrever(
-        Tipo tipo, const std::string& nome, const std::function<bool(const std::filesystem::path&)>& desenhar);
+        Tipo tipo, const std::string& nome,
+        const std::function<bool(const std::filesystem::path&)>& desenhar);
 
 private:
     struct Entrada {

@@ -9,8 +9,8 @@
 #include "Simulador/LeitorDeLinhas.h"
 #include "Simulador/LinhaDeComando.h"
 #include "Simulador/Maquina.h"
-#include "Simulador/PastaDeFotos.h"
 #include "Simulador/Passeio.h"
+#include "Simulador/PastaDeFotos.h"
 
 namespace quandri_sim {
 
@@ -21,7 +21,9 @@ namespace {
 // $XDG_CACHE_HOME/quandri-sim, else ~/.cache/quandri-sim; relative values are ignored, as the
 // base-directory rules say.
 std::optional<fs::path> pastaDoCache(const Ambiente& ambiente) {
-    auto absoluta = [](const std::optional<std::string>& v) { return v && !v->empty() && fs::path(*v).is_absolute(); };
+    auto absoluta = [](const std::optional<std::string>& v) {
+        return v && !v->empty() && fs::path(*v).is_absolute();
+    };
     if (absoluta(ambiente.cache)) return fs::path(*ambiente.cache) / "quandri-sim";
     if (absoluta(ambiente.home)) return fs::path(*ambiente.home) / ".cache" / "quandri-sim";
     if (absoluta(ambiente.homeDaConta)) return fs::path(*ambiente.homeDaConta) / ".cache" / "quandri-sim";
@@ -50,8 +52,9 @@ int rodarSimulador(const std::vector<std::string>& argumentos, const Ambiente& a
 
     auto cache = pastaDoCache(ambiente);
     if ((!opcoes.casa || !opcoes.fotos) && !cache)
-        return falhou(erros, "cannot find a cache folder for the simulator (neither XDG_CACHE_HOME nor HOME is "
-                             "an absolute folder); set one, or give both --home DIR and --pictures DIR");
+        return falhou(erros,
+                      "cannot find a cache folder for the simulator (neither XDG_CACHE_HOME nor HOME is "
+                      "an absolute folder); set one, or give both --home DIR and --pictures DIR");
 
     PedidoDeCasa pedido;
     pedido.pasta = opcoes.casa.value_or(cache ? *cache / "home" : fs::path());

@@ -21,7 +21,8 @@ std::optional<std::string> homeDaConta() {
     std::vector<char> buffer(tamanho > 0 ? static_cast<std::size_t>(tamanho) : 16384);
     passwd conta{};
     passwd* achada = nullptr;
-    if (::getpwuid_r(::getuid(), &conta, buffer.data(), buffer.size(), &achada) != 0 || !achada || !conta.pw_dir)
+    if (::getpwuid_r(::getuid(), &conta, buffer.data(), buffer.size(), &achada) != 0 || !achada ||
+        !conta.pw_dir)
         return std::nullopt;
     return std::string(conta.pw_dir);
 }
