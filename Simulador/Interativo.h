@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,16 +40,51 @@ public:
     static const char* ajuda();
 
 private:
-    enum class Resultado { feito, recusado };
-    Resultado rodar(std::string_view comando, std::string_view argumentos);
+    // feito reached the machine, whose state is shown after it; nadaMais was refused, or has said
+    // all it had to say.
+    enum class Resultado { feito, nadaMais };
+    using Tratador = Resultado (Interativo::*)(std::string_view argumentos);
+    struct Comando {
+        std::string_view nome;
+        Tratador tratador;
+        // Acts on the running app, so refused while it is not running.
+        bool precisaDoApp;
+    };
+    static const Comando comandos[];
+
+    // One handler a command (Comandos.cpp); each answers whether it ran or was refused.
+    Resultado clicar(std::string_view argumentos);
+    Resultado clicarComODireito(std::string_view argumentos);
+    Resultado clicarNoItem(std::string_view argumentos);
+    Resultado arrastar(std::string_view argumentos);
+    Resultado arrastarItem(std::string_view argumentos);
+    Resultado escolher(std::string_view argumentos);
+    Resultado fecharMenu(std::string_view argumentos);
+    Resultado comandoQ(std::string_view argumentos);
+    Resultado clicarNaLinha(std::string_view argumentos);
+    Resultado esperar(std::string_view argumentos);
+    Resultado estado(std::string_view argumentos);
+    Resultado fotografar(std::string_view argumentos);
+    Resultado abrir(std::string_view argumentos);
+    Resultado sairDoApp(std::string_view argumentos);
+    Resultado sinalTerm(std::string_view argumentos);
+    Resultado reabrir(std::string_view argumentos);
+    Resultado mostrarAjuda(std::string_view argumentos);
+    Resultado sair(std::string_view argumentos);
+
     Resultado recusar(const std::string& mensagem);
-    Resultado semArgumentos(std::string_view comando, std::string_view argumentos);
-    std::optional<double> coordenada(std::string_view comando, std::string_view texto);
+    // Refuses what follows a command that takes nothing; nothing when nothing follows.
+    std::optional<Resultado> semArgumentos(std::string_view argumentos);
+    Resultado semMenu();
+    Resultado setaFora();
+    std::optional<double> coordenada(std::string_view texto);
     std::string descricaoDaSeta() const;
     bool setaNaTela() const;
 
     Maquina& maquina_;
     FonteDeLinhas* fonte_ = nullptr;
+    // The command being run, for its messages.
+    std::string_view comando_;
     bool terminou_ = false;
 };
 

@@ -51,7 +51,8 @@ std::optional<fs::path> arquivoTemporario(const fs::path& pasta, std::string& pr
 
 }  // namespace
 
-std::variant<PastaDeFotos, std::string> PastaDeFotos::abrir(const fs::path& pedida, const fs::path& casa) {
+std::variant<PastaDeFotos, std::string> PastaDeFotos::abrir(const fs::path& pedida, const fs::path& casa,
+                                                            bool propria) {
     auto pasta = resolver(pedida);
     const auto nome = pasta.string();
     const std::string outra = "; choose a folder you can write with --pictures DIR";
@@ -80,11 +81,21 @@ std::variant<PastaDeFotos, std::string> PastaDeFotos::abrir(const fs::path& pedi
     auto prova = arquivoTemporario(pasta, problema);
     if (!prova) return "cannot write pictures into " + nome + ": " + problema + outra;
     fs::remove(*prova, erro);
-    fotos.lerManifesto();
+    fotos.lerManifesto(propria);
     return fotos;
 }
 
-void PastaDeFotos::lerManifesto() {
+void PastaDeFotos::lerManifesto(bool propria) {
+    std::error_code erro;
+    if (propria && !fs::exists(fs::symlink_status(pasta_ / nomeDoManifesto, erro))) {
+        for (auto it = fs::directory_iterator(pasta_, erro); !erro && it != fs::directory_iterator();
+             it.increment(erro)) {
+            auto nome = it->path().filename().string();
+            if (numeroDaFoto(nome) && it->symlink_status(erro).type() == fs::file_type::regular)
+                manifesto_.push_back({Tipo::passeio, nome});
+        }
+        return;
+    }
     std::ifstream arquivo(pasta_ / nomeDoManifesto);
     std::string tipo, nome;
     while (arquivo >> tipo >> nome) {

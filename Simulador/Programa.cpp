@@ -67,7 +67,7 @@ int rodarSimulador(const std::vector<std::string>& argumentos, const Ambiente& a
     auto& casa = std::get<CasaAberta>(aberta);
 
     auto pastaDasFotos = opcoes.fotos.value_or(opcoes.casa ? casa.pasta / "pictures" : *cache / "pictures");
-    auto abertas = PastaDeFotos::abrir(pastaDasFotos, casa.pasta);
+    auto abertas = PastaDeFotos::abrir(pastaDasFotos, casa.pasta, !opcoes.fotos);
     if (auto* problema = std::get_if<std::string>(&abertas)) return falhou(erros, *problema);
     auto& fotos = std::get<PastaDeFotos>(abertas);
 

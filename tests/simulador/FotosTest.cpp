@@ -64,5 +64,18 @@ TEST(FotosDoSimulador, APictureNeverFollowsALinkPlantedUnderItsName) {
     EXPECT_TRUE(fs::is_symlink(fotos / "01-abre.png"));
 }
 
+// Simulators before the list of pictures left a tour's pictures unlisted in their own folder.
+TEST(FotosDoSimulador, InItsOwnFolderAnUnlistedTourIsTakenAsAnEarlierOne) {
+    MaquinaDaPessoa maquina;
+    auto fotos = maquina.cache() / "pictures";
+    escreverArquivo(fotos / "07-menu.png", "an old tour's");
+    escreverArquivo(fotos / "leia-me.txt", "not a picture's name");
+    auto e = maquina.rodar({});
+    ASSERT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_NE(lerArquivo(fotos / "07-menu.png"), "an old tour's");
+    EXPECT_TRUE(std::filesystem::exists(fotos / "leia-me.txt"));
+    EXPECT_FALSE(std::filesystem::exists(fotos / "09-abre.png"));
+}
+
 }  // namespace
 }  // namespace quandri_sim::testes
