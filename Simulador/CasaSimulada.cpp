@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace quandri_sim {
 
@@ -38,18 +39,22 @@ std::string marcar(const fs::path& pasta) {
     return "";
 }
 
-// Everything in the folder but the mark and the lock. remove_all takes a link away, never what it
-// points at.
+// Everything in the folder but the mark and the lock, listed first so that removing does not
+// disturb the listing. remove_all takes a link away, never what it points at.
 std::string esvaziar(const fs::path& pasta) {
     std::error_code erro;
+    std::vector<fs::path> entradas;
     for (auto it = fs::directory_iterator(pasta, erro); !erro && it != fs::directory_iterator();
          it.increment(erro)) {
         auto nome = it->path().filename();
-        if (nome == marcaDaCasa || nome == Trava::nomeDoArquivo) continue;
-        fs::remove_all(it->path(), erro);
-        if (erro) return it->path().string() + ": " + erro.message();
+        if (nome != marcaDaCasa && nome != Trava::nomeDoArquivo) entradas.push_back(it->path());
     }
-    return erro ? pasta.string() + ": " + erro.message() : "";
+    if (erro) return pasta.string() + ": " + erro.message();
+    for (const auto& entrada : entradas) {
+        fs::remove_all(entrada, erro);
+        if (erro) return entrada.string() + ": " + erro.message();
+    }
+    return "";
 }
 
 }  // namespace
