@@ -1,5 +1,7 @@
 #include "Simulador/Interativo.h"
 
+#include <utility>
+
 #include "Simulador/Textos.h"
 
 namespace quandri_sim {
@@ -14,7 +16,37 @@ std::string_view aparado(std::string_view texto) {
     return texto;
 }
 
+// Puts a value back however the scope ends: the app's process can end in a command run from
+// inside a menu, and the machine then unwinds through the nested loop to where it called the app.
+template <typename T>
+class Restaurar {
+public:
+    Restaurar(T& valor, T novo) : valor_(valor), antigo_(std::exchange(valor, novo)) {}
+    ~Restaurar() { valor_ = antigo_; }
+    Restaurar(const Restaurar&) = delete;
+    Restaurar& operator=(const Restaurar&) = delete;
+
+private:
+    T& valor_;
+    T antigo_;
+};
+
 }  // namespace
+
+Interativo::Interativo(Maquina& maquina) : maquina_(maquina) {
+    // A menu stays open until the person closes it, so they act in it with their next lines.
+    maquina_.mac().menuTracking().setPerson([this] { noMenu(); });
+}
+
+Interativo::~Interativo() { maquina_.mac().menuTracking().setPerson({}); }
+
+void Interativo::noMenu() {
+    maquina_.mac().runUntilIdle();
+    maquina_.mostrar();
+    if (!fonte_) return;
+    Restaurar<int> dentro(menusAbertos_, menusAbertos_ + 1);
+    conversar(*fonte_, [this] { return !maquina_.mac().person().openMenu(); });
+}
 
 const Interativo::Comando Interativo::comandos[] = {
     {"click", &Interativo::clicar, true},
@@ -61,20 +93,23 @@ void Interativo::executar(std::string_view linha) {
         recusar("Quandri is not running; \"launch\" opens it.");
         return;
     }
-    // Kept across a nested command (a menu reading the next lines), which sets its own.
-    auto anterior = comando_;
-    comando_ = comando->nome;
-    auto resultado = (this->*comando->tratador)(argumentos);
-    comando_ = anterior;
-    if (resultado == Resultado::feito) {
+    Resultado resultado;
+    {
+        // A command run from inside this one (in a menu it opened) names itself meanwhile.
+        Restaurar<std::string_view> nomeado(comando_, comando->nome);
+        resultado = (this->*comando->tratador)(argumentos);
+    }
+    // A command that closed the menu it ran in returns to the command that opened the menu, which
+    // shows the state once the chosen action has run.
+    bool fechouOMenu = menusAbertos_ > 0 && !maquina_.mac().person().openMenu();
+    if (resultado == Resultado::feito && !fechouOMenu) {
         maquina_.mac().runUntilIdle();
         maquina_.mostrar();
     }
 }
 
 bool Interativo::conversar(FonteDeLinhas& fonte, const std::function<bool()>& ate) {
-    auto* anterior = fonte_;
-    fonte_ = &fonte;
+    Restaurar<FonteDeLinhas*> lendo(fonte_, &fonte);
     while (!terminou_ && !(ate && ate())) {
         maquina_.prompt();
         auto linha = fonte.proxima();
@@ -85,7 +120,6 @@ bool Interativo::conversar(FonteDeLinhas& fonte, const std::function<bool()>& at
         }
         executar(*linha);
     }
-    fonte_ = anterior;
     return !terminou_;
 }
 

@@ -20,7 +20,11 @@ public:
     // The longest `wait`: one day, so the virtual clock stays exact to the microsecond.
     static constexpr double esperaMaxima = 86400;
 
-    explicit Interativo(Maquina& maquina) : maquina_(maquina) {}
+    // Becomes the person in the machine's menus for as long as it lives.
+    explicit Interativo(Maquina& maquina);
+    ~Interativo();
+    Interativo(const Interativo&) = delete;
+    Interativo& operator=(const Interativo&) = delete;
 
     void executar(std::string_view linha);
 
@@ -72,6 +76,8 @@ private:
     Resultado mostrarAjuda(std::string_view argumentos);
     Resultado sair(std::string_view argumentos);
 
+    // A menu opened and waits for the person: shows it and runs their lines until it closes.
+    void noMenu();
     Resultado recusar(const std::string& mensagem);
     // Refuses what follows a command that takes nothing; nothing when nothing follows.
     std::optional<Resultado> semArgumentos(std::string_view argumentos);
@@ -85,6 +91,8 @@ private:
     FonteDeLinhas* fonte_ = nullptr;
     // The command being run, for its messages.
     std::string_view comando_;
+    // How many menus are reading the person's lines.
+    int menusAbertos_ = 0;
     bool terminou_ = false;
 };
 

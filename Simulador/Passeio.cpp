@@ -81,14 +81,18 @@ int passear(Maquina& maquina, std::ostream& saida) {
     maquina.esperar(1.5);
     p.fim("arrasta");
 
+    // The menu stays open until the person acts in it, so what they do there is planned first.
     p.passo("A right click on the arrow opens the status menu");
+    pessoa.inNextMenu()
+        .look([&](const plataforma::Menu&) {
+            p.fim("menu");
+            p.passo("Command-Q while the menu is open quits Quandri");
+        })
+        .pressKey("q", plataforma::ModifierFlags::command);
     pessoa.rightClick(descricaoDaSeta(maquina));
     mac.runUntilIdle();
-    p.fim("menu");
-
-    p.passo("Command-Q while the menu is open quits Quandri");
-    bool saiu = pessoa.pressKey("q", plataforma::ModifierFlags::command);
-    mac.runUntilIdle();
+    const auto& menus = mac.menuTracking().shown();
+    bool saiu = !menus.empty() && menus.back().closedBy == "key q";
     if (!saiu) {
         p.diz("(Command-Q reached no item; the system asks Quandri to quit instead)");
         mac.quitApp();

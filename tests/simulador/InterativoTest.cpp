@@ -125,9 +125,8 @@ TEST_F(Sessao, EchoedInputIsCutToEightyCharacters) {
     EXPECT_LT(saida.size(), 140u);
 }
 
-TEST_F(Sessao, AMissedChoiceListsWhatTheMenuHolds) {
-    depois("right-click");
-    ASSERT_TRUE(mac().person().openMenu());
+// The menu stays open until the person closes it: they act in it with their next lines.
+TEST_F(Sessao, AMissedChoiceListsWhatTheMenuHoldsAndLeavesItOpen) {
     const Caso casos[] = {
         {"choose",
          "choose: needs the title of an item of the open menu: \"Recolher sozinho\", \"Usar a segunda "
@@ -146,15 +145,23 @@ TEST_F(Sessao, AMissedChoiceListsWhatTheMenuHolds) {
          "the open menu has no control labelled \"Nada\"; its controls are: \"Esconder os ícones\", "
          "\"Sobre o Quandri\", \"Sair do Quandri\""},
     };
+    std::deque<std::string> linhas{"right-click"};
+    for (const auto& caso : casos) linhas.push_back(caso.linha);
+    linhas.push_back("choose Recolher sozinho > Depois de 5 s");
+    Linhas fonte(linhas);
+    saida_.str("");
+    EXPECT_FALSE(interativo_->conversar(fonte));
+    auto saida = saida_.str();
+    EXPECT_THAT(saida, HasSubstr("open menu:\n"));
+    std::size_t desde = 0;
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.linha);
-        EXPECT_THAT(depois(caso.linha), HasSubstr(caso.mensagem));
-        EXPECT_TRUE(mac().person().openMenu());
+        auto achada = saida.find(caso.mensagem, desde);
+        EXPECT_NE(achada, std::string::npos) << caso.linha;
+        if (achada != std::string::npos) desde = achada;
     }
-    auto saida = depois("choose Recolher sozinho > Depois de 5 s");
-    EXPECT_THAT(saida, HasSubstr("menu bar:"));
     EXPECT_FALSE(mac().person().openMenu());
     EXPECT_EQ(mac().appDefaults().integerForKey("recolherDepois"), 5);
+    EXPECT_EQ(mac().menuTracking().shown().back().closedBy, "choose Recolher sozinho > Depois de 5 s");
 }
 
 TEST_F(Sessao, TheLongestWaitKeepsTheClockExact) {
@@ -181,19 +188,36 @@ TEST_F(Sessao, PicturesKeepTheirNameAndNumber) {
 }
 
 // A command that waits for the person (a menu up until they answer) reads their next lines from
-// inside itself, until its own condition holds; the rest stays for the prompt.
-TEST_F(Sessao, ACommandCanReadThePersonsNextLinesFromInsideItself) {
-    Linhas linhas({"state", "close-menu", "state"});
-    depois("right-click");
-    bool continua = interativo_->conversar(linhas, [&] { return !mac().person().openMenu(); });
-    EXPECT_TRUE(continua);
+// inside itself, until it is done; the rest stays for the prompt.
+TEST_F(Sessao, AMenuReadsThePersonsNextLinesUntilItCloses) {
+    Linhas linhas({"right-click", "state", "close-menu", "state"});
+    int lidas = 0;
+    saida_.str("");
+    EXPECT_TRUE(interativo_->conversar(linhas, [&] { return ++lidas > 1 && !mac().person().openMenu(); }));
     EXPECT_EQ(linhas.restantes(), 1u);
     EXPECT_EQ(interativo_->fonte(), nullptr);
+    EXPECT_EQ(mac().menuTracking().shown().back().closedBy, "dismiss");
+    // "state" inside the menu shows it open.
+    auto saida = saida_.str();
+    auto primeiro = saida.find("open menu:");
+    EXPECT_NE(saida.find("open menu:", primeiro + 1), std::string::npos);
 
-    Linhas fim({"quit", "state"});
+    // Quitting from inside a menu ends the session; so does the end of the input.
+    Linhas fim({"right-click", "quit", "state"});
     EXPECT_FALSE(interativo_->conversar(fim));
     EXPECT_TRUE(interativo_->terminou());
     EXPECT_EQ(fim.restantes(), 1u);
+    EXPECT_FALSE(mac().person().openMenu());
+}
+
+// The app's process ends while the person's lines run inside its menu: the machine unwinds to where
+// it called the app, and the interpreter reads on at the prompt.
+TEST_F(Sessao, QuittingFromInsideTheMenuLeavesThePromptReading) {
+    Linhas linhas({"right-click", "quit-app", "state", "launch"});
+    EXPECT_FALSE(interativo_->conversar(linhas));
+    EXPECT_EQ(interativo_->fonte(), nullptr);
+    EXPECT_TRUE(mac().isRunning());
+    EXPECT_EQ(mac().runs().size(), 2u);
 }
 
 TEST_F(Sessao, WhatTheAppPrintsWhileThePromptWaitsComesWithAFreshMenuBarAndPrompt) {
