@@ -56,6 +56,8 @@ std::variant<PastaDeFotos, std::string> PastaDeFotos::abrir(const fs::path& pedi
     auto pasta = resolver(pedida);
     const auto nome = pasta.string();
     const std::string outra = "; choose a folder you can write with --pictures DIR";
+    if (pasta == pasta.root_path())
+        return "refusing to write pictures into the root of the file system" + outra;
     std::error_code erro;
     auto estado = fs::status(pasta, erro);
     if (fs::exists(estado) && !fs::is_directory(estado))

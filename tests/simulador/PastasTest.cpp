@@ -33,6 +33,7 @@ TEST(PastasDoSimulador, RefusesFoldersThatAreNotItsOwnAndLeavesTheirFilesAlone) 
         {"the person's home, fresh", {"--fresh", "--home", home + "/."}, "your own home folder"},
         {"a file", {"--home", vitima + "/Documents/thesis.txt"}, "not a folder"},
         {"pictures under a file", {"--pictures", vitima + "/Documents/thesis.txt/p"}, "--pictures DIR"},
+        {"pictures in the root", {"--pictures", "/"}, "pictures into the root"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
