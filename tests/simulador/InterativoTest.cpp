@@ -115,8 +115,9 @@ TEST_F(Sessao, EveryBadCommandSaysWhatWasWrongAndChangesNothing) {
         EXPECT_EQ(maquina_->barra(), barra);
         EXPECT_EQ(mac().clock().now(), agora);
     }
-    EXPECT_TRUE(std::filesystem::is_empty(fotos_->pasta()) ||
-                !std::filesystem::exists(fotos_->pasta() / "01-foto.png"));
+    // The refused names wrote no picture.
+    for (const auto& arquivo : std::filesystem::directory_iterator(fotos_->pasta()))
+        EXPECT_NE(arquivo.path().extension(), ".png") << arquivo.path();
 }
 
 TEST_F(Sessao, EchoedInputIsCutToEightyCharacters) {
