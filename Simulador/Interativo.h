@@ -1,12 +1,99 @@
 #pragma once
 
-#include <iosfwd>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "Simulador/FonteDeLinhas.h"
 #include "Simulador/Maquina.h"
 
 namespace quandri_sim {
 
-// Reads the person's commands from the terminal, one a line, until "quit" or the end of input.
-int conversar(Maquina& maquina, std::istream& entrada, std::ostream& saida, bool tempoReal);
+// The interactive mode's command interpreter. `executar` runs one command line and prints what it
+// did; it may be called again from inside a command that waits for the person (a menu or an alert
+// that stays up until they answer), which then reads the person's next lines through `conversar`
+// with a condition of its own. Bad input never reaches the machine: each refusal says what was wrong
+// and what is expected.
+class Interativo {
+public:
+    // The longest `wait`: one day, so the virtual clock stays exact to the microsecond.
+    static constexpr double esperaMaxima = 86400;
+
+    // Becomes the person in the machine's menus for as long as it lives.
+    explicit Interativo(Maquina& maquina);
+    ~Interativo();
+    Interativo(const Interativo&) = delete;
+    Interativo& operator=(const Interativo&) = delete;
+
+    void executar(std::string_view linha);
+
+    // Prompts for, reads and runs lines from the source until the person quits, the input ends, or
+    // `ate` holds after a command. False once the session is over (quit, or the end of the input).
+    bool conversar(FonteDeLinhas& fonte, const std::function<bool()>& ate = {});
+    // The source `conversar` is reading from, for a command that waits for the person; null outside.
+    FonteDeLinhas* fonte() const { return fonte_; }
+    bool terminou() const { return terminou_; }
+
+    // Wall-clock time that passed while the prompt waited (the real-time mode): the machine moves on
+    // by as much and, when the app printed something meanwhile, the menu bar and the prompt are
+    // shown afresh below it.
+    void tempoPassou(double segundos);
+
+    // The help text.
+    static const char* ajuda();
+
+private:
+    // feito reached the machine, whose state is shown after it; nadaMais was refused, or has said
+    // all it had to say.
+    enum class Resultado { feito, nadaMais };
+    using Tratador = Resultado (Interativo::*)(std::string_view argumentos);
+    struct Comando {
+        std::string_view nome;
+        Tratador tratador;
+        // Acts on the running app, so refused while it is not running.
+        bool precisaDoApp;
+    };
+    static const Comando comandos[];
+
+    // One handler a command (Comandos.cpp); each answers whether it ran or was refused.
+    Resultado clicar(std::string_view argumentos);
+    Resultado clicarComODireito(std::string_view argumentos);
+    Resultado clicarNoItem(std::string_view argumentos);
+    Resultado arrastar(std::string_view argumentos);
+    Resultado arrastarItem(std::string_view argumentos);
+    Resultado escolher(std::string_view argumentos);
+    Resultado fecharMenu(std::string_view argumentos);
+    Resultado comandoQ(std::string_view argumentos);
+    Resultado clicarNaLinha(std::string_view argumentos);
+    Resultado esperar(std::string_view argumentos);
+    Resultado estado(std::string_view argumentos);
+    Resultado fotografar(std::string_view argumentos);
+    Resultado abrir(std::string_view argumentos);
+    Resultado sairDoApp(std::string_view argumentos);
+    Resultado sinalTerm(std::string_view argumentos);
+    Resultado reabrir(std::string_view argumentos);
+    Resultado mostrarAjuda(std::string_view argumentos);
+    Resultado sair(std::string_view argumentos);
+
+    // A menu opened and waits for the person: shows it and runs their lines until it closes.
+    void noMenu();
+    Resultado recusar(const std::string& mensagem);
+    // Refuses what follows a command that takes nothing; nothing when nothing follows.
+    std::optional<Resultado> semArgumentos(std::string_view argumentos);
+    Resultado semMenu();
+    Resultado setaFora();
+    std::optional<double> coordenada(std::string_view texto);
+    std::string descricaoDaSeta() const;
+    bool setaNaTela() const;
+
+    Maquina& maquina_;
+    FonteDeLinhas* fonte_ = nullptr;
+    // The command being run, for its messages.
+    std::string_view comando_;
+    // How many menus are reading the person's lines.
+    int menusAbertos_ = 0;
+    bool terminou_ = false;
+};
 
 }  // namespace quandri_sim

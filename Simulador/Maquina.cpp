@@ -1,7 +1,6 @@
 #include "Simulador/Maquina.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -19,9 +18,9 @@ using plataforma::simulada::SimulatedMac;
 
 namespace {
 
-SimulatedMac::Options opcoesDoMac(const Opcoes& opcoes) {
+SimulatedMac::Options opcoesDoMac(const Opcoes& opcoes, const std::filesystem::path& casa) {
     SimulatedMac::Options o;
-    o.homeFolder = opcoes.casa;
+    if (!casa.empty()) o.homeFolder = casa;
     if (opcoes.idiomaDoSistema) o.systemLanguages = {*opcoes.idiomaDoSistema};
     return o;
 }
@@ -72,14 +71,14 @@ std::vector<std::string> linhasDoMenu(const plataforma::Menu& menu) {
 
 }  // namespace
 
-Maquina::Maquina(const Opcoes& opcoes, std::ostream& saida)
-    : saida_(saida), opcoes_(opcoes), mac_(opcoesDoMac(opcoes)), escopo_(mac_) {
+Maquina::Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::ostream& saida,
+                 PastaDeFotos* fotos)
+    : saida_(saida), fotos_(fotos), mac_(opcoesDoMac(opcoes, casa)), escopo_(mac_) {
     plataforma::simulada::installBuiltInDesktop(mac_);
     mac_.privacyGrants().setAccessibilityTrusted(true);
     mac_.privacyGrants().setScreenCaptureAllowed(opcoes.gravacaoDeTela);
-    mac_.log().setListener([this](const SimulatedLog::Entry& entrada) {
-        saida_ << "  " << SimulatedLog::formatEntry(entrada) << "\n";
-    });
+    mac_.log().setListener(
+        [this](const SimulatedLog::Entry& entrada) { diz(SimulatedLog::formatEntry(entrada)); });
 }
 
 void Maquina::abrirOApp() {
@@ -92,23 +91,53 @@ void Maquina::esperar(double segundos) { mac_.advance(segundos); }
 
 std::string Maquina::barra() const { return mac_.menuBarText(legenda()); }
 
-void Maquina::mostrar() {
-    saida_ << "  menu bar: " << barra() << "\n";
-    if (auto menu = mac_.person().openMenu()) {
-        saida_ << "  open menu:\n";
-        for (const auto& linha : linhasDoMenu(*menu)) saida_ << "    " << linha << "\n";
+void Maquina::escrever(std::string_view texto) {
+    if (promptAberto_) {
+        saida_ << "\n";
+        promptAberto_ = false;
     }
+    saida_ << texto;
+    ++escritas_;
 }
 
-std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome) {
-    if (opcoes_.fotos.empty()) return std::nullopt;
-    std::error_code erro;
-    std::filesystem::create_directories(opcoes_.fotos, erro);
-    char numero[16];
-    std::snprintf(numero, sizeof numero, "%02d", ++fotos_);
-    auto caminho = opcoes_.fotos / (std::string(numero) + "-" + nome + ".png");
-    if (!plataforma::simulada::writeScreenPicture(mac_, caminho)) return std::nullopt;
-    saida_ << "  picture: " << caminho.string() << "\n";
+void Maquina::diz(std::string_view texto) {
+    std::string linha = "  ";
+    linha.append(texto);
+    linha += '\n';
+    escrever(linha);
+}
+
+void Maquina::prompt() {
+    if (promptAberto_) return;
+    saida_ << "> " << std::flush;
+    promptAberto_ = true;
+}
+
+void Maquina::mostrar() {
+    diz("menu bar: " + barra());
+    if (auto menu = mac_.person().openMenu()) {
+        diz("open menu:");
+        for (const auto& linha : linhasDoMenu(*menu)) diz("  " + linha);
+    }
+    saida_ << std::flush;
+}
+
+std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome, PastaDeFotos::Tipo tipo) {
+    if (!fotos_) {
+        diz("picture not written: no pictures folder");
+        fotoFalhou_ = true;
+        return std::nullopt;
+    }
+    auto escrita = fotos_->escrever(tipo, nome, [this](const std::filesystem::path& arquivo) {
+        return plataforma::simulada::writeScreenPicture(mac_, arquivo);
+    });
+    if (auto* problema = std::get_if<std::string>(&escrita)) {
+        diz("picture not written: " + *problema);
+        fotoFalhou_ = true;
+        return std::nullopt;
+    }
+    auto caminho = std::get<std::filesystem::path>(escrita);
+    diz("picture: " + caminho.string());
     return caminho;
 }
 

@@ -81,14 +81,18 @@ int passear(Maquina& maquina, std::ostream& saida) {
     maquina.esperar(1.5);
     p.fim("arrasta");
 
+    // The menu stays open until the person acts in it, so what they do there is planned first.
     p.passo("A right click on the arrow opens the status menu");
+    pessoa.inNextMenu()
+        .look([&](const plataforma::Menu&) {
+            p.fim("menu");
+            p.passo("Command-Q while the menu is open quits Quandri");
+        })
+        .pressKey("q", plataforma::ModifierFlags::command);
     pessoa.rightClick(descricaoDaSeta(maquina));
     mac.runUntilIdle();
-    p.fim("menu");
-
-    p.passo("Command-Q while the menu is open quits Quandri");
-    bool saiu = pessoa.pressKey("q", plataforma::ModifierFlags::command);
-    mac.runUntilIdle();
+    const auto& menus = mac.menuTracking().shown();
+    bool saiu = !menus.empty() && menus.back().closedBy == "key q";
     if (!saiu) {
         p.diz("(Command-Q reached no item; the system asks Quandri to quit instead)");
         mac.quitApp();
@@ -96,7 +100,8 @@ int passear(Maquina& maquina, std::ostream& saida) {
     }
     p.diz(mac.isRunning() ? "Quandri is still running" : "Quandri has quit");
     p.fim("sai");
-    return mac.isRunning() ? 1 : 0;
+    if (maquina.algumaFotoFalhou()) saida << "Some pictures were not written; see the lines above.\n";
+    return mac.isRunning() || maquina.algumaFotoFalhou() ? 1 : 0;
 }
 
 }  // namespace quandri_sim

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/preparar.sh >&2
-cmake --preset release >/dev/null
-cmake --build --preset release --target quandri-sim >&2
-exec build/release/Simulador/quandri-sim "$@"
+bash scripts/preparar.sh simulador >&2
+cmake --preset simulador >/dev/null
+cmake --build --preset simulador --target quandri-sim >&2
+exec build/simulador/Simulador/quandri-sim "$@"

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/preparar.sh
+bash scripts/preparar.sh testes
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan

@@ -1,0 +1,266 @@
+// The interactive mode's commands, one handler each. A handler checks its input first and refuses
+// with what was wrong and what is expected; only input that passes reaches the machine.
+
+#include <vector>
+
+#include "Plataforma/Events.h"
+#include "Simulador/Interativo.h"
+#include "Simulador/Listas.h"
+#include "Simulador/Textos.h"
+
+namespace quandri_sim {
+
+namespace {
+
+constexpr auto textoDeAjuda = R"(Commands:
+  click                left click on the arrow
+  right-click          right click on the arrow (opens the status menu)
+  click-item TEXT      left click on the item showing TEXT
+  drag X               Command-drag the arrow until the pointer is at x = X, in points from the
+                       screen's left edge (0 to its width)
+  drag-item TEXT X     Command-drag another item
+  choose A [> B ...]   choose an item of the open menu (through submenus, separated by >)
+  close-menu           close the open menu without choosing
+  command-q            press Command-Q while the menu is open
+  click-row LABEL      click a control in the menu's header or footer by its accessibility
+                       label (the switch: "Esconder os ícones"; the links: "Sobre o Quandri",
+                       "Sair do Quandri")
+  wait N               let N seconds pass (0 to 86400, one day)
+  state                show the menu bar (and the open menu)
+  picture [NAME]       write a picture of the screen's top; NAME (up to 40 ASCII letters, digits,
+                       '-', '_' or '.') goes into the file's name
+  launch               open Quandri (when it is not running)
+  quit-app             quit Quandri as the system asks it to
+  term                 send SIGTERM to Quandri
+  reopen               open Quandri again while it runs
+  help                 this text
+  quit                 leave the simulator
+)";
+
+std::string_view aparado(std::string_view texto) {
+    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t')) texto.remove_prefix(1);
+    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
+    return texto;
+}
+
+// "A > B > C" as its titles; an empty one stays, to be refused.
+std::vector<std::string> caminho(std::string_view texto) {
+    std::vector<std::string> partes;
+    while (true) {
+        auto fim = texto.find('>');
+        partes.emplace_back(aparado(texto.substr(0, fim)));
+        if (fim == std::string_view::npos) break;
+        texto.remove_prefix(fim + 1);
+    }
+    return partes;
+}
+
+}  // namespace
+
+const char* Interativo::ajuda() { return textoDeAjuda; }
+
+std::string Interativo::descricaoDaSeta() const {
+    auto& mac = maquina_.mac();
+    for (auto d : {"Esconder ícones", "Hide icons", "Mostrar ícones escondidos", "Show hidden icons"})
+        if (mac.findItem(d)) return d;
+    return "Esconder ícones";
+}
+
+bool Interativo::setaNaTela() const {
+    auto item = maquina_.mac().findItem(descricaoDaSeta());
+    return item && item->visible && item->onScreen;
+}
+
+Interativo::Resultado Interativo::recusar(const std::string& mensagem) {
+    maquina_.diz(mensagem);
+    return Resultado::nadaMais;
+}
+
+std::optional<Interativo::Resultado> Interativo::semArgumentos(std::string_view argumentos) {
+    if (argumentos.empty()) return std::nullopt;
+    return recusar(std::string(comando_) + ": takes nothing after it (got " + citar(argumentos) + ")");
+}
+
+Interativo::Resultado Interativo::semMenu() {
+    return recusar(std::string(comando_) + ": no menu is open; \"right-click\" opens the status menu.");
+}
+
+Interativo::Resultado Interativo::setaFora() {
+    return recusar(std::string(comando_) +
+                   ": the arrow is not on the screen now; \"state\" shows what the menu bar holds.");
+}
+
+std::optional<double> Interativo::coordenada(std::string_view texto) {
+    double largura = 0;
+    if (auto tela = maquina_.mac().screens().mainScreen()) largura = tela->frame.width();
+    auto pontos = std::to_string(static_cast<long>(largura));
+    auto faixa = "a number from 0 to " + pontos + ", in points from the screen's left edge (the screen is " +
+                 pontos + " points wide)";
+    if (texto.empty()) {
+        recusar(std::string(comando_) + ": needs X, " + faixa);
+        return std::nullopt;
+    }
+    auto x = lerNumero(texto);
+    if (!x || *x < 0 || *x > largura) {
+        recusar(std::string(comando_) + ": X must be " + faixa + "; got " + citar(texto));
+        return std::nullopt;
+    }
+    return x;
+}
+
+Interativo::Resultado Interativo::clicar(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    if (!setaNaTela() || !maquina_.mac().person().leftClick(descricaoDaSeta())) return setaFora();
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::clicarComODireito(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    if (!setaNaTela() || !maquina_.mac().person().rightClick(descricaoDaSeta())) return setaFora();
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::clicarNoItem(std::string_view argumentos) {
+    auto& mac = maquina_.mac();
+    if (argumentos.empty())
+        return recusar("click-item: needs the text of an item on the screen: " + listar(itensNaTela(mac)));
+    if (!mac.person().leftClick(argumentos))
+        return recusar("click-item: no item " + citar(argumentos) +
+                       " shows on the screen; the items on it are: " + listar(itensNaTela(mac)));
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::arrastar(std::string_view argumentos) {
+    auto x = coordenada(argumentos);
+    if (!x) return Resultado::nadaMais;
+    if (!setaNaTela() || !maquina_.mac().person().commandDrag(descricaoDaSeta(), *x)) return setaFora();
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::arrastarItem(std::string_view argumentos) {
+    auto& mac = maquina_.mac();
+    auto ultimo = argumentos.find_last_of(" \t");
+    if (ultimo == std::string_view::npos)
+        return recusar(
+            "drag-item: needs the text of an item and X after it (drag-item TEXT X); the items on "
+            "the screen are: " +
+            listar(itensNaTela(mac)));
+    auto texto = aparado(argumentos.substr(0, ultimo));
+    auto x = coordenada(argumentos.substr(ultimo + 1));
+    if (!x) return Resultado::nadaMais;
+    if (!mac.person().commandDrag(texto, *x))
+        return recusar("drag-item: no item " + citar(texto) +
+                       " shows on the screen; the items on it are: " + listar(itensNaTela(mac)));
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::escolher(std::string_view argumentos) {
+    auto& pessoa = maquina_.mac().person();
+    auto menu = pessoa.openMenu();
+    if (!menu) return semMenu();
+    if (argumentos.empty())
+        return recusar("choose: needs the title of an item of the open menu: " +
+                       listar(titulosDoMenu(*menu)));
+    auto titulos = caminho(argumentos);
+    for (const auto& t : titulos)
+        if (t.empty())
+            return recusar("choose: an empty title in " + citar(argumentos) + "; write choose A > B");
+    if (auto problema = problemaDoCaminho(*menu, titulos)) return recusar("choose: " + *problema);
+    if (!pessoa.choosePath(titulos))
+        return recusar("choose: " + citar(titulos.back()) + " cannot be chosen now (it is disabled)");
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::fecharMenu(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    if (!maquina_.mac().person().dismissMenu()) return semMenu();
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::comandoQ(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    auto& pessoa = maquina_.mac().person();
+    if (!pessoa.openMenu())
+        return recusar(
+            "command-q: no menu is open, and Command-Q goes to the open menu; \"right-click\" opens "
+            "it, \"quit-app\" quits as the system asks.");
+    if (!pessoa.pressKey("q", plataforma::ModifierFlags::command))
+        return recusar("command-q: no item of the open menu answers Command-Q now.");
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::clicarNaLinha(std::string_view argumentos) {
+    auto& pessoa = maquina_.mac().person();
+    auto menu = pessoa.openMenu();
+    if (!menu) return semMenu();
+    if (argumentos.empty())
+        return recusar("click-row: needs the label of a control in the menu's rows: " +
+                       listar(rotulosDoMenu(*menu)));
+    if (!pessoa.clickMenuView(argumentos))
+        return recusar("click-row: the open menu has no control labelled " + citar(argumentos) +
+                       "; its controls are: " + listar(rotulosDoMenu(*menu)));
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::esperar(std::string_view argumentos) {
+    const std::string faixa = "a number of seconds from 0 to 86400 (one day)";
+    if (argumentos.empty()) return recusar("wait: needs N, " + faixa);
+    auto s = lerNumero(argumentos);
+    if (!s || *s < 0 || *s > esperaMaxima)
+        return recusar("wait: N must be " + faixa + "; got " + citar(argumentos));
+    maquina_.esperar(*s);
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::estado(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::fotografar(std::string_view argumentos) {
+    std::string nome = argumentos.empty() ? "foto" : std::string(argumentos);
+    if (auto problema = problemaDoNomeDeFoto(nome))
+        return recusar("picture: the name " + citar(nome) + " cannot be used: " + *problema + ".");
+    maquina_.fotografar(nome, PastaDeFotos::Tipo::avulsa);
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::abrir(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    if (maquina_.mac().isRunning())
+        return recusar("launch: Quandri is running already; \"quit-app\" quits it.");
+    maquina_.abrirOApp();
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::sairDoApp(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    maquina_.mac().quitApp();
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::sinalTerm(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    maquina_.mac().sendSignal(15);
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::reabrir(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    maquina_.mac().reopenApp();
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::mostrarAjuda(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    maquina_.escrever(textoDeAjuda);
+    return Resultado::nadaMais;
+}
+
+Interativo::Resultado Interativo::sair(std::string_view argumentos) {
+    if (auto r = semArgumentos(argumentos)) return *r;
+    terminou_ = true;
+    return Resultado::nadaMais;
+}
+
+}  // namespace quandri_sim

@@ -1,0 +1,96 @@
+#include "Simulador/LinhaDeComando.h"
+
+#include <string_view>
+
+#include "Simulador/Textos.h"
+
+namespace quandri_sim {
+
+namespace {
+
+constexpr auto uso = R"(Usage: quandri-sim [options]
+Runs the real Quandri on a simulated Mac: plays a short tour, or takes commands.
+
+  --home DIR         the simulated Mac's home folder, kept between runs (default:
+                     $XDG_CACHE_HOME/quandri-sim/home or ~/.cache/quandri-sim/home); a new or
+                     empty folder, or one quandri-sim made before
+  --pictures DIR     where the pictures go (default: the folder "pictures" beside the default
+                     home, or inside the home given with --home)
+  --fresh            start from an empty home folder (only one quandri-sim made)
+  --interactive      take commands from standard input instead of playing the tour
+  --real-time        with --interactive, let the wall clock drive the virtual one
+  --no-screen-recording
+                     the person has not allowed screen recording
+  --language LANG    the simulated Mac's language, a language tag such as pt-BR or en
+  -h, --help         this text
+)";
+
+// A language tag as the system's preferred languages hold them: letters, digits and '-'.
+bool idiomaValido(std::string_view idioma) {
+    if (idioma.empty() || idioma.size() > 35 || idioma.front() == '-' || idioma.back() == '-') return false;
+    for (char c : idioma)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+const char* usoDoPrograma() { return uso; }
+
+std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector<std::string>& argumentos) {
+    Opcoes opcoes;
+    bool casaDada = false, fotosDadas = false, idiomaDado = false;
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        std::string_view a = argumentos[i];
+        std::optional<std::string> valorJunto;
+        if (auto igual = a.find('='); a.starts_with("--") && igual != std::string_view::npos) {
+            valorJunto = std::string(a.substr(igual + 1));
+            a = a.substr(0, igual);
+        }
+        auto valor = [&]() -> std::variant<std::string, ErroDeUso> {
+            if (valorJunto) return *valorJunto;
+            if (i + 1 >= argumentos.size()) return ErroDeUso{std::string(a) + " needs a value"};
+            return argumentos[++i];
+        };
+        bool comValor = a == "--home" || a == "--pictures" || a == "--language";
+        if (valorJunto && !comValor) return ErroDeUso{std::string(a) + " takes no value"};
+        if (a == "-h" || a == "--help") return AjudaPedida{};
+        if (a == "--interactive") {
+            opcoes.interativo = true;
+        } else if (a == "--real-time") {
+            opcoes.tempoReal = true;
+        } else if (a == "--no-screen-recording") {
+            opcoes.gravacaoDeTela = false;
+        } else if (a == "--fresh") {
+            opcoes.limpar = true;
+        } else if (comValor) {
+            auto lido = valor();
+            if (auto* erro = std::get_if<ErroDeUso>(&lido)) return *erro;
+            auto& v = std::get<std::string>(lido);
+            bool& dado = a == "--home" ? casaDada : a == "--pictures" ? fotosDadas : idiomaDado;
+            if (dado) return ErroDeUso{std::string(a) + " is given twice"};
+            dado = true;
+            if (v.empty()) return ErroDeUso{std::string(a) + " needs a value, and it is empty"};
+            if (a == "--language") {
+                if (!idiomaValido(v))
+                    return ErroDeUso{"--language: " + citar(v) +
+                                     " is not a language tag (letters, digits and '-', such as pt-BR or en)"};
+                opcoes.idiomaDoSistema = v;
+            } else if (v.find('\0') != std::string::npos) {
+                return ErroDeUso{std::string(a) + ": the folder's name holds a NUL byte"};
+            } else {
+                (a == "--home" ? opcoes.casa : opcoes.fotos) = std::filesystem::path(v);
+            }
+        } else if (a.starts_with("-")) {
+            return ErroDeUso{"unknown option " + citar(a)};
+        } else {
+            return ErroDeUso{"unexpected argument " + citar(a) + " (every option starts with --)"};
+        }
+    }
+    if (opcoes.tempoReal && !opcoes.interativo)
+        return ErroDeUso{"--real-time needs --interactive: the tour always runs on the virtual clock"};
+    return opcoes;
+}
+
+}  // namespace quandri_sim
