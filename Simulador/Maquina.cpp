@@ -74,11 +74,14 @@ std::vector<std::string> linhasDoMenu(const plataforma::Menu& menu) {
 Maquina::Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::ostream& saida,
                  PastaDeFotos* fotos)
     : saida_(saida), fotos_(fotos), mac_(opcoesDoMac(opcoes, casa)), escopo_(mac_) {
+    // Attached before the desktop reads its apps' domains, and after showing what building the
+    // machine logged, so no preferences file's problem goes unseen.
+    auto eco = [this](const SimulatedLog::Entry& entrada) { diz(SimulatedLog::formatEntry(entrada)); };
+    for (const auto& entrada : mac_.log().entries()) eco(entrada);
+    mac_.log().setListener(eco);
     plataforma::simulada::installBuiltInDesktop(mac_);
     mac_.privacyGrants().setAccessibilityTrusted(true);
     mac_.privacyGrants().setScreenCaptureAllowed(opcoes.gravacaoDeTela);
-    mac_.log().setListener(
-        [this](const SimulatedLog::Entry& entrada) { diz(SimulatedLog::formatEntry(entrada)); });
 }
 
 void Maquina::abrirOApp() {

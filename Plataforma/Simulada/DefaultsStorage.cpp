@@ -1,17 +1,12 @@
-// Stands for cfprefsd and the files it keeps under ~/Library/Preferences: domains as binary property
-// lists, replaced whole and atomically on every change, so a crash mid-write leaves the old file.
+// Stands for cfprefsd and the files it keeps under ~/Library/Preferences: the values live in the
+// daemon, which writes a domain's file whole and atomically some time after it changed, and never
+// over a file it could not read.
 #include "Plataforma/Simulada/DefaultsStorage.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <set>
 #include <system_error>
-#include <unistd.h>
 
 #include "Plataforma/Simulada/PropertyListCodec.h"
-#include "Plataforma/Simulada/RegularFile.h"
 
 namespace plataforma::simulada {
 
@@ -27,21 +22,30 @@ bool nomeDeArquivo(std::string_view nome) {
            nome.find('\0') == std::string_view::npos;
 }
 
-bool escreverTudo(int fd, const Data& bytes) {
-    std::size_t feito = 0;
-    while (feito < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        feito += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
-DefaultsStorage::DefaultsStorage(LogSink& log, std::optional<fs::path> home)
-    : log_(log), home_(std::move(home)) {}
+DefaultsStorage::DefaultsStorage(LogSink& log, std::optional<fs::path> home, RunLoop* flushLoop,
+                                 FileOperations* files)
+    : log_(log),
+      home_(std::move(home)),
+      loop_(flushLoop),
+      filesProprias_(files ? nullptr : std::make_unique<FileOperations>()),
+      arquivos_(files ? *files : *filesProprias_,
+                [this](LogLevel nivel, std::string texto) { registrar(nivel, std::move(texto)); }) {
+    // A run killed in mid-write left its temporary file; nothing else will ever remove it.
+    if (home_) arquivos_.removeLeftoverTemporaryFiles((*home_ / "Library" / "Preferences").string());
+}
+
+DefaultsStorage::~DefaultsStorage() {
+    // Nothing written now is news to anyone: the listeners' owners may be halfway gone.
+    ouvintes_->porId.clear();
+    flush();
+    for (const auto& [nome, d] : dominios_)
+        if (!d.pendentes.empty())
+            registrar(LogLevel::error, std::to_string(d.pendentes.size()) +
+                                           " change(s) of preferences domain " + nome +
+                                           " were never written: its file could not be written over");
+}
 
 std::optional<fs::path> DefaultsStorage::fileForDomain(std::string_view name) const {
     if (!home_ || !nomeDeArquivo(name)) return std::nullopt;
@@ -62,42 +66,54 @@ std::optional<PropertyList> DefaultsStorage::value(std::string_view name, std::s
 }
 
 void DefaultsStorage::setDomain(std::string_view name, PropertyList::Dictionary contents) {
-    Dominio& d = carregar(name);
-    d.valores = std::move(contents);
-    d.existe = true;
-    gravar(name, d);
-    anunciar(name);
+    mudar(name, carregar(name), Mudanca{Mudanca::Tipo::substituir, {}, {}, std::move(contents)});
 }
 
 void DefaultsStorage::setValue(std::string_view name, std::string_view key, PropertyList value) {
-    Dominio& d = carregar(name);
-    d.valores.insert_or_assign(std::string(key), std::move(value));
-    d.existe = true;
-    gravar(name, d);
-    anunciar(name);
+    mudar(name, carregar(name), Mudanca{Mudanca::Tipo::definir, std::string(key), std::move(value), {}});
 }
 
 bool DefaultsStorage::removeValue(std::string_view name, std::string_view key) {
     Dominio& d = carregar(name);
-    auto it = d.valores.find(key);
-    if (it == d.valores.end()) return false;
-    d.valores.erase(it);
-    gravar(name, d);
-    anunciar(name);
-    return true;
+    Mudanca remocao{Mudanca::Tipo::remover, std::string(key), {}, {}};
+    if (d.valores.find(key) != d.valores.end()) {
+        mudar(name, d, std::move(remocao));
+        return true;
+    }
+    // A file not read yet may hold the key: the removal waits with the domain's other changes.
+    if (d.ilegivel) {
+        d.pendentes.push_back(std::move(remocao));
+        agendar();
+    }
+    return false;
 }
 
 bool DefaultsStorage::removeDomain(std::string_view name) {
     Dominio& d = carregar(name);
-    if (!d.existe) return false;
-    d = Dominio{};
-    if (auto arquivo = fileForDomain(name)) {
-        std::error_code erroFs;
-        fs::remove(*arquivo, erroFs);
-        if (erroFs) erro("Could not remove preferences file " + arquivo->string() + ": " + erroFs.message());
+    Mudanca remocao{Mudanca::Tipo::apagar, {}, {}, {}};
+    if (d.existe) {
+        mudar(name, d, std::move(remocao));
+        return true;
     }
-    anunciar(name);
-    return true;
+    if (d.ilegivel) {
+        d.pendentes.push_back(std::move(remocao));
+        agendar();
+    }
+    return false;
+}
+
+void DefaultsStorage::flush() {
+    agendado_ = false;
+    std::vector<std::string> nomes;
+    for (const auto& [nome, d] : dominios_)
+        if (d.ilegivel || !d.pendentes.empty()) nomes.push_back(nome);
+    for (const auto& nome : nomes) gravar(nome);
+}
+
+bool DefaultsStorage::hasUnwrittenChanges() const {
+    for (const auto& [nome, d] : dominios_)
+        if (!d.pendentes.empty()) return true;
+    return false;
 }
 
 std::vector<std::string> DefaultsStorage::domainNames() {
@@ -128,95 +144,131 @@ ObserverToken DefaultsStorage::addChangeListener(std::function<void(std::string_
 
 DefaultsStorage::Dominio& DefaultsStorage::carregar(std::string_view name) {
     auto it = dominios_.find(name);
-    if (it != dominios_.end()) return it->second;
-    Dominio d;
-    if (auto arquivo = fileForDomain(name)) d = lerArquivo(*arquivo);
-    return dominios_.emplace(std::string(name), std::move(d)).first->second;
+    if (it != dominios_.end()) {
+        // A file that could not be read is tried again at the end of every turn that uses it.
+        if (it->second.ilegivel) agendar();
+        return it->second;
+    }
+    Dominio& d = dominios_.emplace(std::string(name), Dominio{}).first->second;
+    lerArquivo(name, d);
+    return d;
 }
 
-DefaultsStorage::Dominio DefaultsStorage::lerArquivo(const fs::path& arquivo) {
-    std::error_code erroFs;
-    if (fs::symlink_status(arquivo, erroFs).type() == fs::file_type::not_found) return {};
-    auto bytes = readRegularFile(arquivo);
-    if (!bytes) {
-        porDeLado(arquivo, "it is not a readable regular file");
-        return {};
+void DefaultsStorage::lerArquivo(std::string_view name, Dominio& d) {
+    auto arquivo = fileForDomain(name);
+    if (!arquivo) return;
+    auto lido = arquivos_.read(arquivo->string(), d.problemaRelatado);
+    switch (lido.outcome) {
+        case DomainFileRead::Outcome::missing:
+            break;
+        case DomainFileRead::Outcome::read:
+            d.valores = std::move(lido.values);
+            d.existe = true;
+            d.noDisco = lido.identity;
+            break;
+        case DomainFileRead::Outcome::unreadable:
+            d.ilegivel = true;
+            agendar();
+            break;
     }
-    auto lista = readPropertyList(*bytes);
-    if (!lista) {
-        porDeLado(arquivo, "it is not a property list");
-        return {};
-    }
-    if (!lista->dictionary()) {
-        porDeLado(arquivo, "its top level is not a dictionary");
-        return {};
-    }
-    return Dominio{std::move(*lista->dictionary()), true};
 }
 
-// Keeps the unreadable file for whoever wants to look at it: <file>.corrupt, else .corrupt-2, -3...
-// renameat2 without replacement, so an earlier corrupt copy is never lost.
-void DefaultsStorage::porDeLado(const fs::path& arquivo, std::string_view motivo) {
-    std::string base = arquivo.string() + ".corrupt";
-    for (int n = 1; n < 10000; ++n) {
-        std::string destino = n == 1 ? base : base + "-" + std::to_string(n);
-        if (::renameat2(AT_FDCWD, arquivo.c_str(), AT_FDCWD, destino.c_str(), RENAME_NOREPLACE) == 0) {
-            erro("Preferences file " + arquivo.string() + " was ignored because " + std::string(motivo) +
-                 "; moved it to " + destino);
+void DefaultsStorage::mudar(std::string_view name, Dominio& d, Mudanca mudanca) {
+    aplicar(d.valores, d.existe, mudanca);
+    if (fileForDomain(name)) {
+        d.pendentes.push_back(std::move(mudanca));
+        if (loop_)
+            agendar();
+        else
+            gravar(std::string(name));
+    } else if (home_) {
+        registrar(LogLevel::error,
+                  "Preferences domain \"" + std::string(name) + "\" has no file name; kept in memory only");
+    }
+    anunciar(name);
+}
+
+void DefaultsStorage::aplicar(PropertyList::Dictionary& valores, bool& existe, const Mudanca& mudanca) {
+    switch (mudanca.tipo) {
+        case Mudanca::Tipo::definir:
+            valores.insert_or_assign(mudanca.chave, mudanca.valor);
+            existe = true;
+            break;
+        case Mudanca::Tipo::remover:
+            if (auto it = valores.find(mudanca.chave); it != valores.end()) valores.erase(it);
+            break;
+        case Mudanca::Tipo::substituir:
+            valores = mudanca.tudo;
+            existe = true;
+            break;
+        case Mudanca::Tipo::apagar:
+            valores.clear();
+            existe = false;
+            break;
+    }
+}
+
+// On the machine's loop, after what is already due now: the rest of this turn's changes join the
+// same write.
+void DefaultsStorage::agendar() {
+    if (!loop_ || agendado_) return;
+    agendado_ = true;
+    loop_->async([vivo = std::weak_ptr<DefaultsStorage*>(vivo_)] {
+        if (auto storage = vivo.lock()) (*storage)->flush();
+    });
+}
+
+void DefaultsStorage::gravar(const std::string& name) {
+    auto it = dominios_.find(name);
+    auto arquivo = fileForDomain(name);
+    if (it == dominios_.end() || !arquivo) return;
+    Dominio& d = it->second;
+    const std::string caminho = arquivo->string();
+
+    // A file that could not be read, or that another writer replaced since it was read, is read
+    // again, and the changes still waiting are made once more on what it holds now.
+    const bool mudouNoDisco = !d.ilegivel && arquivos_.identity(caminho) != d.noDisco;
+    if (d.ilegivel || mudouNoDisco) {
+        if (mudouNoDisco)
+            registrar(LogLevel::standard,
+                      "Preferences file " + caminho + " changed on disk since it was read; reading it again");
+        const bool eraIlegivel = d.ilegivel;
+        auto lido = arquivos_.read(caminho, d.problemaRelatado);
+        if (lido.outcome == DomainFileRead::Outcome::unreadable) {
+            d.ilegivel = true;
             return;
         }
-        if (errno != EEXIST) break;
+        d.ilegivel = false;
+        d.noDisco = lido.identity;
+        bool existe = lido.outcome == DomainFileRead::Outcome::read;
+        PropertyList::Dictionary valores = std::move(lido.values);
+        for (const auto& mudanca : d.pendentes) aplicar(valores, existe, mudanca);
+        if (eraIlegivel)
+            registrar(LogLevel::standard, "Preferences file " + caminho + " can be read again; " +
+                                              std::to_string(d.pendentes.size()) +
+                                              " change(s) made meanwhile are made again on its contents");
+        if (valores != d.valores || existe != d.existe) {
+            d.valores = std::move(valores);
+            d.existe = existe;
+            anunciar(name);
+        }
     }
-    erro("Preferences file " + arquivo.string() + " was ignored because " + std::string(motivo) +
-         "; could not move it aside: " + std::strerror(errno));
-}
+    if (d.pendentes.empty()) return;
 
-void DefaultsStorage::gravar(std::string_view name, const Dominio& dominio) {
-    auto arquivo = fileForDomain(name);
-    if (!arquivo) {
-        if (home_)
-            erro("Preferences domain \"" + std::string(name) + "\" has no file name; kept in memory only");
+    if (!d.existe) {
+        if (!d.noDisco && !arquivos_.identity(caminho)) {
+            d.pendentes.clear();
+        } else if (arquivos_.remove(caminho)) {
+            d.noDisco.reset();
+            d.pendentes.clear();
+        }
         return;
     }
-    std::error_code erroFs;
-    fs::create_directories(arquivo->parent_path(), erroFs);
-    if (erroFs) {
-        erro("Could not create " + arquivo->parent_path().string() + ": " + erroFs.message());
-        return;
+    if (!arquivos_.makeFolder(arquivo->parent_path().string())) return;
+    if (auto escrito = arquivos_.write(caminho, binaryPropertyList(PropertyList(d.valores)))) {
+        d.noDisco = escrito;
+        d.pendentes.clear();
     }
-    gravarAtomicamente(*arquivo, binaryPropertyList(PropertyList(dominio.valores)));
-}
-
-// Write a temporary file beside the target, flush it to disk, then rename it over the target: readers
-// see the old file or the new one, never a part of either.
-bool DefaultsStorage::gravarAtomicamente(const fs::path& arquivo, const Data& bytes) {
-    std::string temporario;
-    int fd = -1;
-    do {
-        temporario =
-            arquivo.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++gravacoes_);
-        fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EEXIST);
-    if (fd < 0) {
-        erro("Could not create " + temporario + ": " + std::strerror(errno));
-        return false;
-    }
-    bool ok = escreverTudo(fd, bytes) && ::fsync(fd) == 0;
-    int erroEscrita = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temporario.c_str(), arquivo.c_str()) != 0) {
-        if (ok) erroEscrita = errno;
-        ::unlink(temporario.c_str());
-        erro("Could not write preferences file " + arquivo.string() + ": " + std::strerror(erroEscrita));
-        return false;
-    }
-    // The rename itself reaches the disk with the folder's entry.
-    int pasta = ::open(arquivo.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (pasta >= 0) {
-        ::fsync(pasta);
-        ::close(pasta);
-    }
-    return true;
 }
 
 void DefaultsStorage::anunciar(std::string_view name) {
@@ -234,8 +286,8 @@ void DefaultsStorage::anunciar(std::string_view name) {
     }
 }
 
-void DefaultsStorage::erro(std::string texto) {
-    log_.write("com.apple.cfprefsd", "simulada", LogLevel::error, std::move(texto));
+void DefaultsStorage::registrar(LogLevel nivel, std::string texto) {
+    log_.write("com.apple.cfprefsd", "simulada", nivel, std::move(texto));
 }
 
 }  // namespace plataforma::simulada

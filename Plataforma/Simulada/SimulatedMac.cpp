@@ -114,7 +114,7 @@ SimulatedMac::SimulatedMac(Options options)
     : options_(std::move(options)),
       clock_(options_.start),
       log_(clock_),
-      storage_(log_, options_.homeFolder),
+      storage_(log_, options_.homeFolder, &clock_),
       bundleIdentifier_(identificadorDoApp(options_, log_)),
       appDomain_(storage_, bundleIdentifier_),
       posicoes_(std::make_unique<Posicoes>(*this)),

@@ -120,14 +120,20 @@ TEST_F(DefaultsStorageTest, unreadableFilesAreLoggedAndKeptAsideUnderNamesThatOv
     EXPECT_EQ(readPropertyList(*readRegularFile(arquivo(Dominio))), PropertyList(Dictionary{{"novo", 1}}));
 }
 
-TEST_F(DefaultsStorageTest, aSpecialFileInThePlaceOfADomainIsSetAsideWithoutBlocking) {
+TEST_F(DefaultsStorageTest, aSpecialFileInThePlaceOfADomainIsLeftAloneWithoutBlocking) {
     fs::create_directories(preferencias());
     ASSERT_EQ(::mkfifo(arquivo(Dominio).c_str(), 0600), 0);
 
     DefaultsStorage storage(log, pasta.path());
     EXPECT_THAT(storage.domain(Dominio), IsEmpty());
-    EXPECT_EQ(fs::status(arquivo(Dominio).string() + ".corrupt").type(), fs::file_type::fifo);
-    EXPECT_EQ(log.entries.size(), 1u);
+    storage.setValue(Dominio, "a", 1);
+    EXPECT_EQ(storage.value(Dominio, "a"), PropertyList(1));
+
+    EXPECT_EQ(fs::symlink_status(arquivo(Dominio)).type(), fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(arquivo(Dominio).string() + ".corrupt"));
+    // Tried again for the write, and logged once.
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_THAT(log.entries[0].text, HasSubstr("is not a regular file"));
 }
 
 TEST_F(DefaultsStorageTest, removingADomainDeletesItsFile) {

@@ -1,0 +1,193 @@
+// The storage against files it cannot read or write now: nothing the person had is lost, every
+// failure is logged with the errno of the call that failed, and the changes wait until they can be
+// written.
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+#include "FailingFileOperations.h"
+#include "Plataforma/Simulada/DefaultsStorage.h"
+#include "PreferencesFolder.h"
+#include "RecordingLogSink.h"
+
+namespace plataforma::simulada {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using Dictionary = PropertyList::Dictionary;
+
+constexpr auto Dominio = "com.example.Arbitrary";
+
+class DefaultsStorageFailuresTest : public ::testing::Test {
+protected:
+    DefaultsStorage novoStorage() { return DefaultsStorage(log, pasta.home(), nullptr, &arquivos); }
+    fs::path arquivo() const { return pasta.file(Dominio); }
+    std::string ultimoRegistro() const { return log.entries.empty() ? "" : log.entries.back().text; }
+
+    PreferencesFolder pasta;
+    RecordingLogSink log;
+    FailingFileOperations arquivos;
+};
+
+TEST_F(DefaultsStorageFailuresTest, aFileThatCannotBeReadNowIsKeptAndItsChangesAreMadeOnItOnceItReads) {
+    struct Caso {
+        const char* chamada;
+        int erro;
+    };
+    const Caso casos[] = {
+        {"open", EMFILE}, {"open", EACCES}, {"fstat", EIO}, {"read", EIO}, {"lstat", EACCES}};
+    const Dictionary original{{"recolherDepois", 30}, {"segundaBarra", false}, {"velha", "sai"}};
+    const Data bytes = binaryPropertyList(PropertyList(original));
+
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.chamada + std::string(" ") + std::strerror(caso.erro));
+        PreferencesFolder::write(arquivo(), bytes);
+        log.entries.clear();
+        arquivos.fail(caso.chamada, caso.erro, Dominio);
+        DefaultsStorage storage = novoStorage();
+        std::vector<std::string> ouvidos;
+        auto token = storage.addChangeListener([&](std::string_view d) { ouvidos.emplace_back(d); });
+
+        EXPECT_THAT(storage.domain(Dominio), IsEmpty());
+        EXPECT_THAT(ultimoRegistro(),
+                    AllOf(HasSubstr(arquivo().string()),
+                          HasSubstr(std::string(caso.chamada) + ": " + std::strerror(caso.erro) + ", errno " +
+                                    std::to_string(caso.erro)),
+                          HasSubstr("left as it is")));
+        EXPECT_EQ(log.entries.back().subsystem, "com.apple.cfprefsd");
+        EXPECT_EQ(log.entries.back().level, LogLevel::error);
+
+        // The app's changes are seen at once and kept, while the file is not written over.
+        storage.setValue(Dominio, "jaExplicou", true);
+        EXPECT_FALSE(storage.removeValue(Dominio, "velha"));
+        storage.flush();
+        EXPECT_EQ(storage.value(Dominio, "jaExplicou"), PropertyList(true));
+        EXPECT_EQ(readRegularFile(arquivo()), bytes);
+        EXPECT_TRUE(storage.hasUnwrittenChanges());
+        EXPECT_EQ(log.entries.size(), 1u) << "a lasting failure is logged once";
+
+        arquivos.heal();
+        ouvidos.clear();
+        storage.flush();
+        const Dictionary juntos{{"recolherDepois", 30}, {"segundaBarra", false}, {"jaExplicou", true}};
+        EXPECT_EQ(storage.domain(Dominio), juntos);
+        EXPECT_EQ(PreferencesFolder::contents(arquivo()), PropertyList(juntos));
+        EXPECT_FALSE(storage.hasUnwrittenChanges());
+        EXPECT_THAT(ouvidos, ::testing::ElementsAre(Dominio))
+            << "what the file held is news to the listeners";
+        EXPECT_THAT(ultimoRegistro(), HasSubstr("can be read again"));
+        fs::remove(arquivo());
+    }
+}
+
+TEST_F(DefaultsStorageFailuresTest, aFileTooLargeIsRefusedBeforeAnyByteIsReadAndLeftAlone) {
+    fs::create_directories(pasta.preferences());
+    {
+        int fd = ::open(arquivo().c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        // Sparse: it costs no disk.
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(regularFileMaximumSize) + 1), 0);
+        ::close(fd);
+    }
+    DefaultsStorage storage = novoStorage();
+    EXPECT_THAT(storage.domain(Dominio), IsEmpty());
+    storage.setValue(Dominio, "a", 1);
+
+    EXPECT_EQ(arquivos.count("read", Dominio), 0);
+    EXPECT_EQ(fs::file_size(arquivo()), regularFileMaximumSize + 1);
+    EXPECT_THAT(ultimoRegistro(), HasSubstr("is larger than 64 MiB"));
+    EXPECT_THAT(PreferencesFolder::names(pasta.preferences()),
+                ::testing::ElementsAre(std::string(Dominio) + ".plist"));
+}
+
+TEST_F(DefaultsStorageFailuresTest, aCorruptFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    const Data lixo = dataFromText("not a property list at all");
+    PreferencesFolder::write(arquivo(), lixo);
+    arquivos.fail("renameNoReplace", EACCES, Dominio);
+
+    DefaultsStorage storage = novoStorage();
+    storage.setValue(Dominio, "novo", 1);
+    storage.flush();
+    EXPECT_EQ(readRegularFile(arquivo()), lixo);
+    EXPECT_THAT(ultimoRegistro(),
+                AllOf(HasSubstr("could not be moved aside"), HasSubstr("rename: Permission denied, errno 13"),
+                      HasSubstr("left as it is")));
+
+    // Once it can be moved, the domain starts afresh with the change made meanwhile.
+    arquivos.heal();
+    storage.flush();
+    EXPECT_EQ(readRegularFile(arquivo().string() + ".corrupt"), lixo);
+    EXPECT_EQ(PreferencesFolder::contents(arquivo()), PropertyList(Dictionary{{"novo", 1}}));
+}
+
+TEST_F(DefaultsStorageFailuresTest, aFailedWriteNamesTheCallThatFailedAndLeavesTheOldFileAndNoTemporaryOne) {
+    struct Caso {
+        const char* chamada;
+        const char* trecho;  // the path the call works on
+        int erro;
+    };
+    const Caso casos[] = {
+        {"open", ".tmp-", ENOSPC}, {"write", ".tmp-", ENOSPC}, {"fchmod", ".tmp-", EPERM},
+        {"fsync", ".tmp-", EIO},   {"close", ".tmp-", EIO},    {"rename", ".tmp-", EXDEV},
+    };
+    const Dictionary antes{{"a", 1}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.chamada);
+        PreferencesFolder::write(arquivo(), antes);
+        DefaultsStorage storage = novoStorage();
+        arquivos.fail(caso.chamada, caso.erro, caso.trecho);
+        // errno is left as a later call would leave it, so a stale one would show.
+        errno = 0;
+        storage.setValue(Dominio, "b", 2);
+
+        EXPECT_EQ(PreferencesFolder::contents(arquivo()), PropertyList(antes));
+        EXPECT_THAT(PreferencesFolder::names(pasta.preferences()),
+                    ::testing::ElementsAre(std::string(Dominio) + ".plist"));
+        EXPECT_THAT(ultimoRegistro(),
+                    AllOf(HasSubstr("Could not write preferences file " + arquivo().string()),
+                          HasSubstr(std::string("(") + caso.chamada + ": " + std::strerror(caso.erro) +
+                                    ", errno " + std::to_string(caso.erro) + ")"),
+                          Not(HasSubstr("Success"))));
+        EXPECT_TRUE(storage.hasUnwrittenChanges());
+
+        arquivos.heal();
+        storage.flush();
+        EXPECT_EQ(PreferencesFolder::contents(arquivo()), PropertyList(Dictionary{{"a", 1}, {"b", 2}}));
+    }
+}
+
+TEST_F(DefaultsStorageFailuresTest, aDomainRemovedWhileItsFileCannotBeReadIsRemovedOnceItReads) {
+    PreferencesFolder::write(arquivo(), Dictionary{{"a", 1}});
+    arquivos.fail("open", EIO, Dominio);
+    DefaultsStorage storage = novoStorage();
+    EXPECT_FALSE(storage.removeDomain(Dominio));
+    storage.flush();
+    EXPECT_TRUE(fs::exists(arquivo()));
+
+    arquivos.heal();
+    storage.flush();
+    EXPECT_FALSE(fs::exists(arquivo()));
+    EXPECT_FALSE(storage.hasDomain(Dominio));
+}
+
+TEST_F(DefaultsStorageFailuresTest, changesThatCouldNeverBeWrittenAreReportedWhenTheStorageEnds) {
+    PreferencesFolder::write(arquivo(), Dictionary{{"a", 1}});
+    arquivos.fail("read", EIO, Dominio);
+    {
+        DefaultsStorage storage = novoStorage();
+        storage.setValue(Dominio, "b", 2);
+    }
+    EXPECT_THAT(ultimoRegistro(), AllOf(HasSubstr(Dominio), HasSubstr("never written")));
+    EXPECT_EQ(PreferencesFolder::contents(arquivo()), PropertyList(Dictionary{{"a", 1}}));
+}
+
+}  // namespace
+}  // namespace plataforma::simulada
