@@ -66,18 +66,27 @@ std::optional<PropertyList> DefaultsStorage::value(std::string_view name, std::s
 }
 
 void DefaultsStorage::setDomain(std::string_view name, PropertyList::Dictionary contents) {
-    mudar(name, carregar(name), Mudanca{Mudanca::Tipo::substituir, {}, {}, std::move(contents)});
+    Dominio& d = carregar(name);
+    std::vector<Mudanca> mudancas{{Mudanca::Tipo::existir, {}, {}}};
+    for (const auto& [chave, valor] : d.valores)
+        if (contents.find(chave) == contents.end()) mudancas.push_back({Mudanca::Tipo::remover, chave, {}});
+    for (auto& [chave, valor] : contents) {
+        auto it = d.valores.find(chave);
+        if (it == d.valores.end() || !(it->second == valor))
+            mudancas.push_back({Mudanca::Tipo::definir, chave, std::move(valor)});
+    }
+    mudar(name, d, std::move(mudancas));
 }
 
 void DefaultsStorage::setValue(std::string_view name, std::string_view key, PropertyList value) {
-    mudar(name, carregar(name), Mudanca{Mudanca::Tipo::definir, std::string(key), std::move(value), {}});
+    mudar(name, carregar(name), {{Mudanca::Tipo::definir, std::string(key), std::move(value)}});
 }
 
 bool DefaultsStorage::removeValue(std::string_view name, std::string_view key) {
     Dominio& d = carregar(name);
-    Mudanca remocao{Mudanca::Tipo::remover, std::string(key), {}, {}};
+    Mudanca remocao{Mudanca::Tipo::remover, std::string(key), {}};
     if (d.valores.find(key) != d.valores.end()) {
-        mudar(name, d, std::move(remocao));
+        mudar(name, d, {std::move(remocao)});
         return true;
     }
     // A file not read yet may hold the key: the removal waits with the domain's other changes.
@@ -90,9 +99,9 @@ bool DefaultsStorage::removeValue(std::string_view name, std::string_view key) {
 
 bool DefaultsStorage::removeDomain(std::string_view name) {
     Dominio& d = carregar(name);
-    Mudanca remocao{Mudanca::Tipo::apagar, {}, {}, {}};
+    Mudanca remocao{Mudanca::Tipo::apagar, {}, {}};
     if (d.existe) {
-        mudar(name, d, std::move(remocao));
+        mudar(name, d, {std::move(remocao)});
         return true;
     }
     if (d.ilegivel) {
@@ -173,10 +182,10 @@ void DefaultsStorage::lerArquivo(std::string_view name, Dominio& d) {
     }
 }
 
-void DefaultsStorage::mudar(std::string_view name, Dominio& d, Mudanca mudanca) {
-    aplicar(d.valores, d.existe, mudanca);
+void DefaultsStorage::mudar(std::string_view name, Dominio& d, std::vector<Mudanca> mudancas) {
+    for (const auto& mudanca : mudancas) aplicar(d.valores, d.existe, mudanca);
     if (fileForDomain(name)) {
-        d.pendentes.push_back(std::move(mudanca));
+        for (auto& mudanca : mudancas) d.pendentes.push_back(std::move(mudanca));
         if (loop_)
             agendar();
         else
@@ -197,8 +206,7 @@ void DefaultsStorage::aplicar(PropertyList::Dictionary& valores, bool& existe, c
         case Mudanca::Tipo::remover:
             if (auto it = valores.find(mudanca.chave); it != valores.end()) valores.erase(it);
             break;
-        case Mudanca::Tipo::substituir:
-            valores = mudanca.tudo;
+        case Mudanca::Tipo::existir:
             existe = true;
             break;
         case Mudanca::Tipo::apagar:

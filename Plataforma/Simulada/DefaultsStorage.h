@@ -77,12 +77,13 @@ public:
     [[nodiscard]] ObserverToken addChangeListener(std::function<void(std::string_view domain)> listener);
 
 private:
+    // One change as it is made again on a file read later. A whole domain set is kept as the keys
+    // it changed, so keys another writer added meanwhile survive it.
     struct Mudanca {
-        enum class Tipo { definir, remover, substituir, apagar };
+        enum class Tipo { definir, remover, existir, apagar };
         Tipo tipo;
         std::string chave;
         PropertyList valor;
-        PropertyList::Dictionary tudo;
     };
     struct Dominio {
         PropertyList::Dictionary valores;
@@ -102,7 +103,7 @@ private:
 
     Dominio& carregar(std::string_view name);
     void lerArquivo(std::string_view name, Dominio& dominio);
-    void mudar(std::string_view name, Dominio& dominio, Mudanca mudanca);
+    void mudar(std::string_view name, Dominio& dominio, std::vector<Mudanca> mudancas);
     static void aplicar(PropertyList::Dictionary& valores, bool& existe, const Mudanca& mudanca);
     void agendar();
     void gravar(const std::string& name);

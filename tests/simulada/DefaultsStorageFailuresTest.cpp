@@ -178,6 +178,21 @@ TEST_F(DefaultsStorageFailuresTest, aDomainRemovedWhileItsFileCannotBeReadIsRemo
     EXPECT_FALSE(storage.hasDomain(Dominio));
 }
 
+// The menu bar stores a drag's positions as one change of the whole domain, built on what it reads.
+TEST_F(DefaultsStorageFailuresTest, aWholeDomainSetWhileItsFileCannotBeReadChangesOnlyTheKeysItSet) {
+    PreferencesFolder::write(arquivo(), Dictionary{{"recolherDepois", 30}, {"posicao", 100.0}});
+    arquivos.fail("open", EMFILE, Dominio);
+    DefaultsStorage storage = novoStorage();
+    Dictionary vistos = storage.domain(Dominio);
+    vistos["posicao"] = PropertyList(200.0);
+    storage.setDomain(Dominio, vistos);
+
+    arquivos.heal();
+    storage.flush();
+    EXPECT_EQ(PreferencesFolder::contents(arquivo()),
+              PropertyList(Dictionary{{"recolherDepois", 30}, {"posicao", 200.0}}));
+}
+
 TEST_F(DefaultsStorageFailuresTest, changesThatCouldNeverBeWrittenAreReportedWhenTheStorageEnds) {
     PreferencesFolder::write(arquivo(), Dictionary{{"a", 1}});
     arquivos.fail("read", EIO, Dominio);
