@@ -221,8 +221,17 @@ void DefaultsStorage::aplicar(PropertyList::Dictionary& valores, bool& existe, c
 void DefaultsStorage::agendar() {
     if (!loop_ || agendado_) return;
     agendado_ = true;
-    loop_->async([vivo = std::weak_ptr<DefaultsStorage*>(vivo_)] {
-        if (auto storage = vivo.lock()) (*storage)->flush();
+    // A loop that drops the task unrun (cleared) lets the next change schedule another.
+    struct Agendamento {
+        std::weak_ptr<DefaultsStorage*> vivo;
+        ~Agendamento() {
+            if (auto storage = vivo.lock()) (*storage)->agendado_ = false;
+        }
+    };
+    auto agendamento = std::make_shared<Agendamento>();
+    agendamento->vivo = vivo_;
+    loop_->async([agendamento] {
+        if (auto storage = agendamento->vivo.lock()) (*storage)->flush();
     });
 }
 

@@ -82,6 +82,15 @@ TEST_F(DefaultsStorageWritesTest, whatIsUnwrittenWhenTheStorageEndsIsWritten) {
     EXPECT_TRUE(log.entries.empty());
 }
 
+TEST_F(DefaultsStorageWritesTest, aWriteTheLoopDroppedIsScheduledAgainByTheNextChange) {
+    DefaultsStorage storage(log, pasta.home(), &relogio);
+    storage.setValue(Dominio, "a", 1);
+    relogio.clear();
+    storage.setValue(Dominio, "b", 2);
+    relogio.runUntilIdle();
+    EXPECT_EQ(PreferencesFolder::contents(arquivo()), PropertyList(Dictionary{{"a", 1}, {"b", 2}}));
+}
+
 TEST_F(DefaultsStorageWritesTest, theFilesModeIsKeptAndANewFileIsTheUsersAlone) {
     PreferencesFolder::write(arquivo(), Dictionary{{"a", 1}});
     PreferencesFolder::write(arquivo(OutroDominio), Dictionary{{"a", 1}});
