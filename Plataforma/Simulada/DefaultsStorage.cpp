@@ -44,7 +44,7 @@ DefaultsStorage::~DefaultsStorage() {
         if (!d.pendentes.empty())
             registrar(LogLevel::error, std::to_string(d.pendentes.size()) +
                                            " change(s) of preferences domain " + nome +
-                                           " were never written: its file could not be written over");
+                                           " were never written: its file could not be read or written");
 }
 
 std::optional<fs::path> DefaultsStorage::fileForDomain(std::string_view name) const {

@@ -133,7 +133,7 @@ TEST_F(DefaultsStorageTest, aSpecialFileInThePlaceOfADomainIsLeftAloneWithoutBlo
     EXPECT_FALSE(fs::exists(arquivo(Dominio).string() + ".corrupt"));
     // Tried again for the write, and logged once.
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_THAT(log.entries[0].text, HasSubstr("is not a regular file"));
+    EXPECT_THAT(log.entries[0].text, HasSubstr("is not a regular file (a FIFO)"));
 }
 
 TEST_F(DefaultsStorageTest, removingADomainDeletesItsFile) {
