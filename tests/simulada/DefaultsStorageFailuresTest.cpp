@@ -178,7 +178,7 @@ TEST_F(DefaultsStorageFailuresTest, aDomainRemovedWhileItsFileCannotBeReadIsRemo
     EXPECT_FALSE(storage.hasDomain(Dominio));
 }
 
-// The menu bar stores a drag's positions as one change of the whole domain, built on what it reads.
+// A persistent domain set whole, built on what was read while the file could not be read.
 TEST_F(DefaultsStorageFailuresTest, aWholeDomainSetWhileItsFileCannotBeReadChangesOnlyTheKeysItSet) {
     PreferencesFolder::write(arquivo(), Dictionary{{"recolherDepois", 30}, {"posicao", 100.0}});
     arquivos.fail("open", EMFILE, Dominio);
