@@ -128,7 +128,8 @@ bool DefaultsStorage::hasUnwrittenChanges() const {
 std::vector<std::string> DefaultsStorage::domainNames() {
     std::set<std::string> nomes;
     for (const auto& [nome, d] : dominios_)
-        if (d.existe) nomes.insert(nome);
+        // A file that cannot be read now is still there.
+        if (d.existe || d.ilegivel) nomes.insert(nome);
     if (home_) {
         std::error_code erroFs;
         for (fs::directory_iterator it(*home_ / "Library" / "Preferences", erroFs), fim; !erroFs && it != fim;

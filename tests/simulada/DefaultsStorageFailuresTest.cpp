@@ -57,6 +57,7 @@ TEST_F(DefaultsStorageFailuresTest, aFileThatCannotBeReadNowIsKeptAndItsChangesA
         auto token = storage.addChangeListener([&](std::string_view d) { ouvidos.emplace_back(d); });
 
         EXPECT_THAT(storage.domain(Dominio), IsEmpty());
+        EXPECT_THAT(storage.domainNames(), ::testing::ElementsAre(Dominio));
         EXPECT_THAT(ultimoRegistro(),
                     AllOf(HasSubstr(arquivo().string()),
                           HasSubstr(std::string(caso.chamada) + ": " + std::strerror(caso.erro) + ", errno " +
