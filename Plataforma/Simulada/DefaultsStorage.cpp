@@ -84,26 +84,21 @@ void DefaultsStorage::setValue(std::string_view name, std::string_view key, Prop
 
 bool DefaultsStorage::removeValue(std::string_view name, std::string_view key) {
     Dominio& d = carregar(name);
-    Mudanca remocao{Mudanca::Tipo::remover, std::string(key), {}};
-    if (d.valores.find(key) != d.valores.end()) {
-        mudar(name, d, {std::move(remocao)});
-        return true;
-    }
-    // A file not read yet may hold the key: the removal waits with the domain's other changes.
-    if (d.ilegivel) {
-        d.pendentes.push_back(std::move(remocao));
-        agendar();
-    }
-    return false;
+    return remover(name, d, d.valores.find(key) != d.valores.end(),
+                   {Mudanca::Tipo::remover, std::string(key), {}});
 }
 
 bool DefaultsStorage::removeDomain(std::string_view name) {
     Dominio& d = carregar(name);
-    Mudanca remocao{Mudanca::Tipo::apagar, {}, {}};
-    if (d.existe) {
+    return remover(name, d, d.existe, {Mudanca::Tipo::apagar, {}, {}});
+}
+
+bool DefaultsStorage::remover(std::string_view name, Dominio& d, bool presente, Mudanca remocao) {
+    if (presente) {
         mudar(name, d, {std::move(remocao)});
         return true;
     }
+    // A file not read yet may hold what is removed: the removal waits with the domain's other changes.
     if (d.ilegivel) {
         d.pendentes.push_back(std::move(remocao));
         agendar();

@@ -104,6 +104,8 @@ private:
     Dominio& carregar(std::string_view name);
     void lerArquivo(std::string_view name, Dominio& dominio);
     void mudar(std::string_view name, Dominio& dominio, std::vector<Mudanca> mudancas);
+    // Removes what is present now; false when nothing was there to remove.
+    bool remover(std::string_view name, Dominio& dominio, bool presente, Mudanca remocao);
     static void aplicar(PropertyList::Dictionary& valores, bool& existe, const Mudanca& mudanca);
     void agendar();
     void gravar(const std::string& name);
