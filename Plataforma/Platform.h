@@ -3,6 +3,8 @@
 #include "Plataforma/Alert.h"
 #include "Plataforma/Application.h"
 #include "Plataforma/Bundle.h"
+#include "Plataforma/FileManager.h"
+#include "Plataforma/HotKeys.h"
 #include "Plataforma/Image.h"
 #include "Plataforma/Log.h"
 #include "Plataforma/LoginItems.h"
@@ -56,6 +58,8 @@ public:
     virtual SystemCalls& systemCalls() = 0;
     virtual Tasks& tasks() = 0;
     virtual WindowList& windowList() = 0;
+    virtual FileManager& fileManager() = 0;
+    virtual HotKeys& hotKeys() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -90,6 +94,8 @@ inline LoginItemService& mainAppService() { return Platform::current().mainAppSe
 inline SystemCalls& systemCalls() { return Platform::current().systemCalls(); }
 inline Tasks& tasks() { return Platform::current().tasks(); }
 inline WindowList& windowList() { return Platform::current().windowList(); }
+inline FileManager& defaultFileManager() { return Platform::current().fileManager(); }
+inline HotKeys& hotKeys() { return Platform::current().hotKeys(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

@@ -45,6 +45,9 @@ public:
                                                                std::function<void(Timer&)> block) = 0;
     // The mode the loop is running in now.
     virtual RunLoopMode currentMode() const = 0;
+    // Runs the loop in the default mode for the seconds (runUntilDate: now + seconds), from inside
+    // the caller: what falls due meanwhile runs before the call returns.
+    virtual void runFor(double seconds) = 0;
 };
 
 // A queue for the few calls that must leave the main thread. The work runs elsewhere, off the

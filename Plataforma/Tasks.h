@@ -13,6 +13,10 @@ public:
     // Starts the executable with exactly these arguments; the error's description when it could not.
     virtual std::optional<std::string> launch(const std::string& executable,
                                               const std::vector<std::string>& arguments) = 0;
+    // Starts it and waits until it has exited (launch, then waitUntilExit); the error's description
+    // when it could not start.
+    virtual std::optional<std::string> launchAndWaitUntilExit(const std::string& executable,
+                                                              const std::vector<std::string>& arguments) = 0;
 };
 
 }  // namespace plataforma

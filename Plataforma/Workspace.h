@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Plataforma/RunningApplication.h"
 
 namespace plataforma {
 
@@ -19,10 +22,18 @@ public:
     virtual std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const = 0;
     // Opens Finder windows with these files selected.
     virtual void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) = 0;
-    // The process identifiers of the running apps with this bundle identifier
+    // The running apps with this bundle identifier, the calling process among them when it is one
     // (NSRunningApplication runningApplicationsWithBundleIdentifier:).
-    virtual std::vector<int> runningApplicationsWithBundleIdentifier(
+    virtual std::vector<std::shared_ptr<RunningApplication>> runningApplicationsWithBundleIdentifier(
         const std::string& bundleIdentifier) const = 0;
+
+    // openApplicationAtURL:configuration:completionHandler:. The completion hears the error's
+    // description, or none once the app has opened; it runs later, off the main thread.
+    struct OpenConfiguration {
+        bool createsNewApplicationInstance = false;
+    };
+    virtual void openApplication(const std::string& bundlePath, OpenConfiguration configuration,
+                                 std::function<void(std::optional<std::string> error)> completion) = 0;
 };
 
 // The general pasteboard.

@@ -1,7 +1,61 @@
 #include "Tessela/MoverParaAplicativos.h"
 
+#include <optional>
+
+#include "Plataforma/Alert.h"
+#include "Plataforma/Platform.h"
+#include "Tessela/Ambiente.h"
+#include "Tessela/Diario.h"
+#include "Tessela/Informacoes.h"
+#include "Tessela/TextosDoMover.h"
+
 namespace tessela::MoverParaAplicativos {
 
-void oferecerSePreciso() {}
+using namespace plataforma;
+
+bool precisaMover(std::string_view caminho) {
+    return caminho.find("/AppTranslocation/") != std::string_view::npos || caminho.starts_with("/Volumes/");
+}
+
+std::string destino(std::string_view nomeDoApp) { return "/Applications/" + std::string(nomeDoApp); }
+
+namespace {
+
+void avisarDaFalha(const TextosDoMover& textos, const std::string& nome, const std::string& erro) {
+    diario().log("mover para Aplicativos: %{public}s", erro);
+    Alert alerta{textos.tituloDaFalha(), textos.explicacaoDaFalha(nome), {}};
+    alerta.runModal();
+}
+
+}  // namespace
+
+void oferecerSePreciso() {
+    const auto caminho = mainBundle().bundlePath();
+    if (extensaoDoCaminho(caminho) != "app") return;
+    if (!precisaMover(caminho)) return;
+    const auto ambiente = processInfo().environment();
+    if (algumNomeContem(ambiente, "AUTOTEST") || algumNomeE(ambiente, "VOSK_PROVA")) return;
+
+    const auto textos = TextosDoMover::atual();
+    const auto nome = Informacoes::doApp().nome;
+    sharedApplication().activateIgnoringOtherApps();
+    Alert oferta{textos.titulo(nome), textos.explicacao(nome), {textos.botaoMover(), textos.botaoAgoraNao()}};
+    if (oferta.runModal() != alertFirstButtonReturn) return;
+
+    auto& arquivos = defaultFileManager();
+    const auto novo = destino(ultimoComponente(caminho));
+    if (arquivos.fileExists(novo)) {
+        if (auto erro = arquivos.trashItem(novo)) return avisarDaFalha(textos, nome, *erro);
+    }
+    if (auto erro = arquivos.copyItem(caminho, novo)) return avisarDaFalha(textos, nome, *erro);
+    // Each path its own argument: no shell reads it, whatever characters the bundle's name has.
+    if (auto erro = tasks().launchAndWaitUntilExit("/usr/bin/xattr", {"-dr", "com.apple.quarantine", novo}))
+        diario().log("xattr não abriu: %{public}s", *erro);
+    sharedWorkspace().openApplication(novo, {.createsNewApplicationInstance = true},
+                                      [](const std::optional<std::string>&) {
+                                          // Heard off the main thread; the app quits from its own.
+                                          mainRunLoop().async([] { sharedApplication().terminate(); });
+                                      });
+}
 
 }  // namespace tessela::MoverParaAplicativos

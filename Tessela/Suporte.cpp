@@ -6,8 +6,11 @@
 #include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
 #include "Plataforma/Workspace.h"
+#include "Tessela/Ambiente.h"
 #include "Tessela/Consulta.h"
+#include "Tessela/Diario.h"
 #include "Tessela/Informacoes.h"
+#include "Tessela/RelatoriosDeErro.h"
 
 namespace tessela::Suporte {
 
@@ -35,7 +38,54 @@ void mostrarNoFinder(const std::optional<std::string>& anexo) {
 
 }  // namespace
 
-void verificarQuedaAnterior(UserDefaults&) {}
+void verificarQuedaAnterior(UserDefaults& defaults) {
+    if (!mainBundle().bundlePath().ends_with(".app")) return;
+    if (algumNomeContem(processInfo().environment(), "AUTOTEST")) return;
+    auto executavel = mainBundle().objectForInfoDictionaryKey("CFBundleExecutable");
+    if (!executavel || !executavel->text() || executavel->text()->empty()) return;
+
+    const Date agora = now();
+    auto vistoAte = defaults.objectForKey(chaveDoVisto);
+    if (!vistoAte || !vistoAte->date()) {
+        // The first look only sets where later looks start.
+        defaults.setObject(chaveDoVisto, PropertyList(agora));
+        return;
+    }
+    auto relatorios =
+        relatoriosDeErro(defaultFileManager().homeDirectory() + "/Library/Logs/DiagnosticReports",
+                         *executavel->text(), *vistoAte->date());
+    if (relatorios.empty()) return;
+
+    // Seen from now on, whatever the person answers.
+    const auto relatorio = relatorios.back();
+    defaults.setObject(chaveDoVisto, PropertyList(agora));
+    diario().log("relatório de erro encontrado: %{public}s", ultimoComponente(relatorio));
+    mainRunLoop().async([relatorio] {
+        const auto textos = Textos::atual();
+        Alert alerta{textos.tituloDoAviso(Informacoes::doApp().nome),
+                     textos.textoDoAviso(),
+                     {textos.enviarRelatorio(), textos.agoraNao()}};
+        sharedApplication().activate();
+        if (alerta.runModal() == alertFirstButtonReturn) relatar(urlDeArquivo(relatorio));
+    });
+}
+
+std::string urlDeArquivo(const std::string& caminho) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : caminho) {
+        const bool livre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (livre) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 0xF];
+        }
+    }
+    return url;
+}
 
 std::shared_ptr<MenuItem> itemDeMenu() {
     return MenuItem::make(Textos::atual().itemDeMenu(), [](MenuItem&) { relatar(std::nullopt); });

@@ -22,9 +22,14 @@ inline constexpr std::string_view paginaDoGmail = "https://mail.google.com/mail/
 // How the person reads mail: Apple Mail, another mail app, or a web browser.
 enum class Leitor { mail, outro, navegador };
 
-// Looks for a crash report of the previous run and offers to send it. Arrives with the crash-report
-// issue.
+// Where the moment up to which crash reports count as seen is kept.
+inline constexpr std::string_view chaveDoVisto = "tessela.relatorioDeErroVistoAte";
+
+// Looks for a crash report of the app written since the last look; the newest one found is offered
+// for sending on a later turn of the main queue. The first look only records the moment.
 void verificarQuedaAnterior(plataforma::UserDefaults& defaults);
+// The file URL of a path, percent-encoded.
+std::string urlDeArquivo(const std::string& caminho);
 
 // "Relatar um problema…" (in the kit's language): a report without attachment.
 std::shared_ptr<plataforma::MenuItem> itemDeMenu();

@@ -58,6 +58,23 @@ std::string Textos::cancelar() const { return em("Cancelar", "Cancel"); }
 std::string Textos::rotuloPara() const { return em("Para", "To"); }
 std::string Textos::rotuloAssunto() const { return em("Assunto", "Subject"); }
 
+std::string Textos::tituloDoAviso(std::string_view app) const {
+    const std::string nome(app);
+    return portugues ? "O " + nome + " fechou inesperadamente da última vez."
+                     : nome + " quit unexpectedly last time.";
+}
+
+std::string Textos::textoDoAviso() const {
+    return em(
+        "O macOS guardou um relatório técnico do erro. Se você enviar, vamos usá-lo para corrigir o "
+        "problema. Você verá o e-mail antes de enviar.",
+        "macOS saved a technical report of the error. If you send it, we'll use it to fix the problem. "
+        "You'll see the email before it's sent.");
+}
+
+std::string Textos::enviarRelatorio() const { return em("Enviar relatório", "Send Report"); }
+std::string Textos::agoraNao() const { return em("Agora não", "Not Now"); }
+
 std::string Textos::assunto(const Informacoes& info, bool erro) const {
     return info.nome + " " + info.versao + " (" + info.compilacao + ") " + travessao + " " +
            tipoDoAssunto(erro);

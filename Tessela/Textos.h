@@ -31,6 +31,11 @@ struct Textos {
     std::string cancelar() const;
     std::string rotuloPara() const;
     std::string rotuloAssunto() const;
+    // The offer to send the report of a crash of the previous run.
+    std::string tituloDoAviso(std::string_view app) const;
+    std::string textoDoAviso() const;
+    std::string enviarRelatorio() const;
+    std::string agoraNao() const;
 
     // "Quandri 1.0 (1) — problema".
     std::string assunto(const Informacoes& info, bool erro) const;

@@ -3,6 +3,8 @@
 #include "Plataforma/Nula/NullAlert.h"
 #include "Plataforma/Nula/NullApplication.h"
 #include "Plataforma/Nula/NullBundle.h"
+#include "Plataforma/Nula/NullFileManager.h"
+#include "Plataforma/Nula/NullHotKeys.h"
 #include "Plataforma/Nula/NullImage.h"
 #include "Plataforma/Nula/NullLog.h"
 #include "Plataforma/Nula/NullLoginItems.h"
@@ -50,6 +52,8 @@ struct NullPlatform::Areas {
     NullSystemCalls systemCalls;
     NullTasks tasks;
     NullWindowList windowList;
+    NullFileManager files;
+    NullHotKeys hotKeys;
 };
 
 NullPlatform::NullPlatform() : areas_(std::make_unique<Areas>()) {}
@@ -79,5 +83,7 @@ UpdateFramework& NullPlatform::updateFramework() { return areas_->updates; }
 SystemCalls& NullPlatform::systemCalls() { return areas_->systemCalls; }
 Tasks& NullPlatform::tasks() { return areas_->tasks; }
 WindowList& NullPlatform::windowList() { return areas_->windowList; }
+FileManager& NullPlatform::fileManager() { return areas_->files; }
+HotKeys& NullPlatform::hotKeys() { return areas_->hotKeys; }
 
 }  // namespace plataforma::nula

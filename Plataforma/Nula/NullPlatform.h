@@ -47,6 +47,8 @@ public:
     SystemCalls& systemCalls() override;
     Tasks& tasks() override;
     WindowList& windowList() override;
+    FileManager& fileManager() override;
+    HotKeys& hotKeys() override;
 
 private:
     struct Areas;

@@ -28,6 +28,8 @@ public:
         return std::make_shared<NullTimer>();
     }
     RunLoopMode currentMode() const override { return RunLoopMode::defaultMode; }
+    // No time passes and nothing runs.
+    void runFor(double) override {}
 };
 
 class NullBackgroundQueue final : public BackgroundQueue {

@@ -15,7 +15,13 @@ public:
         return std::nullopt;
     }
     void activateFileViewerSelectingURLs(const std::vector<std::string>&) override {}
-    std::vector<int> runningApplicationsWithBundleIdentifier(const std::string&) const override { return {}; }
+    std::vector<std::shared_ptr<RunningApplication>> runningApplicationsWithBundleIdentifier(
+        const std::string&) const override {
+        return {};
+    }
+    // Nothing opens, and the completion, like every block here, never runs.
+    void openApplication(const std::string&, OpenConfiguration,
+                         std::function<void(std::optional<std::string>)>) override {}
 };
 
 // Always empty; writing fails.

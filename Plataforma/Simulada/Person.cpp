@@ -69,4 +69,8 @@ bool Person::clickMenuView(std::string_view accessibilityLabel) {
     return mac_.menus_.clickView(std::string(accessibilityLabel));
 }
 
+void Person::pressKeyCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
+    mac_.hotKeysRecord().press(keyCode, carbonModifiers);
+}
+
 }  // namespace plataforma::simulada

@@ -61,6 +61,10 @@ public:
     // Clicks the control with this accessibility label in a custom view of the open menu.
     bool clickMenuView(std::string_view accessibilityLabel);
 
+    // Presses a key combination anywhere (a virtual key code and Carbon's modifier mask): it goes to
+    // the hot key registered for it, if any (SimulatedHotKeys).
+    void pressKeyCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers);
+
 private:
     bool click(std::uint64_t itemId, EventType type, std::uint64_t modifierFlags);
     std::uint64_t idOf(std::string_view text) const;

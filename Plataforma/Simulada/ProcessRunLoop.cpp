@@ -62,6 +62,11 @@ void ProcessRunLoop::runInMode(RunLoopMode mode, const std::function<void()>& ca
     call();
 }
 
+void ProcessRunLoop::runFor(double seconds) {
+    if (hasEnded()) return;
+    runInMode(RunLoopMode::defaultMode, [&] { loop_.advance(seconds); });
+}
+
 namespace {
 
 // A timer that never fires, for a process that has already ended.

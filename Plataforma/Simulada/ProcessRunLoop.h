@@ -44,6 +44,9 @@ public:
     std::shared_ptr<Timer> scheduledTimerInCommonModes(double interval, bool repeats,
                                                        std::function<void(Timer&)> block) override;
     RunLoopMode currentMode() const override { return *modo_; }
+    // A wait that runs the loop: the machine's clock advances from inside the caller (advance is
+    // re-entrant), with this process's loop in the default mode meanwhile.
+    void runFor(double seconds) override;
 
     // Runs the call with the loop in the given mode, as a nested loop of a menu or a modal alert
     // runs, and puts the mode back afterwards, however the call ends.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "Plataforma/ProcessWide.h"
 #include "Plataforma/Simulada/Localizations.h"
@@ -123,8 +124,19 @@ SimulatedMac::SimulatedMac(Options options)
       machineQueue_(clock_),
       menus_(*this),
       person_(*this),
-      windowList_(*this) {
+      windowList_(*this),
+      files_([this] { return agoraDaPessoa(); }),
+      processes_(clock_, [this] { return agoraDaPessoa(); }) {
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
+    tasks_.setFileSystem(&files_);
+    workspace_.setRunningApplications(&processes_);
+    workspace_.setOpenApplication([this](const std::string& caminho,
+                                         Workspace::OpenConfiguration configuracao,
+                                         std::function<void(std::optional<std::string>)> aoTerminar) {
+        abrirApp(caminho, configuracao, std::move(aoTerminar));
+    });
+    processes_.setQuitApp([this] { quitApp(); });
+    escreverOPacote();
     alerts_.setModalLoop([this](const std::function<void()>& responder) {
         runNested(processo_ ? processo_->run : 0, RunLoopMode::modalPanel, responder);
     });
@@ -183,6 +195,9 @@ void SimulatedMac::launch(std::function<void()> entryPoint) {
     alerts_.setRun(numero);
     runs_.push_back(
         RunRecord{numero, pid, clock_.now(), std::nullopt, RunEnd::running, 0, log_.entries().size()});
+    processes_.add(SimulatedRunningApplications::Kind::app, pid, bundleIdentifier_, agoraDaPessoa());
+    processes_.setAppLoop(&processo_->loop);
+    hotKeys_.beginRun(processo_->loop, bundleIdentifier_);
     entrada_ = entryPoint;
     if (entryPoint) callApp(numero, entryPoint);
 }
@@ -265,6 +280,11 @@ void SimulatedMac::encerrar(Fim fim, int signal) {
     Processo& p = *processo_;
     p.loop.end();
     menus_.dropRun(p.run);
+    processes_.setAppLoop(nullptr);
+    processes_.end(runs_.back().processIdentifier, fim == Fim::crashed
+                                                       ? SimulatedRunningApplications::Ending::forced
+                                                       : SimulatedRunningApplications::Ending::quit);
+    hotKeys_.endRun();
     // Its items leave the bar; their positions stay in its defaults, as a quitting app's do.
     menuBar_.takeOffRun(p.run);
     // Releases what the app kept process-wide (its delegate among them) while the process's areas
@@ -276,7 +296,10 @@ void SimulatedMac::encerrar(Fim fim, int signal) {
     registro.signal = signal;
     processo_.reset();
     encerrando_ = false;
-    if (relancarQuandoAcabar_ && *relancarQuandoAcabar_ == registro.processIdentifier) {
+    if (auto caminho = std::exchange(abrirQuandoAcabar_, std::nullopt)) {
+        relancarQuandoAcabar_.reset();
+        lancarDe(*caminho);
+    } else if (relancarQuandoAcabar_ && *relancarQuandoAcabar_ == registro.processIdentifier) {
         relancarQuandoAcabar_.reset();
         clock_.after(0.2, [this] {
             if (!processo_ && entrada_) launch(entrada_);
@@ -340,7 +363,8 @@ void SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
     for (const auto& app : otherApps_)
         if (app.bundleIdentifier == bundleIdentifier) return;
     otherApps_.push_back(OtherApp{std::move(bundleIdentifier), std::move(name), nextPid_++});
-    workspace_.addRunningApplication(otherApps_.back().bundleIdentifier, otherApps_.back().processIdentifier);
+    processes_.add(SimulatedRunningApplications::Kind::otherApp, otherApps_.back().processIdentifier,
+                   otherApps_.back().bundleIdentifier, agoraDaPessoa());
 }
 
 std::uint64_t SimulatedMac::addStatusItem(OtherStatusItem item) {

@@ -30,11 +30,14 @@
 #include "Plataforma/Simulada/PopplerImageSupport.h"
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 #include "Plataforma/Simulada/SimulatedBackgroundQueue.h"
+#include "Plataforma/Simulada/SimulatedFileSystem.h"
+#include "Plataforma/Simulada/SimulatedHotKeys.h"
 #include "Plataforma/Simulada/SimulatedLog.h"
 #include "Plataforma/Simulada/SimulatedLoginItemService.h"
 #include "Plataforma/Simulada/SimulatedMenuTracking.h"
 #include "Plataforma/Simulada/SimulatedPasteboard.h"
 #include "Plataforma/Simulada/SimulatedPrivacy.h"
+#include "Plataforma/Simulada/SimulatedRunningApplications.h"
 #include "Plataforma/Simulada/SimulatedScreens.h"
 #include "Plataforma/Simulada/SimulatedSharingServices.h"
 #include "Plataforma/Simulada/SimulatedSignals.h"
@@ -73,6 +76,14 @@ struct OtherApp {
     std::string bundleIdentifier;
     std::string name;
     int processIdentifier = 0;
+};
+
+// Another copy of the app, running already: a scripted process of the machine.
+struct OtherCopy {
+    // It quits this long after it is asked to; none when it refuses until it is forced.
+    std::optional<double> quitsAfter = 0.5;
+    // How long before now it started.
+    double startedSecondsAgo = 60;
 };
 
 // A status item of another app (or of the system), already on the bar.
@@ -152,6 +163,8 @@ public:
     SystemCalls& systemCalls() override { return systemCalls_; }
     Tasks& tasks() override { return tasks_; }
     WindowList& windowList() override { return windowList_; }
+    FileManager& fileManager() override { return files_; }
+    HotKeys& hotKeys() override { return hotKeys_; }
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -197,6 +210,19 @@ public:
     std::optional<StatusItemInfo> findItem(std::string_view text) const;
     std::string menuBarText(const MenuBar::Legend& legend = {}) const { return menuBar_.text(legend); }
 
+    // Other copies of the app and the machine's processes as the workspace lists them.
+    int startOtherCopy(OtherCopy copy = {});
+    SimulatedRunningApplications& processes() { return processes_; }
+    // The machine's disk, and a crash report of the app's executable left in the person's
+    // DiagnosticReports folder, dated now unless told (a bug_type other than "309" is another kind of
+    // report). Answers the report's path.
+    SimulatedFileSystem& fileSystem() { return files_; }
+    std::string diagnosticReportsFolder() const;
+    std::string leaveCrashReport(std::optional<Date> modified = std::nullopt,
+                                 const std::string& bugType = "309");
+    // Where the app's bundle is, and the next launch starts from.
+    const std::string& bundlePath() const { return options_.bundlePath; }
+
     // The privacy grants the person gave.
     SimulatedPrivacy& privacyGrants() { return privacy_; }
 
@@ -210,6 +236,7 @@ public:
     SimulatedLoginItemService& loginItemsRecord() { return loginItems_; }
     SimulatedSystemCalls& systemCallsRecord() { return systemCalls_; }
     SimulatedTasks& tasksRecord() { return tasks_; }
+    SimulatedHotKeys& hotKeysRecord() { return hotKeys_; }
     // The running app's update framework; null between runs.
     SimulatedUpdateFramework* updates();
     // Where the update framework reads its feed, for every run from now on.
@@ -242,6 +269,12 @@ private:
     // A click, or performClick, on one of the running app's items.
     bool clicar(BarItem& item, std::optional<Event> event);
     void relancar(int pid, const std::string& caminho);
+    // Launch Services opening an app; the completion hears the answer off the main thread.
+    void abrirApp(const std::string& caminho, Workspace::OpenConfiguration configuracao,
+                  std::function<void(std::optional<std::string>)> aoTerminar);
+    void escreverOPacote();
+    void lancarDe(const std::string& caminho);
+    Date agoraDaPessoa() const { return clock_.now().addingTimeInterval(wallClockOffset_); }
 
     Options options_;
     VirtualClock clock_;
@@ -279,6 +312,14 @@ private:
     int profundidade_ = 0;
     std::optional<std::pair<Fim, int>> fimPendente_;
     bool encerrando_ = false;
+    SimulatedFileSystem files_;
+    SimulatedRunningApplications processes_;
+    SimulatedHotKeys hotKeys_;
+    // The app's Info.plist as its bundle on the disk holds it, to know the app in a copy.
+    Data infoDoApp_;
+    std::string executavel_;
+    // A new instance opened while the app runs starts from here once the run has ended.
+    std::optional<std::string> abrirQuandoAcabar_;
 };
 
 }  // namespace plataforma::simulada

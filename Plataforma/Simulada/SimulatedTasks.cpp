@@ -20,7 +20,19 @@ std::optional<std::string> SimulatedTasks::launch(const std::string& executable,
     lancados_.back().started = true;
     if (auto pedido = relaunchRequest(executable, arguments); pedido && relancar_)
         relancar_(pedido->waitForPid, pedido->bundlePath);
+    if (executable == "/usr/bin/xattr" && arquivos_ && arguments.size() >= 3 &&
+        (arguments[0] == "-d" || arguments[0] == "-dr")) {
+        for (std::size_t i = 2; i < arguments.size(); ++i)
+            arquivos_->removeExtendedAttribute(arguments[i], arguments[1], arguments[0] == "-dr");
+    }
     return std::nullopt;
+}
+
+std::optional<std::string> SimulatedTasks::launchAndWaitUntilExit(const std::string& executable,
+                                                                  const std::vector<std::string>& arguments) {
+    auto erro = launch(executable, arguments);
+    if (!erro) lancados_.back().waitedFor = true;
+    return erro;
 }
 
 std::optional<SimulatedTasks::RelaunchRequest> SimulatedTasks::relaunchRequest(

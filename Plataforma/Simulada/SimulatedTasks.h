@@ -7,7 +7,10 @@
 // exception: the app's relaunch, "/bin/sh" "-c" with a script that waits while `kill -0 <pid>`
 // finds the old process, sleeping between tries, and then runs `/usr/bin/open "$0"` with the
 // bundle's path as the shell's $0. That one is handed to the machine's relaunch hook, which opens
-// the bundle once the old process has ended. Any other script is only recorded.
+// the bundle once the old process has ended. Any other script is only recorded. The other is
+// "/usr/bin/xattr" "-d" or "-dr", an attribute name and paths, each its own argument: it removes the
+// attribute from those entries of the machine's file system (recursively with -r) at once, and
+// exits at once, so a wait for it takes no time (a choice).
 
 #include <functional>
 #include <optional>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Plataforma/Simulada/SimulatedFileSystem.h"
 #include "Plataforma/Tasks.h"
 
 namespace plataforma::simulada {
@@ -27,6 +31,7 @@ public:
         std::string executable;
         std::vector<std::string> arguments;
         bool started = false;
+        bool waitedFor = false;
     };
     struct RelaunchRequest {
         int waitForPid = 0;
@@ -38,6 +43,10 @@ public:
 
     std::optional<std::string> launch(const std::string& executable,
                                       const std::vector<std::string>& arguments) override;
+    std::optional<std::string> launchAndWaitUntilExit(const std::string& executable,
+                                                      const std::vector<std::string>& arguments) override;
+    // Where xattr removes attributes.
+    void setFileSystem(SimulatedFileSystem* fileSystem) { arquivos_ = fileSystem; }
 
     void setRelaunch(Relaunch relaunch) { relancar_ = std::move(relaunch); }
     void addExecutable(std::string path) { executaveis_.insert(std::move(path)); }
@@ -57,6 +66,7 @@ private:
     std::optional<std::string> falha_;
     Relaunch relancar_;
     std::vector<Launch> lancados_;
+    SimulatedFileSystem* arquivos_ = nullptr;
 };
 
 }  // namespace plataforma::simulada

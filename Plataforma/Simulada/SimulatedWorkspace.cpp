@@ -65,16 +65,16 @@ void SimulatedWorkspace::setBundleIdentifier(const std::string& appPath,
     identificadores_[appPath] = std::move(bundleIdentifier);
 }
 
-std::vector<int> SimulatedWorkspace::runningApplicationsWithBundleIdentifier(
+std::vector<std::shared_ptr<RunningApplication>> SimulatedWorkspace::runningApplicationsWithBundleIdentifier(
     const std::string& bundleIdentifier) const {
-    std::vector<int> pids;
-    for (const auto& [identificador, pid] : rodando_)
-        if (identificador == bundleIdentifier) pids.push_back(pid);
-    return pids;
+    if (!processos_) return {};
+    return processos_->withBundleIdentifier(bundleIdentifier);
 }
 
-void SimulatedWorkspace::addRunningApplication(std::string bundleIdentifier, int processIdentifier) {
-    rodando_.emplace_back(std::move(bundleIdentifier), processIdentifier);
+void SimulatedWorkspace::openApplication(const std::string& bundlePath, OpenConfiguration configuration,
+                                         std::function<void(std::optional<std::string>)> completion) {
+    appsAbertos_.push_back({bundlePath, configuration.createsNewApplicationInstance});
+    if (abrirApp_) abrirApp_(bundlePath, configuration, std::move(completion));
 }
 
 }  // namespace plataforma::simulada

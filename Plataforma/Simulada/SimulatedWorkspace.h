@@ -5,8 +5,9 @@
 // showing files. The machine knows a table of default apps by scheme (Mail for "mailto", Safari for
 // "http" and "https", System Settings for its deep links) and the identifiers of those apps; tests
 // change either table. Opening a URL only records it with the app that took it: no app starts.
-// The running apps it knows are the machine's other apps, as the machine adds them; the app under
-// test is not among them.
+// The running apps are the machine's processes (SimulatedRunningApplications): the running app
+// itself, the other apps and other copies of the app. Opening an app is recorded and handed to the
+// machine, which answers the completion off the main thread.
 
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "Plataforma/Simulada/SimulatedRunningApplications.h"
 #include "Plataforma/Workspace.h"
 
 namespace plataforma::simulada {
@@ -37,15 +39,25 @@ public:
     std::optional<std::string> urlForApplicationToOpenURL(const std::string& url) const override;
     std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const override;
     void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) override;
-    std::vector<int> runningApplicationsWithBundleIdentifier(
+    std::vector<std::shared_ptr<RunningApplication>> runningApplicationsWithBundleIdentifier(
         const std::string& bundleIdentifier) const override;
+    void openApplication(const std::string& bundlePath, OpenConfiguration configuration,
+                         std::function<void(std::optional<std::string>)> completion) override;
+
+    struct OpenedApplication {
+        std::string bundlePath;
+        bool newInstance = false;
+    };
+    using OpenApplication = std::function<void(const std::string& bundlePath, OpenConfiguration,
+                                               std::function<void(std::optional<std::string>)>)>;
+    void setOpenApplication(OpenApplication open) { abrirApp_ = std::move(open); }
+    const std::vector<OpenedApplication>& openedApplications() const { return appsAbertos_; }
+    void setRunningApplications(SimulatedRunningApplications* processes) { processos_ = processes; }
 
     // The default app for a scheme (lower case); none leaves the scheme without a handler.
     void setDefaultApplication(const std::string& scheme, std::optional<std::string> appPath);
     // The identifier in the Info.plist of the bundle at a path; none makes it a bundle without one.
     void setBundleIdentifier(const std::string& appPath, std::optional<std::string> bundleIdentifier);
-    // Another app now runs with this identifier and process identifier.
-    void addRunningApplication(std::string bundleIdentifier, int processIdentifier);
 
     const std::vector<OpenedURL>& openedURLs() const { return abertas_; }
     // Each Finder reveal, with the files it selected.
@@ -58,7 +70,9 @@ private:
     std::map<std::string, std::string> padroes_;
     std::map<std::string, std::optional<std::string>> identificadores_;
     std::vector<OpenedURL> abertas_;
-    std::vector<std::pair<std::string, int>> rodando_;
+    SimulatedRunningApplications* processos_ = nullptr;
+    OpenApplication abrirApp_;
+    std::vector<OpenedApplication> appsAbertos_;
     std::vector<std::vector<std::string>> selecoes_;
 };
 

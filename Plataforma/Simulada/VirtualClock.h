@@ -62,6 +62,7 @@ public:
         return scheduledTimer(interval, repeats, std::move(block));
     }
     RunLoopMode currentMode() const override { return RunLoopMode::defaultMode; }
+    void runFor(double seconds) override { advance(seconds); }
 
     // A process's tasks and timers, limited to the modes of the filter.
     void after(double seconds, Task block, ModeFilter filter);

@@ -1,0 +1,83 @@
+#pragma once
+
+// Stands for the Mac's file system as the product touches it, kept in memory: the person's home
+// folder (/Users/pessoa), its Library/Logs/DiagnosticReports, the Trash (~/.Trash), /Applications
+// and the app's own bundle. In memory rather than in a real folder because the app's bundle lives
+// at Mac paths (/Applications, /Volumes/...) that a Linux folder cannot stand for, because every
+// date must be the virtual clock's, and because a FIFO must behave as a Mac's does without ever
+// hanging the test: an open for reading without O_NONBLOCK waits for a writer, and none ever comes,
+// so the machine's hang hook ends the test with a message instead.
+//
+// Entries are folders, regular files, symbolic links, FIFOs and character devices (which read as
+// endless zero bytes, as /dev/zero does); each has a modification date and extended attributes.
+// Folders list their entries in name order (a choice: APFS gives no promised order). A folder may
+// be made read-only: nothing can be created in it or taken out of it.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Plataforma/FileManager.h"
+
+namespace plataforma::simulada {
+
+class SimulatedFileSystem final : public FileManager {
+public:
+    static constexpr auto home = "/Users/pessoa";
+
+    // now() gives the date that new or changed entries take.
+    explicit SimulatedFileSystem(std::function<Date()> now);
+    ~SimulatedFileSystem() override;
+
+    std::string homeDirectory() const override { return home; }
+    std::optional<std::vector<std::string>> contentsOfDirectory(const std::string& path,
+                                                                bool skipsHiddenFiles) const override;
+    std::optional<Date> contentModificationDate(const std::string& path) const override;
+    bool fileExists(const std::string& path) const override;
+    std::optional<std::string> trashItem(const std::string& path) override;
+    std::optional<std::string> copyItem(const std::string& from, const std::string& to) override;
+    std::unique_ptr<FileHandle> openForReading(const std::string& path, bool nonBlocking) override;
+
+    // The machine and tests build the disk. Missing parent folders are made; a date of none is now.
+    void makeDirectory(const std::string& path);
+    void writeFile(const std::string& path, Data contents, std::optional<Date> modified = std::nullopt);
+    void makeSymbolicLink(const std::string& path, std::string target);
+    void makeFIFO(const std::string& path);
+    void makeCharacterDevice(const std::string& path);
+    void setModificationDate(const std::string& path, Date modified);
+    void setReadOnly(const std::string& folder, bool readOnly);
+    void setExtendedAttribute(const std::string& path, const std::string& name, bool recursive);
+    // xattr -d[r]: false when the entry is missing.
+    bool removeExtendedAttribute(const std::string& path, const std::string& name, bool recursive);
+    // The next trash or copy fails with this description.
+    void failNextTrash(std::string description) { falhaDoLixo_ = std::move(description); }
+    void failNextCopy(std::string description) { falhaDaCopia_ = std::move(description); }
+    // Called when the app blocks for ever (a FIFO opened without O_NONBLOCK); aborts by default.
+    void setHang(std::function<void(const std::string& why)> hang) { travar_ = std::move(hang); }
+
+    // What tests look at.
+    std::optional<FileType> typeAt(const std::string& path) const;
+    std::optional<Data> contentsAt(const std::string& path) const;
+    std::vector<std::string> extendedAttributes(const std::string& path) const;
+    // Every path under the folder (itself excluded), in order.
+    std::vector<std::string> listTree(const std::string& folder) const;
+    std::string trashFolder() const { return std::string(home) + "/.Trash"; }
+
+    struct No;
+
+private:
+    No* achar(const std::string& path, bool seguirUltimo) const;
+    No* pai(const std::string& path, std::string& nome, bool criar);
+    No& criar(const std::string& path);
+
+    std::function<Date()> agora_;
+    std::shared_ptr<No> raiz_;
+    std::optional<std::string> falhaDoLixo_;
+    std::optional<std::string> falhaDaCopia_;
+    std::function<void(const std::string&)> travar_;
+};
+
+}  // namespace plataforma::simulada
