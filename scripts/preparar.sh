@@ -9,6 +9,7 @@ set -euo pipefail
 simulador=(
   cmake ninja-build g++ pkg-config   # the build
   libplist-dev                       # property lists of the simulated Mac's storage
+  nlohmann-json3-dev                 # JSON: the header lines of crash reports
   libcairo2-dev libpango1.0-dev      # drawing and text measurement in the simulation
   libpoppler-glib-dev                # PDF images rendered into cairo
   fonts-dejavu-core                  # a font for pango to measure and draw with

@@ -80,6 +80,12 @@ protected:
 
     // What the menu bar shows, left to right.
     std::string barra() const { return mac.menuBarText(quandri_sim::legenda()); }
+    // The arrow shows, whichever way it points: the app is up.
+    bool temASeta() const {
+        return barra().find("››") != std::string::npos || barra().find("‹‹") != std::string::npos;
+    }
+    // The kit's log lines, of every run, in order.
+    std::vector<std::string> diarioDoKit() const { return mac.log().texts("com.velarim.Tessela", "tessela"); }
     // The app's log lines of its latest run, in order.
     std::vector<std::string> diario() const {
         std::vector<std::string> linhas;
