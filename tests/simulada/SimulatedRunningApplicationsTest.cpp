@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/MainThread.h"
+#include "Plataforma/Simulada/SimulatedMac.h"
+
+namespace plataforma::simulada {
+namespace {
+
+class CopiasDoApp : public ::testing::Test {
+protected:
+    CopiasDoApp() : escopo(mac) {
+        mac.launch([] { sharedApplication().run(); });
+        mac.runUntilIdle();
+    }
+    std::vector<std::shared_ptr<RunningApplication>> listar() {
+        return sharedWorkspace().runningApplicationsWithBundleIdentifier(mac.appBundleIdentifier());
+    }
+
+    SimulatedMac mac;
+    PlatformScope escopo;
+};
+
+TEST_F(CopiasDoApp, theListHoldsTheAppItselfAndTheOtherCopiesWithTheirPidsAndLaunchDates) {
+    const int copia = mac.startOtherCopy({.quitsAfter = 1, .startedSecondsAgo = 300});
+    auto lista = listar();
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0]->processIdentifier(), processInfo().processIdentifier());
+    EXPECT_EQ(lista[1]->processIdentifier(), copia);
+    EXPECT_EQ(lista[1]->launchDate(), now().addingTimeInterval(-300));
+    EXPECT_EQ(lista[1]->bundleIdentifier(), mac.appBundleIdentifier());
+}
+
+TEST_F(CopiasDoApp, aQuitIsSeenOnlyOnATurnOfTheAppsLoopAfterIt) {
+    const int copia = mac.startOtherCopy({.quitsAfter = 1});
+    auto outra = listar()[1];
+    ASSERT_TRUE(outra->terminate());
+    // Time passing without the loop running shows nothing.
+    mac.clock().passTimeWithoutRunning(2);
+    EXPECT_FALSE(outra->isTerminated());
+    mac.runUntilIdle();
+    EXPECT_TRUE(mac.processes().find(copia)->ended);
+    EXPECT_TRUE(outra->isTerminated());
+    EXPECT_EQ(listar().size(), 1u);
+}
+
+TEST_F(CopiasDoApp, aCopyThatRefusesGoesOnlyWhenForcedAndOtherAppsNeverGo) {
+    const int copia = mac.startOtherCopy({.quitsAfter = std::nullopt});
+    auto outra = listar()[1];
+    outra->terminate();
+    mac.advance(60);
+    EXPECT_FALSE(outra->isTerminated());
+    ASSERT_TRUE(outra->forceTerminate());
+    mac.runUntilIdle();
+    EXPECT_TRUE(outra->isTerminated());
+    EXPECT_EQ(mac.processes().find(copia)->ending, SimulatedRunningApplications::Ending::forced);
+    EXPECT_FALSE(outra->forceTerminate());
+
+    mac.addApp("com.example.Outro", "Outro");
+    auto app = sharedWorkspace().runningApplicationsWithBundleIdentifier("com.example.Outro")[0];
+    EXPECT_TRUE(app->terminate());
+    EXPECT_FALSE(app->forceTerminate());
+    mac.advance(60);
+    EXPECT_FALSE(app->isTerminated());
+}
+
+TEST_F(CopiasDoApp, theLoopRunForASliceRunsWhatFallsDueInTheDefaultModeFromInsideTheCaller) {
+    std::vector<std::string> ordem;
+    mainRunLoop().async([&] {
+        mainRunLoop().scheduledTimer(0.05, false, [&](Timer&) { ordem.push_back("timer"); });
+        mainRunLoop().runFor(0.1);
+        ordem.push_back("depois");
+    });
+    mac.runUntilIdle();
+    EXPECT_EQ(ordem, (std::vector<std::string>{"timer", "depois"}));
+}
+
+TEST_F(CopiasDoApp, openingAnythingButAnAppAnswersAnErrorOffTheMainThread) {
+    std::optional<std::optional<std::string>> resposta;
+    bool noPrincipal = true;
+    mainRunLoop().async([&] {
+        sharedWorkspace().openApplication("/Applications/Nada.app", {.createsNewApplicationInstance = true},
+                                          [&](std::optional<std::string> erro) {
+                                              resposta = erro;
+                                              noPrincipal = isMainThread();
+                                          });
+    });
+    mac.runUntilIdle();
+    ASSERT_TRUE(resposta);
+    EXPECT_EQ(*resposta, "The application \xE2\x80\x9CNada.app\xE2\x80\x9D can\xE2\x80\x99t be opened.");
+    EXPECT_FALSE(noPrincipal);
+    EXPECT_EQ(mac.runs().size(), 1u);
+}
+
+}  // namespace
+}  // namespace plataforma::simulada
