@@ -80,7 +80,10 @@ public:
         return valor ? valor->number() : std::nullopt;
     }
     void storePositions(std::string_view owner, const std::map<std::string, double>& positions) override {
-        for (const auto& [chave, posicao] : positions) {
+        for (const auto& entrada : positions) {
+            // Named copies: clang 14 cannot capture structured bindings in the lambdas below.
+            const std::string& chave = entrada.first;
+            const double posicao = entrada.second;
             // An item the app removed while it heard of an earlier write has no position to write.
             if (!aindaNaBarra(owner, chave)) continue;
             noDono(
