@@ -12,27 +12,18 @@ namespace {
 
 class Aberto final : public RunningApplication {
 public:
-    Aberto(SimulatedRunningApplications& dono,
-           std::shared_ptr<SimulatedRunningApplications::Registro> registro, std::shared_ptr<bool> terminado,
+    Aberto(std::shared_ptr<SimulatedRunningApplications::Registro> registro, std::shared_ptr<bool> terminado,
            std::function<bool(bool forcar)> pedir)
-        : dono_(dono),
-          registro_(std::move(registro)),
-          terminado_(std::move(terminado)),
-          pedir_(std::move(pedir)) {}
+        : registro_(std::move(registro)), terminado_(std::move(terminado)), pedir_(std::move(pedir)) {}
 
-    int processIdentifier() const override { return pid_(); }
-    std::optional<std::string> bundleIdentifier() const override {
-        return dono_.find(pid_())->bundleIdentifier;
-    }
-    std::optional<Date> launchDate() const override { return dono_.find(pid_())->launched; }
+    int processIdentifier() const override;
+    std::optional<std::string> bundleIdentifier() const override;
+    std::optional<Date> launchDate() const override;
     bool isTerminated() const override { return *terminado_; }
     bool terminate() override { return pedir_(false); }
     bool forceTerminate() override { return pedir_(true); }
 
 private:
-    int pid_() const;
-
-    SimulatedRunningApplications& dono_;
     std::shared_ptr<SimulatedRunningApplications::Registro> registro_;
     std::shared_ptr<bool> terminado_;
     std::function<bool(bool)> pedir_;
@@ -40,7 +31,9 @@ private:
 
 }  // namespace
 
-int Aberto::pid_() const { return registro_->processo.processIdentifier; }
+int Aberto::processIdentifier() const { return registro_->processo.processIdentifier; }
+std::optional<std::string> Aberto::bundleIdentifier() const { return registro_->processo.bundleIdentifier; }
+std::optional<Date> Aberto::launchDate() const { return registro_->processo.launched; }
 
 SimulatedRunningApplications::SimulatedRunningApplications(VirtualClock& clock, std::function<Date()> now)
     : relogio_(clock), agora_(std::move(now)) {}
@@ -103,7 +96,7 @@ std::vector<std::shared_ptr<RunningApplication>> SimulatedRunningApplications::w
                 });
             return true;
         };
-        lista.push_back(std::make_shared<Aberto>(*this, registro, std::move(terminado), std::move(pedir)));
+        lista.push_back(std::make_shared<Aberto>(registro, std::move(terminado), std::move(pedir)));
     }
     return lista;
 }
