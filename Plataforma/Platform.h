@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Plataforma/Accessibility.h"
 #include "Plataforma/Alert.h"
 #include "Plataforma/Application.h"
 #include "Plataforma/Bundle.h"
@@ -56,6 +57,7 @@ public:
     virtual SystemCalls& systemCalls() = 0;
     virtual Tasks& tasks() = 0;
     virtual WindowList& windowList() = 0;
+    virtual Accessibility& accessibility() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -90,6 +92,7 @@ inline LoginItemService& mainAppService() { return Platform::current().mainAppSe
 inline SystemCalls& systemCalls() { return Platform::current().systemCalls(); }
 inline Tasks& tasks() { return Platform::current().tasks(); }
 inline WindowList& windowList() { return Platform::current().windowList(); }
+inline Accessibility& accessibility() { return Platform::current().accessibility(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

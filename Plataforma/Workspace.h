@@ -5,7 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "Plataforma/Application.h"
+
 namespace plataforma {
+
+// A running application as the workspace lists it (NSRunningApplication), read when it was listed.
+struct RunningApplication {
+    int processIdentifier = 0;
+    // Absent for an app whose bundle has none, or a process without a bundle.
+    std::optional<std::string> bundleIdentifier;
+    // The bundle's path ("/Applications/Nuvem.app"); an app extension's ends in ".appex". Absent for
+    // a process without a bundle.
+    std::optional<std::string> bundleURL;
+    ActivationPolicy activationPolicy = ActivationPolicy::regular;
+    std::string localizedName;
+    friend bool operator==(const RunningApplication&, const RunningApplication&) = default;
+};
 
 // The shared workspace: opening URLs, the default application for a URL, the Finder.
 class Workspace {
@@ -19,9 +34,12 @@ public:
     virtual std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const = 0;
     // Opens Finder windows with these files selected.
     virtual void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) = 0;
-    // The process identifiers of the running apps with this bundle identifier
+    // Every running application of the person's session, this one included, in the order the
+    // system gives (runningApplications).
+    virtual std::vector<RunningApplication> runningApplications() const = 0;
+    // The running apps with this bundle identifier, this one included when it has it
     // (NSRunningApplication runningApplicationsWithBundleIdentifier:).
-    virtual std::vector<int> runningApplicationsWithBundleIdentifier(
+    virtual std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(
         const std::string& bundleIdentifier) const = 0;
 };
 

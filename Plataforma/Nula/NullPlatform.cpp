@@ -1,5 +1,6 @@
 #include "Plataforma/Nula/NullPlatform.h"
 
+#include "Plataforma/Nula/NullAccessibility.h"
 #include "Plataforma/Nula/NullAlert.h"
 #include "Plataforma/Nula/NullApplication.h"
 #include "Plataforma/Nula/NullBundle.h"
@@ -50,6 +51,7 @@ struct NullPlatform::Areas {
     NullSystemCalls systemCalls;
     NullTasks tasks;
     NullWindowList windowList;
+    NullAccessibility accessibility;
 };
 
 NullPlatform::NullPlatform() : areas_(std::make_unique<Areas>()) {}
@@ -79,5 +81,6 @@ UpdateFramework& NullPlatform::updateFramework() { return areas_->updates; }
 SystemCalls& NullPlatform::systemCalls() { return areas_->systemCalls; }
 Tasks& NullPlatform::tasks() { return areas_->tasks; }
 WindowList& NullPlatform::windowList() { return areas_->windowList; }
+Accessibility& NullPlatform::accessibility() { return areas_->accessibility; }
 
 }  // namespace plataforma::nula

@@ -47,6 +47,7 @@ public:
     SystemCalls& systemCalls() override;
     Tasks& tasks() override;
     WindowList& windowList() override;
+    Accessibility& accessibility() override;
 
 private:
     struct Areas;

@@ -15,7 +15,11 @@ public:
         return std::nullopt;
     }
     void activateFileViewerSelectingURLs(const std::vector<std::string>&) override {}
-    std::vector<int> runningApplicationsWithBundleIdentifier(const std::string&) const override { return {}; }
+    std::vector<RunningApplication> runningApplications() const override { return {}; }
+    std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(
+        const std::string&) const override {
+        return {};
+    }
 };
 
 // Always empty; writing fails.

@@ -1,5 +1,6 @@
 #include "Plataforma/Simulada/SimulatedMac.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -123,11 +124,13 @@ SimulatedMac::SimulatedMac(Options options)
       machineQueue_(clock_),
       menus_(*this),
       person_(*this),
-      windowList_(*this) {
+      windowList_(*this),
+      accessibility_(clock_, menuBar_, screens_, privacy_, acessivel()) {
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
     alerts_.setModalLoop([this](const std::function<void()>& responder) {
         runNested(processo_ ? processo_->run : 0, RunLoopMode::modalPanel, responder);
     });
+    workspace_.setCurrentApplication([this] { return esteApp(); });
     log_.setEcho(options_.echoLogToStandardError);
     screens_.setScreens({SimulatedScreens::withMenuBar(telaPadrao)});
 }
@@ -336,11 +339,55 @@ void SimulatedMac::setScreens(std::vector<Screen> screens) {
     menuBar_.relayout();
 }
 
-void SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
+int SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
     for (const auto& app : otherApps_)
-        if (app.bundleIdentifier == bundleIdentifier) return;
-    otherApps_.push_back(OtherApp{std::move(bundleIdentifier), std::move(name), nextPid_++});
-    workspace_.addRunningApplication(otherApps_.back().bundleIdentifier, otherApps_.back().processIdentifier);
+        if (app.bundleIdentifier == bundleIdentifier) return app.processIdentifier;
+    std::string caminho = "/Applications/" + name + ".app";
+    return addApp(bundleIdentifier, RunningApplication{0, bundleIdentifier, std::move(caminho),
+                                                       ActivationPolicy::regular, std::move(name)});
+}
+
+int SimulatedMac::addApp(std::string owner, RunningApplication app) {
+    app.processIdentifier = nextPid_++;
+    otherApps_.push_back(OtherApp{std::move(owner), app.localizedName, app.processIdentifier});
+    workspace_.addRunningApplication(std::move(app));
+    return otherApps_.back().processIdentifier;
+}
+
+void SimulatedMac::quitOtherApp(int processIdentifier) {
+    auto app = std::find_if(otherApps_.begin(), otherApps_.end(),
+                            [&](const OtherApp& a) { return a.processIdentifier == processIdentifier; });
+    if (app == otherApps_.end()) return;
+    const std::string dono = app->bundleIdentifier;
+    otherApps_.erase(app);
+    workspace_.removeRunningApplication(processIdentifier);
+    for (const auto& item : menuBar_.items())
+        if (item->run == 0 && item->owner == dono)
+            if (auto deixado = menuBar_.item(item->id)) menuBar_.takeOff(*deixado);
+}
+
+SimulatedAccessibility::Machine SimulatedMac::acessivel() {
+    SimulatedAccessibility::Machine maquina;
+    maquina.reader = [this] { return processo_ ? runs_.back().processIdentifier : 0; };
+    maquina.process = [this](int pid) -> std::optional<AccessibleProcess> {
+        if (processo_ && runs_.back().processIdentifier == pid)
+            return AccessibleProcess{bundleIdentifier_, processo_->run};
+        for (const auto& app : otherApps_)
+            if (app.processIdentifier == pid) return AccessibleProcess{app.bundleIdentifier, 0};
+        return std::nullopt;
+    };
+    maquina.quit = [this](int pid) { quitOtherApp(pid); };
+    return maquina;
+}
+
+std::optional<RunningApplication> SimulatedMac::esteApp() const {
+    if (!processo_) return std::nullopt;
+    const Processo& p = *processo_;
+    std::string nome = p.info.processName();
+    if (auto dado = p.bundle.objectForInfoDictionaryKey("CFBundleName"); dado && dado->text())
+        nome = *dado->text();
+    return RunningApplication{p.info.processIdentifier(), bundleIdentifier_, options_.bundlePath,
+                              p.app.activationPolicy(), std::move(nome)};
 }
 
 std::uint64_t SimulatedMac::addStatusItem(OtherStatusItem item) {

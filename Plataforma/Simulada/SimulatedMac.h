@@ -28,6 +28,7 @@
 #include "Plataforma/Simulada/MenuBar.h"
 #include "Plataforma/Simulada/Person.h"
 #include "Plataforma/Simulada/PopplerImageSupport.h"
+#include "Plataforma/Simulada/SimulatedAccessibility.h"
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 #include "Plataforma/Simulada/SimulatedBackgroundQueue.h"
 #include "Plataforma/Simulada/SimulatedLog.h"
@@ -70,6 +71,8 @@ struct SimulatedMacOptions {
 
 // Another app that runs on the machine, scripted by the test: it has no process of its own here.
 struct OtherApp {
+    // The owner its status items and preferences carry: its bundle identifier, or for an app
+    // without one the name its preferences go by.
     std::string bundleIdentifier;
     std::string name;
     int processIdentifier = 0;
@@ -152,6 +155,8 @@ public:
     SystemCalls& systemCalls() override { return systemCalls_; }
     Tasks& tasks() override { return tasks_; }
     WindowList& windowList() override { return windowList_; }
+    // The apps' Accessibility trees, to script how each app answers and count the round trips.
+    SimulatedAccessibility& accessibility() override { return accessibility_; }
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -188,7 +193,14 @@ public:
 
     // The menu bar and the other apps.
     MenuBar& menuBar() { return menuBar_; }
-    void addApp(std::string bundleIdentifier, std::string name);
+    // Another app starts (once per identifier), a regular app at "/Applications/<name>.app";
+    // answers its process identifier.
+    int addApp(std::string bundleIdentifier, std::string name);
+    // Another app as the workspace lists it: its items are owned by `owner` (its bundle identifier,
+    // or the name its preferences go by when it has none); the process identifier is the machine's.
+    int addApp(std::string owner, RunningApplication app);
+    // That app quits: its items leave the bar, their positions kept, and it leaves the running apps.
+    void quitOtherApp(int processIdentifier);
     const std::vector<OtherApp>& otherApps() const { return otherApps_; }
     std::uint64_t addStatusItem(OtherStatusItem item);
     // Every status item on the bar, left to right, those not laid out yet last.
@@ -242,6 +254,9 @@ private:
     // A click, or performClick, on one of the running app's items.
     bool clicar(BarItem& item, std::optional<Event> event);
     void relancar(int pid, const std::string& caminho);
+    // What Accessibility and the workspace know of the processes.
+    SimulatedAccessibility::Machine acessivel();
+    std::optional<RunningApplication> esteApp() const;
 
     Options options_;
     VirtualClock clock_;
@@ -268,6 +283,7 @@ private:
     SimulatedSystemCalls systemCalls_;
     SimulatedTasks tasks_;
     SimulatedWindowList windowList_;
+    SimulatedAccessibility accessibility_;
     std::optional<std::filesystem::path> feed_;
     // The app's entry point, for relaunches; and a relaunch waiting for its process to end.
     std::function<void()> entrada_;

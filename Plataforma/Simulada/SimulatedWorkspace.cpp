@@ -1,5 +1,6 @@
 #include "Plataforma/Simulada/SimulatedWorkspace.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace plataforma::simulada {
@@ -65,16 +66,30 @@ void SimulatedWorkspace::setBundleIdentifier(const std::string& appPath,
     identificadores_[appPath] = std::move(bundleIdentifier);
 }
 
-std::vector<int> SimulatedWorkspace::runningApplicationsWithBundleIdentifier(
-    const std::string& bundleIdentifier) const {
-    std::vector<int> pids;
-    for (const auto& [identificador, pid] : rodando_)
-        if (identificador == bundleIdentifier) pids.push_back(pid);
-    return pids;
+std::vector<RunningApplication> SimulatedWorkspace::runningApplications() const {
+    auto lista = rodando_;
+    if (atual_)
+        if (auto app = atual_()) lista.push_back(std::move(*app));
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const RunningApplication& a, const RunningApplication& b) {
+                         return a.processIdentifier < b.processIdentifier;
+                     });
+    return lista;
 }
 
-void SimulatedWorkspace::addRunningApplication(std::string bundleIdentifier, int processIdentifier) {
-    rodando_.emplace_back(std::move(bundleIdentifier), processIdentifier);
+std::vector<RunningApplication> SimulatedWorkspace::runningApplicationsWithBundleIdentifier(
+    const std::string& bundleIdentifier) const {
+    std::vector<RunningApplication> lista;
+    for (auto& app : runningApplications())
+        if (app.bundleIdentifier == bundleIdentifier) lista.push_back(std::move(app));
+    return lista;
+}
+
+void SimulatedWorkspace::addRunningApplication(RunningApplication app) { rodando_.push_back(std::move(app)); }
+
+void SimulatedWorkspace::removeRunningApplication(int processIdentifier) {
+    std::erase_if(rodando_,
+                  [&](const RunningApplication& app) { return app.processIdentifier == processIdentifier; });
 }
 
 }  // namespace plataforma::simulada

@@ -5,9 +5,11 @@
 // showing files. The machine knows a table of default apps by scheme (Mail for "mailto", Safari for
 // "http" and "https", System Settings for its deep links) and the identifiers of those apps; tests
 // change either table. Opening a URL only records it with the app that took it: no app starts.
-// The running apps it knows are the machine's other apps, as the machine adds them; the app under
-// test is not among them.
+// The running apps are the machine's other apps, as the machine adds them (and removes them when
+// they quit), and the app under test while it runs, in the order of their process identifiers, the
+// order they were launched in.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,15 +39,22 @@ public:
     std::optional<std::string> urlForApplicationToOpenURL(const std::string& url) const override;
     std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const override;
     void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) override;
-    std::vector<int> runningApplicationsWithBundleIdentifier(
+    std::vector<RunningApplication> runningApplications() const override;
+    std::vector<RunningApplication> runningApplicationsWithBundleIdentifier(
         const std::string& bundleIdentifier) const override;
 
     // The default app for a scheme (lower case); none leaves the scheme without a handler.
     void setDefaultApplication(const std::string& scheme, std::optional<std::string> appPath);
     // The identifier in the Info.plist of the bundle at a path; none makes it a bundle without one.
     void setBundleIdentifier(const std::string& appPath, std::optional<std::string> bundleIdentifier);
-    // Another app now runs with this identifier and process identifier.
-    void addRunningApplication(std::string bundleIdentifier, int processIdentifier);
+    // Another app now runs.
+    void addRunningApplication(RunningApplication app);
+    // That app has quit.
+    void removeRunningApplication(int processIdentifier);
+    // How the app under test shows while it runs; absent between runs.
+    void setCurrentApplication(std::function<std::optional<RunningApplication>()> app) {
+        atual_ = std::move(app);
+    }
 
     const std::vector<OpenedURL>& openedURLs() const { return abertas_; }
     // Each Finder reveal, with the files it selected.
@@ -58,7 +67,8 @@ private:
     std::map<std::string, std::string> padroes_;
     std::map<std::string, std::optional<std::string>> identificadores_;
     std::vector<OpenedURL> abertas_;
-    std::vector<std::pair<std::string, int>> rodando_;
+    std::vector<RunningApplication> rodando_;
+    std::function<std::optional<RunningApplication>()> atual_;
     std::vector<std::vector<std::string>> selecoes_;
 };
 
