@@ -82,7 +82,7 @@ AXError SimulatedAccessibility::viagem(const Elemento& elemento) {
     const AppAccessibility comum;
     const AppAccessibility& app = roteiro == apps_.end() ? comum : roteiro->second;
     if (app.refusal) return *app.refusal;
-    const double espera = estados_[elemento.pid].travado ? AppAccessibility::neverAnswers : app.answerTime;
+    const double espera = travados_.contains(elemento.pid) ? AppAccessibility::neverAnswers : app.answerTime;
     if (espera >= elemento.timeout) {
         clock_.passTimeWithoutRunning(elemento.timeout);
         return AXError::cannotComplete;
@@ -97,11 +97,12 @@ AXError SimulatedAccessibility::viagem(const Elemento& elemento) {
 void SimulatedAccessibility::respondeu(int pid) {
     auto roteiro = apps_.find(pid);
     if (roteiro == apps_.end() || !roteiro->second.afterReads) return;
-    auto& estado = estados_[pid];
-    const auto depois = *roteiro->second.afterReads;
-    if (++estado.respondidas != depois.reads) return;
-    if (depois.then == AppAccessibility::Then::hangs) {
-        estado.travado = true;
+    auto& depois = *roteiro->second.afterReads;
+    if (--depois.reads > 0) return;
+    const auto entao = depois.then;
+    roteiro->second.afterReads.reset();
+    if (entao == AppAccessibility::Then::hangs) {
+        travados_.insert(pid);
     } else if (machine_.quit) {
         machine_.quit(pid);
     }

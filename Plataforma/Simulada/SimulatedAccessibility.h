@@ -22,6 +22,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct AppAccessibility {
     static constexpr double neverAnswers = std::numeric_limits<double>::infinity();
     // What the app does once it has answered some reads.
     enum class Then { quits, hangs };
+    // Counted from when it is scripted.
     struct AfterReads {
         int reads = 0;
         Then then = Then::quits;
@@ -101,10 +103,6 @@ public:
 
 private:
     class Elemento;
-    struct Estado {
-        int respondidas = 0;
-        bool travado = false;
-    };
 
     // The call's own error, after the time the app took; success when the element can answer.
     AXError viagem(const Elemento& elemento);
@@ -121,7 +119,7 @@ private:
     Machine machine_;
     std::map<int, AppAccessibility> apps_;
     std::map<std::uint64_t, ItemAccessibility> itens_;
-    std::map<int, Estado> estados_;
+    std::set<int> travados_;
     std::map<int, long> porLeitor_;
     std::map<int, long> porApp_;
 };
