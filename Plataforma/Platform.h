@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Plataforma/Accessibility.h"
 #include "Plataforma/Alert.h"
 #include "Plataforma/Application.h"
 #include "Plataforma/Bundle.h"
@@ -60,6 +61,7 @@ public:
     virtual WindowList& windowList() = 0;
     virtual FileManager& fileManager() = 0;
     virtual HotKeys& hotKeys() = 0;
+    virtual Accessibility& accessibility() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -96,6 +98,7 @@ inline Tasks& tasks() { return Platform::current().tasks(); }
 inline WindowList& windowList() { return Platform::current().windowList(); }
 inline FileManager& defaultFileManager() { return Platform::current().fileManager(); }
 inline HotKeys& hotKeys() { return Platform::current().hotKeys(); }
+inline Accessibility& accessibility() { return Platform::current().accessibility(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

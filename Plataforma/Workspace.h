@@ -22,6 +22,9 @@ public:
     virtual std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const = 0;
     // Opens Finder windows with these files selected.
     virtual void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) = 0;
+    // Every running application of the person's session, the calling process included, in the
+    // order the system gives (runningApplications).
+    virtual std::vector<std::shared_ptr<RunningApplication>> runningApplications() const = 0;
     // The running apps with this bundle identifier, the calling process among them when it is one
     // (NSRunningApplication runningApplicationsWithBundleIdentifier:).
     virtual std::vector<std::shared_ptr<RunningApplication>> runningApplicationsWithBundleIdentifier(

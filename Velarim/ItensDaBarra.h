@@ -1,17 +1,76 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "Plataforma/Accessibility.h"
+#include "Plataforma/Platform.h"
 #include "Plataforma/Valores/Geometry.h"
+#include "Plataforma/Workspace.h"
 
-namespace velarim::ItensDaBarra {
+namespace velarim {
 
-// Writes the menu-bar diagnostics to the log. Reading the bar through Accessibility arrives with
-// the item-discovery issue; until then there is nothing to write.
-void anotarNoDiario();
+// One status item of some app, as Accessibility showed it when it was read. Copies share the
+// element and the app.
+struct ItemDaBarra {
+    plataforma::AXUIElementRef elemento;
+    std::shared_ptr<plataforma::RunningApplication> app;
+    // Its "AXTitle", else its "AXDescription", else empty.
+    std::string titulo;
+    // In the Accessibility space: origin at the top left of the first screen, y down.
+    plataforma::Rect quadro;
+    std::string identificador;
+    // The "AXIdentifier" of its first child, when it has one.
+    std::optional<std::string> extra;
+    // Its index among its app's items, skipped ones counted.
+    long ordem = 0;
 
-// The frame of the app's own first status item as Accessibility reports it; absent until item
-// discovery exists.
+    // The app's bundle identifier (else its process identifier), "#", the title, "#", the index:
+    // stable while the app keeps its items in the same order and titles.
+    std::string chave() const;
+};
+
+// Every app's status items, read afresh through Accessibility on every call, on the main thread.
+namespace ItensDaBarra {
+
+// Background-only agents whose items are read all the same.
+inline constexpr std::array<std::string_view, 4> agentesDaBarra = {
+    "com.apple.MenuBarAgent", "com.apple.TextInputMenuAgent", "com.apple.controlcenter",
+    "com.apple.systemuiserver"};
+
+// What one read of another app may cost the main thread at most.
+inline constexpr float esperaPorLeitura = 0.2f;
+
+// The apps that did not answer in the latest todos(): bundle identifier (or "?") and the error
+// code, as "com.exemplo.app(-25204)".
+std::vector<std::string>& semResposta();
+
+// Every item of every app, this app's own included, left to right; items with equal left edges
+// keep the order of the running apps and of their children. Empty without Accessibility.
+std::vector<ItemDaBarra> todos();
+
+// Other apps' items that lie wholly left of the divider, left to right; none without a divider.
+std::vector<ItemDaBarra> escondidos(std::optional<plataforma::CGFloat> barrinhaX);
+
+// The frame of this app's first status item as Accessibility reports it.
 std::optional<plataforma::Rect> meuIcone();
 
-}  // namespace velarim::ItensDaBarra
+// Writes what Accessibility sees of the bar to the log.
+void anotarNoDiario();
+
+// One attribute, when it reads and is of that kind: an element, a list of elements, a point or a
+// size.
+template <typename T>
+std::optional<T> valor(const plataforma::AXUIElement& elemento, std::string_view atributo) {
+    auto lido = plataforma::accessibility().copyAttributeValue(elemento, atributo);
+    if (const T* v = lido.as<T>()) return *v;
+    return std::nullopt;
+}
+
+}  // namespace ItensDaBarra
+
+}  // namespace velarim

@@ -1,5 +1,6 @@
 #include "Plataforma/Nula/NullPlatform.h"
 
+#include "Plataforma/Nula/NullAccessibility.h"
 #include "Plataforma/Nula/NullAlert.h"
 #include "Plataforma/Nula/NullApplication.h"
 #include "Plataforma/Nula/NullBundle.h"
@@ -54,6 +55,7 @@ struct NullPlatform::Areas {
     NullWindowList windowList;
     NullFileManager files;
     NullHotKeys hotKeys;
+    NullAccessibility accessibility;
 };
 
 NullPlatform::NullPlatform() : areas_(std::make_unique<Areas>()) {}
@@ -85,5 +87,6 @@ Tasks& NullPlatform::tasks() { return areas_->tasks; }
 WindowList& NullPlatform::windowList() { return areas_->windowList; }
 FileManager& NullPlatform::fileManager() { return areas_->files; }
 HotKeys& NullPlatform::hotKeys() { return areas_->hotKeys; }
+Accessibility& NullPlatform::accessibility() { return areas_->accessibility; }
 
 }  // namespace plataforma::nula

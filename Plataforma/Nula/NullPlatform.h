@@ -49,6 +49,7 @@ public:
     WindowList& windowList() override;
     FileManager& fileManager() override;
     HotKeys& hotKeys() override;
+    Accessibility& accessibility() override;
 
 private:
     struct Areas;

@@ -15,6 +15,7 @@ public:
         return std::nullopt;
     }
     void activateFileViewerSelectingURLs(const std::vector<std::string>&) override {}
+    std::vector<std::shared_ptr<RunningApplication>> runningApplications() const override { return {}; }
     std::vector<std::shared_ptr<RunningApplication>> runningApplicationsWithBundleIdentifier(
         const std::string&) const override {
         return {};

@@ -46,6 +46,59 @@ constexpr Rect laptop = Rect::make(0, 0, 1440, 900);
 constexpr Rect laptopComNotch = Rect::make(0, 0, 1352, 878);
 constexpr CGFloat larguraDoNotch = 180;
 
+// The system's agents that show items, or may: background-only but Spotlight. They run before any
+// app of the person's.
+struct Agente {
+    std::string_view id;
+    std::string_view nome;
+    std::string_view caminho;
+    ActivationPolicy politica;
+};
+
+constexpr auto agentes = std::array{
+    Agente{"com.apple.controlcenter", "Central de Controle", "/System/Library/CoreServices/ControlCenter.app",
+           ActivationPolicy::prohibited},
+    Agente{"com.apple.systemuiserver", "SystemUIServer", "/System/Library/CoreServices/SystemUIServer.app",
+           ActivationPolicy::prohibited},
+    Agente{"com.apple.TextInputMenuAgent", "TextInputMenuAgent",
+           "/System/Library/CoreServices/TextInputMenuAgent.app", ActivationPolicy::prohibited},
+    Agente{"com.apple.MenuBarAgent", "MenuBarAgent", "/System/Library/CoreServices/MenuBarAgent.app",
+           ActivationPolicy::prohibited},
+    Agente{"com.apple.Spotlight", "Spotlight", "/System/Library/CoreServices/Spotlight.app",
+           ActivationPolicy::accessory},
+};
+
+// The system's items carry their name in the description, not the title, and name their menu
+// extra in their first child's identifier.
+struct Extra {
+    std::string_view item;
+    std::string_view identificador;
+};
+
+constexpr auto extras = std::array{
+    Extra{"Central", "com.apple.menuextra.controlcenter"},
+    Extra{"Bateria", "com.apple.menuextra.battery"},
+    Extra{"Wi-Fi", "com.apple.menuextra.wifi"},
+    Extra{"Spotlight", "com.apple.menuextra.spotlight"},
+};
+
+void iniciarAgentes(SimulatedMac& mac) {
+    for (const auto& agente : agentes)
+        mac.addApp(std::string(agente.id),
+                   ProcessDescription{std::string(agente.id), std::string(agente.caminho), agente.politica,
+                                      std::string(agente.nome)});
+}
+
+void descreverExtras(SimulatedMac& mac) {
+    for (const auto& extra : extras) {
+        auto item = mac.findItem(extra.item);
+        if (!item) continue;
+        auto& acessivel = mac.accessibility().item(item->id);
+        acessivel.answers["AXTitle"] = AXAttributeResult::failed(AXError::noValue);
+        acessivel.children = {std::string(extra.identificador)};
+    }
+}
+
 }  // namespace
 
 void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options) {
@@ -56,6 +109,7 @@ void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options) {
         telas.push_back(
             SimulatedScreens::withMenuBar(Rect::make(principal.maxX(), principal.maxY() - 1080, 1920, 1080)));
     mac.setScreens(std::move(telas));
+    iniciarAgentes(mac);
 
     mac.addApp("com.apple.finder", "Finder");
     mac.menuBar().setFrontmostApp(
@@ -89,6 +143,7 @@ void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options) {
                                           autosave, guardada, std::string(icone->title),
                                           icone == &sistema.front()});
     }
+    descreverExtras(mac);
 }
 
 }  // namespace plataforma::simulada

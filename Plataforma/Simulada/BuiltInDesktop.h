@@ -8,7 +8,10 @@
 // Central (Control Center, pinned next to the clock) and the clock. The stored positions are the
 // distances the system itself would write for that layout, so a Command-drag rewrites them
 // unchanged. The items arrive system first, then the apps in alphabetical order, as they started
-// at login, which is not their order on the bar.
+// at login, which is not their order on the bar. The system's agents run before them (Control
+// Center, SystemUIServer, the text-input and menu-bar agents, background-only; Spotlight); the
+// system's items name themselves in their Accessibility description and their menu extra in their
+// first child's identifier.
 //
 // The notched laptop instead is a 1352 × 878 built-in screen (a 14-inch laptop at its larger-text
 // setting) with a 180-point notch in the middle of its top edge: everything still fits right of

@@ -128,6 +128,7 @@ SimulatedMac::SimulatedMac(Options options)
       menus_(*this),
       person_(*this),
       windowList_(*this),
+      accessibility_(clock_, menuBar_, screens_, privacy_, acessivel()),
       files_([this] { return agoraDaPessoa(); }),
       processes_(clock_, [this] { return agoraDaPessoa(); }) {
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
@@ -198,7 +199,15 @@ void SimulatedMac::launch(std::function<void()> entryPoint) {
     alerts_.setRun(numero);
     runs_.push_back(
         RunRecord{numero, pid, clock_.now(), std::nullopt, RunEnd::running, 0, log_.entries().size()});
-    processes_.add(SimulatedRunningApplications::Kind::app, pid, bundleIdentifier_, agoraDaPessoa());
+    SimulatedRunningApplications::Process esteProcesso;
+    esteProcesso.kind = SimulatedRunningApplications::Kind::app;
+    esteProcesso.processIdentifier = pid;
+    esteProcesso.description = {bundleIdentifier_, options_.bundlePath, ActivationPolicy::regular,
+                                nomeDoApp_};
+    esteProcesso.owner = bundleIdentifier_;
+    esteProcesso.run = numero;
+    esteProcesso.launched = agoraDaPessoa();
+    processes_.add(std::move(esteProcesso), [this] { return processo_->app.activationPolicy(); });
     processes_.setAppLoop(&processo_->loop);
     hotKeys_.beginRun(processo_->loop, bundleIdentifier_);
     entrada_ = entryPoint;
@@ -362,12 +371,55 @@ void SimulatedMac::setScreens(std::vector<Screen> screens) {
     menuBar_.relayout();
 }
 
-void SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
-    for (const auto& app : otherApps_)
-        if (app.bundleIdentifier == bundleIdentifier) return;
-    otherApps_.push_back(OtherApp{std::move(bundleIdentifier), std::move(name), nextPid_++});
-    processes_.add(SimulatedRunningApplications::Kind::otherApp, otherApps_.back().processIdentifier,
-                   otherApps_.back().bundleIdentifier, agoraDaPessoa());
+int SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
+    for (const auto& app : otherApps())
+        if (app.owner == bundleIdentifier) return app.processIdentifier;
+    std::string caminho = "/Applications/" + name + ".app";
+    return addApp(bundleIdentifier, ProcessDescription{bundleIdentifier, std::move(caminho),
+                                                       ActivationPolicy::regular, std::move(name)});
+}
+
+int SimulatedMac::addApp(std::string owner, ProcessDescription app) {
+    const int pid = nextPid_++;
+    SimulatedRunningApplications::Process outro;
+    outro.processIdentifier = pid;
+    outro.description = std::move(app);
+    outro.owner = std::move(owner);
+    outro.launched = agoraDaPessoa();
+    processes_.add(std::move(outro));
+    return pid;
+}
+
+std::vector<SimulatedRunningApplications::Process> SimulatedMac::otherApps() const {
+    auto lista = processes_.all();
+    std::erase_if(lista, [](const SimulatedRunningApplications::Process& p) {
+        return p.kind != SimulatedRunningApplications::Kind::otherApp || p.ended;
+    });
+    return lista;
+}
+
+void SimulatedMac::quitOtherApp(int processIdentifier) {
+    const auto* app = processes_.findRunning(processIdentifier);
+    if (!app || app->kind == SimulatedRunningApplications::Kind::app) return;
+    const std::string dono = app->owner;
+    const bool temItens = app->kind == SimulatedRunningApplications::Kind::otherApp;
+    processes_.end(processIdentifier, SimulatedRunningApplications::Ending::quit);
+    if (!temItens) return;
+    for (const auto& item : menuBar_.items())
+        if (item->run == 0 && item->owner == dono)
+            if (auto deixado = menuBar_.item(item->id)) menuBar_.takeOff(*deixado);
+}
+
+SimulatedAccessibility::Machine SimulatedMac::acessivel() {
+    SimulatedAccessibility::Machine maquina;
+    maquina.reader = [this] { return processo_ ? runs_.back().processIdentifier : 0; };
+    maquina.process = [this](int pid) -> std::optional<AccessibleProcess> {
+        const auto* processo = processes_.findRunning(pid);
+        if (!processo) return std::nullopt;
+        return AccessibleProcess{processo->owner, processo->run};
+    };
+    maquina.quit = [this](int pid) { quitOtherApp(pid); };
+    return maquina;
 }
 
 std::uint64_t SimulatedMac::addStatusItem(OtherStatusItem item) {

@@ -28,6 +28,7 @@
 #include "Plataforma/Simulada/MenuBar.h"
 #include "Plataforma/Simulada/Person.h"
 #include "Plataforma/Simulada/PopplerImageSupport.h"
+#include "Plataforma/Simulada/SimulatedAccessibility.h"
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 #include "Plataforma/Simulada/SimulatedBackgroundQueue.h"
 #include "Plataforma/Simulada/SimulatedFileSystem.h"
@@ -69,13 +70,6 @@ struct SimulatedMacOptions {
     // The environment each run of the app starts with.
     std::map<std::string, std::string> environment;
     Date start = VirtualClock::defaultStart;
-};
-
-// Another app that runs on the machine, scripted by the test: it has no process of its own here.
-struct OtherApp {
-    std::string bundleIdentifier;
-    std::string name;
-    int processIdentifier = 0;
 };
 
 // Another copy of the app, running already: a scripted process of the machine.
@@ -165,6 +159,8 @@ public:
     WindowList& windowList() override { return windowList_; }
     FileManager& fileManager() override { return files_; }
     HotKeys& hotKeys() override { return hotKeys_; }
+    // The apps' Accessibility trees, to script how each app answers and count the round trips.
+    SimulatedAccessibility& accessibility() override { return accessibility_; }
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -201,8 +197,17 @@ public:
 
     // The menu bar and the other apps.
     MenuBar& menuBar() { return menuBar_; }
-    void addApp(std::string bundleIdentifier, std::string name);
-    const std::vector<OtherApp>& otherApps() const { return otherApps_; }
+    // Another app starts (once per identifier), a regular app at "/Applications/<name>.app";
+    // answers its process identifier. Other apps are scripted: they have no process of their own.
+    int addApp(std::string bundleIdentifier, std::string name);
+    // Another app as the workspace lists it: its items are owned by `owner` (its bundle identifier,
+    // or the name its preferences go by when it has none); the process identifier is the machine's.
+    int addApp(std::string owner, ProcessDescription app);
+    // That process quits: another app's items leave the bar, their positions kept, and it leaves the
+    // running apps. The app under test quits only through its own ways of ending.
+    void quitOtherApp(int processIdentifier);
+    // The other apps still running, in the order they started.
+    std::vector<SimulatedRunningApplications::Process> otherApps() const;
     std::uint64_t addStatusItem(OtherStatusItem item);
     // Every status item on the bar, left to right, those not laid out yet last.
     std::vector<StatusItemInfo> statusItems() const;
@@ -210,7 +215,8 @@ public:
     std::optional<StatusItemInfo> findItem(std::string_view text) const;
     std::string menuBarText(const MenuBar::Legend& legend = {}) const { return menuBar_.text(legend); }
 
-    // Other copies of the app and the machine's processes as the workspace lists them.
+    // Other copies of the app, and the machine's processes as the workspace and Accessibility see
+    // them.
     int startOtherCopy(OtherCopy copy = {});
     SimulatedRunningApplications& processes() { return processes_; }
     // The machine's disk, and a crash report of the app's executable left in the person's
@@ -275,6 +281,8 @@ private:
     void escreverOPacote();
     void lancarDe(const std::string& caminho);
     Date agoraDaPessoa() const { return clock_.now().addingTimeInterval(wallClockOffset_); }
+    // What Accessibility knows of the processes.
+    SimulatedAccessibility::Machine acessivel();
 
     Options options_;
     VirtualClock clock_;
@@ -301,11 +309,11 @@ private:
     SimulatedSystemCalls systemCalls_;
     SimulatedTasks tasks_;
     SimulatedWindowList windowList_;
+    SimulatedAccessibility accessibility_;
     std::optional<std::filesystem::path> feed_;
     // The app's entry point, for relaunches; and a relaunch waiting for its process to end.
     std::function<void()> entrada_;
     std::optional<int> relancarQuandoAcabar_;
-    std::vector<OtherApp> otherApps_;
     std::vector<RunRecord> runs_;
     std::unique_ptr<Processo> processo_;
     int nextPid_ = 501;
@@ -318,6 +326,8 @@ private:
     // The app's Info.plist as its bundle on the disk holds it, to know the app in a copy.
     Data infoDoApp_;
     std::string executavel_;
+    // The name the app's processes go by (its CFBundleName).
+    std::string nomeDoApp_;
     // A new instance opened while the app runs starts from here once the run has ended.
     std::optional<std::string> abrirQuandoAcabar_;
 };

@@ -28,6 +28,9 @@ void SimulatedMac::escreverOPacote() {
     SimulatedBundle pacote(options_.bundlePath, log_, options_.systemLanguages, options_.resources);
     if (auto nome = pacote.objectForInfoDictionaryKey("CFBundleExecutable"); nome && nome->text())
         executavel_ = *nome->text();
+    nomeDoApp_ = executavel_;
+    if (auto nome = pacote.objectForInfoDictionaryKey("CFBundleName"); nome && nome->text())
+        nomeDoApp_ = *nome->text();
     infoDoApp_ = readRegularFile(options_.resources / "Info.plist").value_or(Data());
     const auto& caminho = options_.bundlePath;
     files_.writeFile(caminho + "/Contents/Info.plist", infoDoApp_);
@@ -41,8 +44,15 @@ void SimulatedMac::escreverOPacote() {
 
 int SimulatedMac::startOtherCopy(OtherCopy copy) {
     const int pid = nextPid_++;
-    processes_.add(SimulatedRunningApplications::Kind::copy, pid, bundleIdentifier_,
-                   agoraDaPessoa().addingTimeInterval(-copy.startedSecondsAgo), copy.quitsAfter);
+    SimulatedRunningApplications::Process copia;
+    copia.kind = SimulatedRunningApplications::Kind::copy;
+    copia.processIdentifier = pid;
+    // An agent, as the app itself becomes once it starts.
+    copia.description = {bundleIdentifier_, options_.bundlePath, ActivationPolicy::accessory, nomeDoApp_};
+    copia.owner = bundleIdentifier_;
+    copia.launched = agoraDaPessoa().addingTimeInterval(-copy.startedSecondsAgo);
+    copia.quitsAfter = copy.quitsAfter;
+    processes_.add(std::move(copia));
     return pid;
 }
 

@@ -1,9 +1,13 @@
 #include "Plataforma/Simulada/SimulatedRunningApplications.h"
 
+#include <algorithm>
+
 namespace plataforma::simulada {
 
 struct SimulatedRunningApplications::Registro {
     Process processo;
+    // The app under test's own policy while it runs.
+    std::function<ActivationPolicy()> politicaViva;
     // The flags of the handles given out, set on the app's loop once the process has ended.
     std::vector<std::weak_ptr<bool>> vistos;
 };
@@ -18,6 +22,9 @@ public:
 
     int processIdentifier() const override;
     std::optional<std::string> bundleIdentifier() const override;
+    std::optional<std::string> bundleURL() const override;
+    ActivationPolicy activationPolicy() const override;
+    std::string localizedName() const override;
     std::optional<Date> launchDate() const override;
     bool isTerminated() const override { return *terminado_; }
     bool terminate() override { return pedir_(false); }
@@ -32,7 +39,15 @@ private:
 }  // namespace
 
 int Aberto::processIdentifier() const { return registro_->processo.processIdentifier; }
-std::optional<std::string> Aberto::bundleIdentifier() const { return registro_->processo.bundleIdentifier; }
+std::optional<std::string> Aberto::bundleIdentifier() const {
+    return registro_->processo.description.bundleIdentifier;
+}
+std::optional<std::string> Aberto::bundleURL() const { return registro_->processo.description.bundleURL; }
+ActivationPolicy Aberto::activationPolicy() const {
+    if (registro_->politicaViva) return registro_->politicaViva();
+    return registro_->processo.description.activationPolicy;
+}
+std::string Aberto::localizedName() const { return registro_->processo.description.localizedName; }
 std::optional<Date> Aberto::launchDate() const { return registro_->processo.launched; }
 
 SimulatedRunningApplications::SimulatedRunningApplications(VirtualClock& clock, std::function<Date()> now)
@@ -40,15 +55,14 @@ SimulatedRunningApplications::SimulatedRunningApplications(VirtualClock& clock, 
 
 SimulatedRunningApplications::~SimulatedRunningApplications() = default;
 
-void SimulatedRunningApplications::add(Kind kind, int processIdentifier, std::string bundleIdentifier,
-                                       Date launched, std::optional<double> quitsAfter) {
+void SimulatedRunningApplications::add(Process process, std::function<ActivationPolicy()> livePolicy) {
     auto registro = std::make_shared<Registro>();
-    registro->processo.kind = kind;
-    registro->processo.processIdentifier = processIdentifier;
-    registro->processo.bundleIdentifier = std::move(bundleIdentifier);
-    registro->processo.launched = launched;
-    registro->processo.quitsAfter = quitsAfter;
-    processos_.push_back(std::move(registro));
+    registro->processo = std::move(process);
+    registro->politicaViva = std::move(livePolicy);
+    const int pid = registro->processo.processIdentifier;
+    auto depois = std::find_if(processos_.begin(), processos_.end(),
+                               [pid](const auto& outro) { return outro->processo.processIdentifier > pid; });
+    processos_.insert(depois, std::move(registro));
 }
 
 void SimulatedRunningApplications::end(int processIdentifier, Ending how) {
@@ -60,6 +74,11 @@ void SimulatedRunningApplications::end(int processIdentifier, Ending how) {
 void SimulatedRunningApplications::acabar(Registro& registro, Ending como) {
     registro.processo.ended = agora_();
     registro.processo.ending = como;
+    // The policy it ended with stays readable once its application is gone.
+    if (registro.politicaViva) {
+        registro.processo.description.activationPolicy = registro.politicaViva();
+        registro.politicaViva = nullptr;
+    }
     for (auto& fraco : registro.vistos) {
         auto visto = fraco.lock();
         if (visto && loopDoApp_) loopDoApp_->async([visto] { *visto = true; });
@@ -67,37 +86,48 @@ void SimulatedRunningApplications::acabar(Registro& registro, Ending como) {
     registro.vistos.clear();
 }
 
+std::shared_ptr<RunningApplication> SimulatedRunningApplications::aberto(
+    const std::shared_ptr<Registro>& registro) {
+    auto terminado = std::make_shared<bool>(false);
+    registro->vistos.push_back(terminado);
+    std::weak_ptr<Registro> fraco = registro;
+    auto pedir = [this, fraco](bool forcar) {
+        auto r = fraco.lock();
+        if (!r || r->processo.ended) return false;
+        Process& p = r->processo;
+        if (p.kind == Kind::app) {
+            // Its own handle: the request reaches the app on a later turn, as an Apple event.
+            if (sairDoApp_) relogio_.after(0, sairDoApp_);
+            return true;
+        }
+        if (p.kind == Kind::otherApp) return !forcar;
+        if (forcar) {
+            acabar(*r, Ending::forced);
+            return true;
+        }
+        p.askedToQuit.push_back(agora_());
+        if (p.quitsAfter)
+            relogio_.after(*p.quitsAfter, [this, fraco] {
+                if (auto vivo = fraco.lock(); vivo && !vivo->processo.ended) acabar(*vivo, Ending::quit);
+            });
+        return true;
+    };
+    return std::make_shared<Aberto>(registro, std::move(terminado), std::move(pedir));
+}
+
+std::vector<std::shared_ptr<RunningApplication>> SimulatedRunningApplications::running() {
+    std::vector<std::shared_ptr<RunningApplication>> lista;
+    for (auto& registro : processos_)
+        if (!registro->processo.ended) lista.push_back(aberto(registro));
+    return lista;
+}
+
 std::vector<std::shared_ptr<RunningApplication>> SimulatedRunningApplications::withBundleIdentifier(
     const std::string& bundleIdentifier) {
     std::vector<std::shared_ptr<RunningApplication>> lista;
-    for (auto& registro : processos_) {
-        if (registro->processo.ended || registro->processo.bundleIdentifier != bundleIdentifier) continue;
-        auto terminado = std::make_shared<bool>(false);
-        registro->vistos.push_back(terminado);
-        std::weak_ptr<Registro> fraco = registro;
-        auto pedir = [this, fraco](bool forcar) {
-            auto r = fraco.lock();
-            if (!r || r->processo.ended) return false;
-            Process& p = r->processo;
-            if (p.kind == Kind::app) {
-                // Its own handle: the request reaches the app on a later turn, as an Apple event.
-                if (sairDoApp_) relogio_.after(0, sairDoApp_);
-                return true;
-            }
-            if (p.kind == Kind::otherApp) return !forcar;
-            if (forcar) {
-                acabar(*r, Ending::forced);
-                return true;
-            }
-            p.askedToQuit.push_back(agora_());
-            if (p.quitsAfter)
-                relogio_.after(*p.quitsAfter, [this, fraco] {
-                    if (auto vivo = fraco.lock(); vivo && !vivo->processo.ended) acabar(*vivo, Ending::quit);
-                });
-            return true;
-        };
-        lista.push_back(std::make_shared<Aberto>(registro, std::move(terminado), std::move(pedir)));
-    }
+    for (auto& registro : processos_)
+        if (!registro->processo.ended && registro->processo.description.bundleIdentifier == bundleIdentifier)
+            lista.push_back(aberto(registro));
     return lista;
 }
 
@@ -105,6 +135,12 @@ const SimulatedRunningApplications::Process* SimulatedRunningApplications::find(
     for (const auto& registro : processos_)
         if (registro->processo.processIdentifier == processIdentifier) return &registro->processo;
     return nullptr;
+}
+
+const SimulatedRunningApplications::Process* SimulatedRunningApplications::findRunning(
+    int processIdentifier) const {
+    const auto* processo = find(processIdentifier);
+    return processo && !processo->ended ? processo : nullptr;
 }
 
 std::vector<SimulatedRunningApplications::Process> SimulatedRunningApplications::all() const {

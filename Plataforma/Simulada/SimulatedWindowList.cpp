@@ -13,7 +13,7 @@ namespace {
 int donoDe(SimulatedMac& mac, const BarItem& item) {
     if (item.run != 0) return mac.isRunning() ? mac.runs().back().processIdentifier : 0;
     for (const auto& app : mac.otherApps())
-        if (app.bundleIdentifier == item.owner) return app.processIdentifier;
+        if (app.owner == item.owner) return app.processIdentifier;
     return 0;
 }
 

@@ -65,6 +65,11 @@ void SimulatedWorkspace::setBundleIdentifier(const std::string& appPath,
     identificadores_[appPath] = std::move(bundleIdentifier);
 }
 
+std::vector<std::shared_ptr<RunningApplication>> SimulatedWorkspace::runningApplications() const {
+    if (!processos_) return {};
+    return processos_->running();
+}
+
 std::vector<std::shared_ptr<RunningApplication>> SimulatedWorkspace::runningApplicationsWithBundleIdentifier(
     const std::string& bundleIdentifier) const {
     if (!processos_) return {};

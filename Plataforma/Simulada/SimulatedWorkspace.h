@@ -5,10 +5,12 @@
 // showing files. The machine knows a table of default apps by scheme (Mail for "mailto", Safari for
 // "http" and "https", System Settings for its deep links) and the identifiers of those apps; tests
 // change either table. Opening a URL only records it with the app that took it: no app starts.
-// The running apps are the machine's processes (SimulatedRunningApplications): the running app
-// itself, the other apps and other copies of the app. Opening an app is recorded and handed to the
-// machine, which answers the completion off the main thread.
+// The running apps are the machine's processes (SimulatedRunningApplications): the system's agents
+// and the other apps, the app under test while it runs and other copies of it, in the order of
+// their process identifiers, the order they were launched in. Opening an app is recorded and
+// handed to the machine, which answers the completion off the main thread.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +41,7 @@ public:
     std::optional<std::string> urlForApplicationToOpenURL(const std::string& url) const override;
     std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const override;
     void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) override;
+    std::vector<std::shared_ptr<RunningApplication>> runningApplications() const override;
     std::vector<std::shared_ptr<RunningApplication>> runningApplicationsWithBundleIdentifier(
         const std::string& bundleIdentifier) const override;
     void openApplication(const std::string& bundlePath, OpenConfiguration configuration,

@@ -15,6 +15,7 @@
 #include "Plataforma/StatusBar.h"
 #include "Plataforma/Valores/Geometry.h"
 #include "Tessela/Idioma.h"
+#include "Velarim/ItensDaBarra.h"
 #include "Velarim/SegundaBarra.h"
 #include "Velarim/VigiaDoMouse.h"
 #include "VelarimCore/Preferencias.h"
@@ -105,6 +106,9 @@ public:
     static std::vector<plataforma::ClosedRange<plataforma::CGFloat>> itensDaBarra();
     static bool algumMenuAberto();
     std::vector<std::string> escondidosAbertos() const;
+    // An item of some app found again by its key, "app:" and a bundle identifier, or "sistema:" and
+    // a system icon's name; never one that takes no room.
+    static std::optional<ItemDaBarra> acharNaBarra(const std::string& chave);
 
     // The state, in the order the app declares it.
     std::shared_ptr<plataforma::StatusItem> botao;

@@ -1,8 +1,9 @@
-// What the window list and the workspace tell of the menu bar.
+// What the window list, the workspace and Accessibility tell of the menu bar.
 
 #include "Plataforma/Platform.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "Velarim/JanelasDaBarra.h"
+#include "VelarimCore/SistemaControlavel.h"
 
 namespace velarim {
 
@@ -30,6 +31,32 @@ std::vector<std::string> AppDelegate::escondidosAbertos() const {
         if (!sharedWorkspace().runningApplicationsWithBundleIdentifier(identificador).empty())
             abertos.push_back(std::move(identificador));
     return abertos;
+}
+
+std::optional<ItemDaBarra> AppDelegate::acharNaBarra(const std::string& chave) {
+    auto itens = ItensDaBarra::todos();
+    // An item that takes no room cannot be pressed or pictured.
+    std::erase_if(itens, [](const ItemDaBarra& item) { return !(item.quadro.width() > 0); });
+    auto primeiro = [&](auto&& serve) -> std::optional<ItemDaBarra> {
+        for (auto& item : itens)
+            if (serve(item)) return std::move(item);
+        return std::nullopt;
+    };
+    constexpr std::string_view doApp = "app:";
+    constexpr std::string_view doSistema = "sistema:";
+    if (chave.starts_with(doApp)) {
+        const auto identificador = chave.substr(doApp.size());
+        return primeiro(
+            [&](const ItemDaBarra& item) { return item.app->bundleIdentifier() == identificador; });
+    }
+    if (chave.starts_with(doSistema)) {
+        const auto nome = chave.substr(doSistema.size());
+        return primeiro([&](const ItemDaBarra& item) {
+            auto icone = Barra::iconeDoSistema(item.extra, item.app->bundleIdentifier());
+            return icone && icone->nome == nome;
+        });
+    }
+    return primeiro([&](const ItemDaBarra& item) { return item.chave() == chave; });
 }
 
 }  // namespace velarim

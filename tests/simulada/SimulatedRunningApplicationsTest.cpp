@@ -29,6 +29,26 @@ TEST_F(CopiasDoApp, theListHoldsTheAppItselfAndTheOtherCopiesWithTheirPidsAndLau
     EXPECT_EQ(lista[1]->processIdentifier(), copia);
     EXPECT_EQ(lista[1]->launchDate(), now().addingTimeInterval(-300));
     EXPECT_EQ(lista[1]->bundleIdentifier(), mac.appBundleIdentifier());
+    EXPECT_EQ(lista[1]->bundleURL(), mac.bundlePath());
+    EXPECT_EQ(lista[1]->localizedName(), "Quandri");
+    EXPECT_EQ(lista[1]->activationPolicy(), ActivationPolicy::accessory);
+    // The app's own handle reads the policy it has now.
+    EXPECT_EQ(lista[0]->activationPolicy(), ActivationPolicy::regular);
+    sharedApplication().setActivationPolicy(ActivationPolicy::accessory);
+    EXPECT_EQ(lista[0]->activationPolicy(), ActivationPolicy::accessory);
+}
+
+TEST_F(CopiasDoApp, anotherAppThatQuitsLeavesBothListsAndItsHandleSeesItOnALaterTurn) {
+    const int outro = mac.addApp("com.example.Outro", "Outro");
+    auto app = sharedWorkspace().runningApplicationsWithBundleIdentifier("com.example.Outro").at(0);
+    EXPECT_EQ(sharedWorkspace().runningApplications().back()->processIdentifier(), outro);
+    mac.quitOtherApp(outro);
+    EXPECT_TRUE(sharedWorkspace().runningApplicationsWithBundleIdentifier("com.example.Outro").empty());
+    EXPECT_NE(sharedWorkspace().runningApplications().back()->processIdentifier(), outro);
+    EXPECT_FALSE(app->isTerminated());
+    mac.runUntilIdle();
+    EXPECT_TRUE(app->isTerminated());
+    EXPECT_EQ(mac.processes().find(outro)->ending, SimulatedRunningApplications::Ending::quit);
 }
 
 TEST_F(CopiasDoApp, aQuitIsSeenOnlyOnATurnOfTheAppsLoopAfterIt) {

@@ -58,7 +58,7 @@ TEST(SimulatedWindowList, listsEveryWindowFrontToBackNewestFirstWithOnlyTheVisib
     const long eu = mac.runs().back().processIdentifier;
     auto pid = [&](std::string_view dono) {
         for (const auto& a : mac.otherApps())
-            if (a.bundleIdentifier == dono) return static_cast<long>(a.processIdentifier);
+            if (a.owner == dono) return static_cast<long>(a.processIdentifier);
         return 0L;
     };
     // Read while the menu is open, from inside its tracking.

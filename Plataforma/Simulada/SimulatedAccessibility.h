@@ -1,0 +1,127 @@
+#pragma once
+
+// Stands for the Accessibility interface of the apps on the machine, as a process reads it through
+// ApplicationServices. Every app's status items are in its tree as the menu bar lays them out: the
+// app element's "AXExtrasMenuBar", whose "AXChildren" are the app's items on the bar in the order
+// the app made them, each with "AXPosition" and "AXSize" from its window's frame in the
+// Accessibility space (origin at the top left of the first screen, y down), "AXTitle",
+// "AXDescription", "AXIdentifier" and "AXChildren" as the item and its script say. The rules
+// (docs/SIMULATION.md, "Accessibility"):
+// - a process that is not trusted gets apiDisabled from every read, at once;
+// - every read of an element is a round trip to its app, counted for the reader and for the app;
+// - an app answers after its answer time; one that takes longer than the element's messaging
+//   timeout (6 s unless set on that exact element) costs the reader the whole timeout, with nothing
+//   else running meanwhile, and answers cannotComplete;
+// - an app may refuse every read with an error (notImplemented, apiDisabled), have no extras menu
+//   bar, answer any attribute of an item otherwise, quit or hang after some reads;
+// - the elements of an app that quit answer cannotComplete, an item gone from the bar
+//   invalidUIElement (choices: the codes a Mac gives for either are reported, not documented).
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Plataforma/Accessibility.h"
+
+namespace plataforma::simulada {
+
+class MenuBar;
+class SimulatedPrivacy;
+class SimulatedScreens;
+class VirtualClock;
+struct BarItem;
+
+// A process as Accessibility reaches it by its identifier.
+struct AccessibleProcess {
+    // The owner its status items carry on the menu bar.
+    std::string owner;
+    // The run of the app under test; 0 for the machine's other apps.
+    int run = 0;
+};
+
+// How an app answers the reads of its elements.
+struct AppAccessibility {
+    static constexpr double neverAnswers = std::numeric_limits<double>::infinity();
+    // What the app does once it has answered some reads.
+    enum class Then { quits, hangs };
+    // Counted from when it is scripted.
+    struct AfterReads {
+        int reads = 0;
+        Then then = Then::quits;
+    };
+
+    // How long the app takes to answer each read.
+    double answerTime = 0;
+    // The error every read answers at once in place of a value.
+    std::optional<AXError> refusal;
+    // Without one, "AXExtrasMenuBar" has no value even while the app shows items.
+    bool hasExtrasMenuBar = true;
+    std::optional<AfterReads> afterReads;
+};
+
+// How one status item's element answers, beyond what the bar and the item's texts give.
+struct ItemAccessibility {
+    std::optional<std::string> identifier;
+    // Its children's "AXIdentifier"s, in order; a child without one is absent.
+    std::vector<std::optional<std::string>> children;
+    // Attributes answered as given, a value or an error, in place of what the item would answer.
+    std::map<std::string, AXAttributeResult, std::less<>> answers;
+};
+
+class SimulatedAccessibility final : public Accessibility {
+public:
+    // What the machine tells it.
+    struct Machine {
+        // The process that reads: the running app's identifier, 0 between runs.
+        std::function<int()> reader;
+        std::function<std::optional<AccessibleProcess>(int processIdentifier)> process;
+        // An app quits of its own accord.
+        std::function<void(int processIdentifier)> quit;
+    };
+
+    SimulatedAccessibility(VirtualClock& clock, const MenuBar& bar, const SimulatedScreens& screens,
+                           const SimulatedPrivacy& privacy, Machine machine);
+
+    AXUIElementRef createApplication(int processIdentifier) override;
+    AXError setMessagingTimeout(const AXUIElement& element, float seconds) override;
+    AXAttributeResult copyAttributeValue(const AXUIElement& element, std::string_view attribute) override;
+    AXMultipleAttributeResult copyMultipleAttributeValues(
+        const AXUIElement& element, const std::vector<std::string>& attributes) override;
+
+    // Scripting: how the app of that process answers, and one item's element (by its id on the bar).
+    AppAccessibility& app(int processIdentifier) { return apps_[processIdentifier]; }
+    ItemAccessibility& item(std::uint64_t itemId) { return itens_[itemId]; }
+
+    // Round trips made by a reading process, and made to an app.
+    long roundTripsBy(int reader) const;
+    long roundTripsTo(int processIdentifier) const;
+
+private:
+    class Elemento;
+
+    // The call's own error, after the time the app took; success when the element can answer.
+    AXError viagem(const Elemento& elemento);
+    AXAttributeResult atributo(const Elemento& elemento, std::string_view nome) const;
+    AXAttributeResult doItem(const Elemento& elemento, const BarItem& item, std::string_view nome) const;
+    std::vector<const BarItem*> itensDe(const AccessibleProcess& processo) const;
+    const BarItem* itemVivo(const Elemento& elemento) const;
+    void respondeu(int pid);
+
+    VirtualClock& clock_;
+    const MenuBar& bar_;
+    const SimulatedScreens& screens_;
+    const SimulatedPrivacy& privacy_;
+    Machine machine_;
+    std::map<int, AppAccessibility> apps_;
+    std::map<std::uint64_t, ItemAccessibility> itens_;
+    std::set<int> travados_;
+    std::map<int, long> porLeitor_;
+    std::map<int, long> porApp_;
+};
+
+}  // namespace plataforma::simulada
