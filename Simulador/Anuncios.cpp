@@ -16,7 +16,7 @@ std::string nomeDoIdioma(std::string_view codigo) {
 
 std::string nomeDoSinal(int sinal) {
     static constexpr std::pair<int, const char*> nomes[] = {
-        {1, "SIGHUP"},  {2, "SIGINT"},  {3, "SIGQUIT"}, {6, "SIGABRT"},  {9, "SIGKILL"},
+        {1, "SIGHUP"},  {2, "SIGINT"},   {3, "SIGQUIT"},  {6, "SIGABRT"},  {9, "SIGKILL"},
         {10, "SIGBUS"}, {11, "SIGSEGV"}, {13, "SIGPIPE"}, {14, "SIGALRM"}, {15, "SIGTERM"},
     };
     for (const auto& [numero, nome] : nomes)
@@ -55,8 +55,10 @@ void Anuncios::olharOsProcessos() {
         bool relancado = false;
         if (iniciosDitos_ > 0)
             for (const auto& l : mac_.tasksRecord().launches()) {
-                auto pedido = plataforma::simulada::SimulatedTasks::relaunchRequest(l.executable, l.arguments);
-                if (l.started && pedido && pedido->waitForPid == runs[iniciosDitos_ - 1].processIdentifier) relancado = true;
+                auto pedido =
+                    plataforma::simulada::SimulatedTasks::relaunchRequest(l.executable, l.arguments);
+                if (l.started && pedido && pedido->waitForPid == runs[iniciosDitos_ - 1].processIdentifier)
+                    relancado = true;
             }
         diz_(std::string(relancado ? "Quandri relaunched itself" : "Quandri opened") + " (run " +
              std::to_string(run.run) + ", process " + std::to_string(run.processIdentifier) + idioma + ")");

@@ -94,6 +94,7 @@ void Interativo::executar(std::string_view linha) {
         recusar("Quandri is not running; \"launch\" opens it.");
         return;
     }
+    const auto escritasAntes = maquina_.escritas();
     Resultado resultado;
     {
         // A command run from inside this one (in a menu it opened) names itself meanwhile.
@@ -109,7 +110,7 @@ void Interativo::executar(std::string_view linha) {
         maquina_.olhar();
         // A wait that ended on the bar's new line needs it no second time; "state" always shows.
         bool estado = comando->tratador == &Interativo::estado;
-        if (estado || !maquina_.barraAcabouDeSerMostrada()) maquina_.mostrar(estado);
+        if (estado || !maquina_.barraAcabouDeSerMostrada(escritasAntes)) maquina_.mostrar(estado);
     }
 }
 

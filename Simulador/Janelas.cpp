@@ -31,7 +31,8 @@ std::string botoesDoAlerta(const plataforma::Alert& alerta) {
 
 // A button's number as the alert answers with it: digits only, 1000 for the first.
 std::optional<long> numeroDoBotao(const plataforma::Alert& alerta, std::string_view texto) {
-    if (texto.empty() || !std::all_of(texto.begin(), texto.end(), [](unsigned char c) { return std::isdigit(c); }))
+    if (texto.empty() ||
+        !std::all_of(texto.begin(), texto.end(), [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;
     long numero = 0;
     auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), numero);
@@ -42,7 +43,8 @@ std::optional<long> numeroDoBotao(const plataforma::Alert& alerta, std::string_v
 }
 
 std::string tituloDoBotao(const plataforma::Alert& alerta, long resposta) {
-    return plataforma::simulada::alertButtons(alerta)[static_cast<std::size_t>(resposta - alertFirstButtonReturn)];
+    return plataforma::simulada::alertButtons(
+        alerta)[static_cast<std::size_t>(resposta - alertFirstButtonReturn)];
 }
 
 }  // namespace
@@ -54,8 +56,9 @@ plataforma::simulada::SimulatedAlerts& Interativo::alertas() const {
 long Interativo::noAlerta(const plataforma::Alert& alerta) {
     std::optional<long> resposta;
     if (fonte_ && !terminou_) {
-        maquina_.diz("(\"answer BUTTON\" answers it, by the button's title or number; wait, state and picture "
-                     "work meanwhile)");
+        maquina_.diz(
+            "(\"answer BUTTON\" answers it, by the button's title or number; wait, state and picture "
+            "work meanwhile)");
         Restaurar<std::optional<long>*> esperando(resposta_, &resposta);
         conversar(*fonte_, [&resposta] { return resposta.has_value(); });
     }
@@ -69,7 +72,8 @@ long Interativo::noAlerta(const plataforma::Alert& alerta) {
 
 Interativo::Resultado Interativo::alertaEspera() {
     const auto* alerta = alertas().current();
-    return recusar(std::string(comando_) + ": an alert is up and waits for an answer; \"answer BUTTON\" answers it (" +
+    return recusar(std::string(comando_) +
+                   ": an alert is up and waits for an answer; \"answer BUTTON\" answers it (" +
                    (alerta ? botoesDoAlerta(*alerta) : std::string("(none)")) +
                    "), and wait, state and picture work meanwhile.");
 }
@@ -78,7 +82,8 @@ Interativo::Resultado Interativo::responder(std::string_view argumentos) {
     const auto* alerta = alertas().current();
     if (!resposta_ || !alerta) return recusar("answer: no alert is up; it answers the alert the app shows.");
     if (argumentos.empty())
-        return recusar("answer: needs a button of the alert, by its title or number: " + botoesDoAlerta(*alerta));
+        return recusar("answer: needs a button of the alert, by its title or number: " +
+                       botoesDoAlerta(*alerta));
     auto resposta = plataforma::simulada::alertResponse(*alerta, argumentos);
     if (!resposta) resposta = numeroDoBotao(*alerta, argumentos);
     if (!resposta)
@@ -103,8 +108,9 @@ Interativo::Resultado Interativo::lembrarDepois(std::string_view argumentos) {
     if (auto r = semArgumentos(argumentos)) return *r;
     auto* atualizacoes = maquina_.mac().updates();
     if (!atualizacoes || !atualizacoes->openUpdateWindow())
-        return recusar("remind-later: no update window is open; \"Procurar atualizações…\" in the status menu "
-                       "checks for one.");
+        return recusar(
+            "remind-later: no update window is open; \"Procurar atualizações…\" in the status menu "
+            "checks for one.");
     atualizacoes->closeUpdateWindow();
     maquina_.diz("update window closed (Remind Me Later)");
     return Resultado::feito;

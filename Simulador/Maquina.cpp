@@ -75,7 +75,8 @@ void linhasDoMenu(const plataforma::Menu& menu, const std::string& recuo, std::v
 
 // The menu bar's line without the clock at its end.
 std::string semORelogio(const std::string& barra, const std::string& relogio) {
-    if (barra.size() >= relogio.size() && barra.compare(barra.size() - relogio.size(), relogio.size(), relogio) == 0)
+    if (barra.size() >= relogio.size() &&
+        barra.compare(barra.size() - relogio.size(), relogio.size(), relogio) == 0)
         return barra.substr(0, barra.size() - relogio.size());
     return barra;
 }
@@ -171,8 +172,8 @@ void Maquina::dizABarra() {
     escritasAposABarra_ = escritas_;
 }
 
-bool Maquina::barraAcabouDeSerMostrada() {
-    return escritas_ == escritasAposABarra_ && !mac_.person().openMenu() &&
+bool Maquina::barraAcabouDeSerMostrada(std::size_t desde) {
+    return escritas_ == escritasAposABarra_ && escritasAposABarra_ > desde && !mac_.person().openMenu() &&
            semORelogio(barra(), mac_.menuBar().clockText()) == barraDita_;
 }
 
@@ -214,7 +215,8 @@ void Maquina::mostrar(bool janelas) {
         if (auto* app = mac_.application(); app && app->openAboutPanel())
             linhas = plataforma::simulada::describe(*app->openAboutPanel());
         if (auto* atualizacoes = mac_.updates(); atualizacoes && atualizacoes->openUpdateWindow())
-            for (const auto& l : plataforma::simulada::describe(*atualizacoes->openUpdateWindow())) linhas.push_back(l);
+            for (const auto& l : plataforma::simulada::describe(*atualizacoes->openUpdateWindow()))
+                linhas.push_back(l);
         if (auto* alerta = static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts()).current())
             for (const auto& l : plataforma::simulada::describe(*alerta)) linhas.push_back(l);
         for (const auto& linha : linhas) diz(linha);
@@ -222,19 +224,22 @@ void Maquina::mostrar(bool janelas) {
     saida_ << std::flush;
 }
 
-std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome, PastaDeFotos::Tipo tipo) {
+std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome, PastaDeFotos::Tipo tipo,
+                                                         std::optional<std::string> submenuAberto) {
     if (!fotos_) {
         diz("picture not written: no pictures folder");
         fotoFalhou_ = true;
         return std::nullopt;
     }
-    auto escrita = fotos_->escrever(tipo, nome, [this](const std::filesystem::path& arquivo) {
+    auto escrita = fotos_->escrever(tipo, nome, [&](const std::filesystem::path& arquivo) {
         // The windows that are up are drawn over the screen's top; an alert is in front of everything,
         // and a menu the person opened is in front of the panels.
         const auto& alertas = static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts());
         if (alertas.current() || !mac_.person().openMenu())
             if (plataforma::simulada::writeShownWindowsPicture(mac_, arquivo)) return true;
-        return plataforma::simulada::writeScreenPicture(mac_, arquivo);
+        plataforma::simulada::PictureOptions opcoes;
+        opcoes.openSubmenu = submenuAberto;
+        return plataforma::simulada::writeScreenPicture(mac_, arquivo, opcoes);
     });
     if (auto* problema = std::get_if<std::string>(&escrita)) {
         diz("picture not written: " + *problema);

@@ -52,8 +52,9 @@ public:
     // Prints the menu bar line and, when a menu is open, its items (submenus indented under their
     // item); with `janelas`, also the alert, panel and window that are up.
     void mostrar(bool janelas = false);
-    // Whether the last thing printed is the menu-bar line as it stands, with no menu open.
-    bool barraAcabouDeSerMostrada();
+    // Whether the last thing printed is the menu-bar line as it stands, printed after the given
+    // count of writes, with no menu open.
+    bool barraAcabouDeSerMostrada(std::size_t desde);
     // The interactive mode: the menu bar is printed whenever it changes during a wait, and the lines
     // that show a window say which command closes it.
     void acompanharABarra();
@@ -65,8 +66,10 @@ public:
     void olhar() { anuncios_.olhar(); }
     // Writes the picture of the screen's top under the given name; returns its path when written,
     // and says why when it was not.
+    // With `submenuAberto`, that item of the open menu shows selected with its submenu open.
     std::optional<std::filesystem::path> fotografar(const std::string& nome,
-                                                    PastaDeFotos::Tipo tipo = PastaDeFotos::Tipo::passeio);
+                                                    PastaDeFotos::Tipo tipo = PastaDeFotos::Tipo::passeio,
+                                                    std::optional<std::string> submenuAberto = std::nullopt);
     bool algumaFotoFalhou() const { return fotoFalhou_; }
     std::string barra() const;
 
