@@ -1,0 +1,61 @@
+#include <csignal>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Simulador/Anuncios.h"
+#include "tests/simulador/SessaoInterativa.h"
+
+namespace quandri_sim::testes {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::size_t quantas(const std::string& texto, const std::string& parte) {
+    std::size_t n = 0;
+    for (auto i = texto.find(parte); i != std::string::npos; i = texto.find(parte, i + 1)) ++n;
+    return n;
+}
+
+TEST_F(Sessao, TheAutomaticCollapseDuringAWaitPrintsTheNewMenuBarOnce) {
+    depois("click");  // collapses
+    depois("click");  // expands, to collapse again by itself after 10 s
+    auto saida = depois("wait 30");
+    EXPECT_THAT(saida, HasSubstr("recolheu\n  menu bar: ‹‹ Nuvem"));
+    EXPECT_EQ(quantas(saida, "menu bar:"), 1u);
+    // Nothing changes in a day but the clock's minutes: the line after the command, and no other.
+    EXPECT_EQ(quantas(depois("wait 86400"), "menu bar:"), 1u);
+    EXPECT_EQ(quantas(depois("state"), "menu bar:"), 1u);
+}
+
+TEST_F(Sessao, QuittingCrashingAndRelaunchingAreAnnouncedAsTheyHappen) {
+    EXPECT_THAT(depois("quit-app"), HasSubstr("Quandri quit (run 1 ended)"));
+    EXPECT_THAT(depois("launch"), HasSubstr("Quandri opened (run 2, process "));
+
+    // The new language's run is announced before its first log line, and the command waits for it.
+    auto saida = conversando({"right-click", "choose Idioma > English"});
+    auto fim = saida.find("Quandri quit (run 2 ended)");
+    auto volta = saida.find("Quandri relaunched itself (run 3, process ");
+    ASSERT_NE(fim, std::string::npos);
+    ASSERT_NE(volta, std::string::npos);
+    EXPECT_LT(fim, volta);
+    EXPECT_THAT(saida.substr(volta), HasSubstr(", in English (en))\n  09:00"));
+    EXPECT_THAT(saida.substr(volta), HasSubstr("menu bar: │ ››"));
+    EXPECT_TRUE(mac().isRunning());
+
+    mac().sendSignal(SIGKILL);
+    saida = depois("state");
+    EXPECT_THAT(saida, HasSubstr("Quandri crashed: SIGKILL (9) ended run 3\n  menu bar: "));
+    EXPECT_THAT(depois("state"), Not(HasSubstr("crashed")));
+}
+
+TEST(NomesDosAnuncios, LanguagesAndSignalsByTheirNames) {
+    EXPECT_EQ(nomeDoIdioma("en"), "English (en)");
+    EXPECT_EQ(nomeDoIdioma("pt-BR"), "Portuguese (pt-BR)");
+    EXPECT_EQ(nomeDoIdioma("fr"), "fr");
+    EXPECT_EQ(nomeDoSinal(15), "SIGTERM");
+    EXPECT_EQ(nomeDoSinal(64), "signal 64");
+}
+
+}  // namespace
+}  // namespace quandri_sim::testes
