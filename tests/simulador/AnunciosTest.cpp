@@ -20,8 +20,14 @@ std::size_t quantas(const std::string& texto, const std::string& parte) {
 TEST_F(Sessao, TheAutomaticCollapseDuringAWaitPrintsTheNewMenuBarOnce) {
     depois("click");  // collapses
     depois("click");  // expands, to collapse again by itself after 10 s
+    // The line comes as the bar changes, before what happens later in the same wait.
+    mac().clock().after(20, [this] { mac().log().write("teste", "teste", {}, "mais tarde"); });
     auto saida = depois("wait 30");
     EXPECT_THAT(saida, HasSubstr("recolheu\n  menu bar: ‹‹ Nuvem"));
+    EXPECT_LT(saida.find("menu bar:"), saida.find("mais tarde"));
+    // A wait that ends on the new line prints it no second time.
+    EXPECT_EQ(quantas(depois("click"), "menu bar:"), 1u);
+    saida = depois("wait 30");
     EXPECT_EQ(quantas(saida, "menu bar:"), 1u);
     // Nothing changes in a day but the clock's minutes: the line after the command, and no other.
     EXPECT_EQ(quantas(depois("wait 86400"), "menu bar:"), 1u);
