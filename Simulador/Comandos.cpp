@@ -265,6 +265,7 @@ Interativo::Resultado Interativo::mostrarAjuda(std::string_view argumentos) {
 Interativo::Resultado Interativo::sair(std::string_view argumentos) {
     if (auto r = semArgumentos(argumentos)) return *r;
     terminou_ = true;
+    saiu_ = true;
     return Resultado::nadaMais;
 }
 

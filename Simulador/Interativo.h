@@ -108,6 +108,8 @@ private:
     // Where `answer` puts the answer to the alert that is reading the person's lines; null outside.
     std::optional<long>* resposta_ = nullptr;
     bool terminou_ = false;
+    // The person typed "quit" (rather than the input ending).
+    bool saiu_ = false;
 };
 
 }  // namespace quandri_sim

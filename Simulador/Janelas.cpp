@@ -64,7 +64,8 @@ long Interativo::noAlerta(const plataforma::Alert& alerta) {
     }
     if (!resposta) {
         resposta = alertFirstButtonReturn;
-        maquina_.diz("No more input: the alert is answered with its default button " +
+        maquina_.diz(std::string(saiu_ ? "The session ends" : "No more input") +
+                     ": the alert is answered with its default button " +
                      citar(tituloDoBotao(alerta, *resposta)) + " " + std::to_string(*resposta) + ".");
     }
     return *resposta;

@@ -63,6 +63,7 @@ TEST_F(Alertas, ThePersonAnswersByTitleOrNumberAndAMissListsTheButtons) {
           "\"Não\" 1001), and wait, state and picture work meanwhile.",
           "right-click: an alert is up", "quit-app: an alert is up", "answered \"Sim\" 1000"}},
         {{}, 1000, {"No more input: the alert is answered with its default button \"Sim\" 1000."}},
+        {{"quit", "answer Não"}, 1000, {"The session ends: the alert is answered with its default button"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linhas.empty() ? "(end of input)" : caso.linhas.front());
