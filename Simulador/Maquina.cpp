@@ -189,7 +189,8 @@ void Maquina::escrever(std::string_view texto) {
 }
 
 void Maquina::diz(std::string_view texto) {
-    std::string linha = "  ";
+    // A blank line (between an alert's paragraphs) stays blank, with no trailing spaces.
+    std::string linha = texto.empty() ? "" : "  ";
     linha.append(texto);
     linha += '\n';
     escrever(linha);
