@@ -111,7 +111,10 @@ Maquina::Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::o
 
 Maquina::~Maquina() {
     static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts()).setShowHandler({});
-    mac_.log().setListener({});
+    // What the machine logs as it goes (the last writes of its preferences) is still shown; the
+    // announcements, which read the machine, end here.
+    mac_.log().setListener(
+        [this](const SimulatedLog::Entry& entrada) { diz(SimulatedLog::formatEntry(entrada)); });
 }
 
 void Maquina::abrirOApp() {
