@@ -122,6 +122,7 @@ TEST_F(Sessao, TheAboutPanelAndTheUpdateWindowArePrintedDrawnAndClosed) {
     auto saida = depois("wait 1");
     EXPECT_THAT(saida, HasSubstr("  About panel: Quandri\n    Version "));
     EXPECT_THAT(saida, HasSubstr("(\"close-about\" closes it)"));
+    EXPECT_EQ(saida.find("About panel:"), saida.rfind("About panel:"));
     EXPECT_THAT(depois("wait 1"), Not(HasSubstr("About panel:")));
     EXPECT_THAT(depois("state"), HasSubstr("About panel: Quandri"));
     depois("picture sobre");
