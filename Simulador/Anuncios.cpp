@@ -3,6 +3,7 @@
 #include "Plataforma/Simulada/AboutPanelWindow.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/UpdateWindow.h"
+#include "Simulador/Textos.h"
 
 namespace quandri_sim {
 
@@ -27,6 +28,22 @@ std::string nomeDoSinal(int sinal) {
 void Anuncios::olhar() {
     olharOsProcessos();
     olharAsJanelas();
+    olharOsOutrosApps();
+}
+
+void Anuncios::olharOsOutrosApps() {
+    const auto& emails = mac_.sharingRecord().composedEmails();
+    for (; emailsDitos_ < emails.size(); ++emailsDitos_) {
+        const auto& email = emails[emailsDitos_];
+        std::string para;
+        for (const auto& r : email.recipients) para += (para.empty() ? "" : ", ") + r;
+        diz_("Mail opens a new message to " + (para.empty() ? std::string("(nobody)") : para) + ", subject " +
+             citar(email.subject) + ", with " + std::to_string(email.items.size()) + " item(s)");
+    }
+    const auto& links = mac_.workspaceRecord().openedURLs();
+    for (; linksDitos_ < links.size(); ++linksDitos_)
+        diz_("The system opens " + citar(links[linksDitos_].url, 100) + " in " +
+             links[linksDitos_].application);
 }
 
 void Anuncios::olharOsProcessos() {

@@ -10,10 +10,10 @@
 namespace quandri_sim {
 
 // What happens on the simulated Mac without a line of the simulator's saying so: a run of the app
-// that starts, quits, crashes or relaunches itself, and the About panel or the update window
-// opening. Each is said once, as it is seen; the machine is looked at after every command, between
-// the tasks of a wait, and before each of the app's log lines, so a new run is announced before
-// what it logs.
+// that starts, quits, crashes or relaunches itself, the About panel or the update window opening,
+// and what the app hands to other apps (an e-mail Mail opens, a link the system opens). Each is said once, as
+// it is seen; the machine is looked at after every command, between the tasks of a wait, and before each of
+// the app's log lines, so a new run is announced before what it logs.
 class Anuncios {
 public:
     using Diz = std::function<void(std::string_view linha)>;
@@ -27,6 +27,7 @@ public:
 private:
     void olharOsProcessos();
     void olharAsJanelas();
+    void olharOsOutrosApps();
 
     plataforma::simulada::SimulatedMac& mac_;
     Diz diz_;
@@ -38,6 +39,9 @@ private:
     int runDasJanelas_ = 0;
     std::size_t paineisDitos_ = 0;
     std::size_t janelasDeAtualizacaoDitas_ = 0;
+    // The machine's records of e-mails composed and links opened, as far as they were said.
+    std::size_t emailsDitos_ = 0;
+    std::size_t linksDitos_ = 0;
 };
 
 // "English (en)", "Portuguese (pt-BR)"; a code the app has no table for as it is.

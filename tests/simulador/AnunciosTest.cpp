@@ -55,6 +55,23 @@ TEST_F(Sessao, QuittingCrashingAndRelaunchingAreAnnouncedAsTheyHappen) {
     EXPECT_THAT(depois("state"), Not(HasSubstr("crashed")));
 }
 
+TEST_F(Sessao, WhatTheAppHandsToOtherAppsIsSaid) {
+    auto saida = conversando({"right-click", "choose Relatar um problema…"});
+    EXPECT_THAT(saida, HasSubstr("The system opens \"mailto:suporte@"));
+    EXPECT_THAT(saida, HasSubstr("…\" in /System/Applications/Mail.app\n"));
+
+    auto mail = mac().sharingRecord().sharingServiceNamed(plataforma::sharingServiceNameComposeEmail);
+    ASSERT_TRUE(mail);
+    mail->setRecipients({"suporte@exemplo.com"});
+    mail->setSubject("Queda");
+    mail->performWithItems({{plataforma::SharingItem::Kind::text, "corpo"}});
+    saida = depois("state");
+    EXPECT_THAT(
+        saida,
+        HasSubstr("Mail opens a new message to suporte@exemplo.com, subject \"Queda\", with 1 item(s)\n"));
+    EXPECT_THAT(depois("state"), Not(HasSubstr("Mail opens")));
+}
+
 TEST(NomesDosAnuncios, LanguagesAndSignalsByTheirNames) {
     EXPECT_EQ(nomeDoIdioma("en"), "English (en)");
     EXPECT_EQ(nomeDoIdioma("pt-BR"), "Portuguese (pt-BR)");
