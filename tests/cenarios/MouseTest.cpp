@@ -50,11 +50,18 @@ TEST_F(Mouse, ARestOfThreeTenthsOnTheArrowDoesNothingAndOneOfThirtyFiveHundredth
     mac.person().rest(0.01);
     EXPECT_EQ(barra(), barraAberta);
 
+    // The rest counts from the first movement onto the arrow, not from the last.
+    mac.person().movePointer(naMesa, 0.2);
+    mac.person().movePointer(naSeta(), 0.2);
+    mac.person().movePointerAlong({naSeta(-4), naSeta(4), naSeta(-4)}, 0.3);
+    mac.person().rest(0.06);
+    EXPECT_EQ(quantasVezes(parou), 2);
+
     // Staying on the arrow and moving within its stretch is the same visit: one report.
     mac.person().movePointer(naSeta(-4), 0.1);
     mac.person().movePointer(naSeta(4), 0.1);
     mac.person().rest(20);
-    EXPECT_EQ(quantasVezes(parou), 1);
+    EXPECT_EQ(quantasVezes(parou), 2);
     EXPECT_EQ(barra(), barraAberta) << "no timer runs while the pointer opened it";
 }
 
