@@ -23,14 +23,15 @@ std::atomic<long> alocacoes{0};
 
 }  // namespace
 
-// Counts every allocation of the program, so a case can tell how many its events made.
-void* operator new(std::size_t tamanho) {
+// Counts every allocation of the program, so a case can tell how many its events made. Kept out of
+// line: inlined, the compiler pairs its malloc with the library's own deletes and warns.
+[[gnu::noinline]] void* operator new(std::size_t tamanho) {
     alocacoes.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(tamanho == 0 ? 1 : tamanho)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -82,6 +83,10 @@ void mover(benchmark::State& estado, Mesa& mesa, std::array<Point, 2> pontos, Ev
         return;
     }
 
+    if (alocacoes.load() == 0) {
+        estado.SkipWithError("allocations are not being counted");
+        return;
+    }
     std::size_t i = 0;
     const long antes = alocacoes.load();
     for (auto _ : estado) {
