@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Velarim/AppDelegate/AppDelegate.h"
 #include "tests/cenarios/Cenario.h"
 
 namespace cenarios {
@@ -204,6 +206,9 @@ TEST_F(Mouse, ACommandDragInTheBarEndsAtTheButtonOrAtCommandWhicheverComesFirst)
     }
     EXPECT_EQ(quantasComecam("arraste com ⌘ na barra terminou"), 2);
     EXPECT_EQ(quantasVezes("clicou na barra"), 2);
+    // One line for each kind of event the watcher heard in this run: moved, flags, press, drag, release.
+    EXPECT_EQ(quantasComecam("primeiro evento do mouse recebido, tipo "), 5);
+    EXPECT_EQ(quantasVezes("primeiro evento do mouse recebido, tipo 12"), 1);
 }
 
 TEST_F(Mouse, OnTheSecondScreenTheArrowIsAsFarFromTheRightEdge) {
@@ -237,6 +242,28 @@ TEST_F(Mouse, WithTheSecondBarARestExpandsInPlaceOnlyWithoutAccessibility) {
     mac.person().movePointer(naSeta(), 0.2);
     mac.person().rest(0.5);
     EXPECT_EQ(barra(), barraAberta);
+}
+
+}  // namespace
+}  // namespace cenarios
+
+namespace cenarios {
+namespace {
+
+TEST_F(Mouse, TheScreenUnderThePointerIsTheFirstOnASharedBorder) {
+    recolhidoComOMouseNaMesa();
+    auto telas = mac.screens().screens();
+    const auto primeira = telas[0];
+    const auto segunda = plataforma::simulada::SimulatedScreens::withMenuBar(
+        plataforma::Rect::make(primeira.frame.maxX(), 0, 1920, 1080));
+    mac.setScreens({primeira, segunda});
+    auto app = std::dynamic_pointer_cast<velarim::AppDelegate>(mac.application()->delegate());
+    ASSERT_TRUE(app);
+
+    mac.person().movePointer({primeira.frame.maxX(), 500}, 0.2);
+    EXPECT_EQ(app->telaDoMouse(), primeira);
+    mac.person().movePointer({primeira.frame.maxX() + 1, 500}, 0.1);
+    EXPECT_EQ(app->telaDoMouse(), segunda);
 }
 
 }  // namespace
