@@ -97,8 +97,14 @@ void VigiaDoMouse::tratar(const Event& evento) {
     }
     switch (evento.type) {
         case EventType::leftMouseDown: {
-            const bool naBarra = local().naBarra;
+            const Local agora = local();
+            const bool naBarra = agora.naBarra;
             arrasteComComando_ = comComando(evento) && naBarra;
+            // A press is no rest: a quick click on the arrow must not be undone by a rest reported
+            // after it. The visit's rest counts as spent until the pointer leaves the arrow.
+            if (timerAbrir_) timerAbrir_->invalidate();
+            timerAbrir_.reset();
+            if (agora.nosIcones) avisouParada_ = true;
             if (naBarra && acoes_.clicouNaBarra) acoes_.clicouNaBarra();
             break;
         }

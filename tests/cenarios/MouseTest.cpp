@@ -129,6 +129,31 @@ TEST_F(Mouse, ClickingInTheBarHandsAPointerMadeExpansionToTheTimer) {
     EXPECT_EQ(quantasVezes("clicou na barra"), 1);
 }
 
+// Reaching the arrow and clicking it at once to collapse: the rest that had begun is not reported
+// after the click, which would expand the bar again under the person's hand.
+TEST_F(Mouse, AQuickClickOnTheArrowIsNotUndoneByTheRestThatBeganBeforeIt) {
+    recolhidoComOMouseNaMesa();
+    mac.person().leftClick("Mostrar ícones escondidos");
+    mac.runUntilIdle();
+    ASSERT_EQ(barra(), barraAberta);
+
+    mac.person().movePointer(naSeta(), 0.2);
+    mac.person().clickButton();
+    ASSERT_EQ(barra(), barraRecolhida);
+    mac.person().rest(1);
+    EXPECT_EQ(barra(), barraRecolhida);
+    mac.person().movePointerAlong({naSeta(3), naSeta(-3)}, 0.2);
+    mac.person().rest(1);
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_EQ(quantasVezes(parou), 0);
+
+    // Leaving the arrow and coming back is a new visit, whose rest counts again.
+    mac.person().movePointer(naMesa, 0.2);
+    mac.person().movePointer(naSeta(), 0.2);
+    mac.person().rest(0.4);
+    EXPECT_EQ(barra(), barraAberta);
+}
+
 TEST_F(Mouse, TheAutoCollapseWaitsWhileThePointerRestsOnTheBar) {
     mac.appDefaults().setInteger("recolherDepois", 5);
     recolhidoComOMouseNaMesa();
