@@ -4,6 +4,7 @@
 #include "Plataforma/Alert.h"
 #include "Plataforma/Application.h"
 #include "Plataforma/Bundle.h"
+#include "Plataforma/EventMonitors.h"
 #include "Plataforma/Image.h"
 #include "Plataforma/Log.h"
 #include "Plataforma/LoginItems.h"
@@ -58,6 +59,7 @@ public:
     virtual Tasks& tasks() = 0;
     virtual WindowList& windowList() = 0;
     virtual Accessibility& accessibility() = 0;
+    virtual EventMonitors& eventMonitors() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -93,6 +95,7 @@ inline SystemCalls& systemCalls() { return Platform::current().systemCalls(); }
 inline Tasks& tasks() { return Platform::current().tasks(); }
 inline WindowList& windowList() { return Platform::current().windowList(); }
 inline Accessibility& accessibility() { return Platform::current().accessibility(); }
+inline EventMonitors& eventMonitors() { return Platform::current().eventMonitors(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

@@ -4,6 +4,7 @@
 #include "Plataforma/Nula/NullAlert.h"
 #include "Plataforma/Nula/NullApplication.h"
 #include "Plataforma/Nula/NullBundle.h"
+#include "Plataforma/Nula/NullEventMonitors.h"
 #include "Plataforma/Nula/NullImage.h"
 #include "Plataforma/Nula/NullLog.h"
 #include "Plataforma/Nula/NullLoginItems.h"
@@ -52,6 +53,7 @@ struct NullPlatform::Areas {
     NullTasks tasks;
     NullWindowList windowList;
     NullAccessibility accessibility;
+    NullEventMonitors eventMonitors;
 };
 
 NullPlatform::NullPlatform() : areas_(std::make_unique<Areas>()) {}
@@ -80,6 +82,7 @@ LoginItemService& NullPlatform::mainAppService() { return areas_->loginItems; }
 UpdateFramework& NullPlatform::updateFramework() { return areas_->updates; }
 SystemCalls& NullPlatform::systemCalls() { return areas_->systemCalls; }
 Tasks& NullPlatform::tasks() { return areas_->tasks; }
+EventMonitors& NullPlatform::eventMonitors() { return areas_->eventMonitors; }
 WindowList& NullPlatform::windowList() { return areas_->windowList; }
 Accessibility& NullPlatform::accessibility() { return areas_->accessibility; }
 

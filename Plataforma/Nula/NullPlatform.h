@@ -48,6 +48,7 @@ public:
     Tasks& tasks() override;
     WindowList& windowList() override;
     Accessibility& accessibility() override;
+    EventMonitors& eventMonitors() override;
 
 private:
     struct Areas;

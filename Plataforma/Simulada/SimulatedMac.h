@@ -31,6 +31,7 @@
 #include "Plataforma/Simulada/SimulatedAccessibility.h"
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 #include "Plataforma/Simulada/SimulatedBackgroundQueue.h"
+#include "Plataforma/Simulada/SimulatedEventMonitors.h"
 #include "Plataforma/Simulada/SimulatedLog.h"
 #include "Plataforma/Simulada/SimulatedLoginItemService.h"
 #include "Plataforma/Simulada/SimulatedMenuTracking.h"
@@ -157,6 +158,7 @@ public:
     WindowList& windowList() override { return windowList_; }
     // The apps' Accessibility trees, to script how each app answers and count the round trips.
     SimulatedAccessibility& accessibility() override { return accessibility_; }
+    EventMonitors& eventMonitors() override;
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -222,6 +224,8 @@ public:
     SimulatedLoginItemService& loginItemsRecord() { return loginItems_; }
     SimulatedSystemCalls& systemCallsRecord() { return systemCalls_; }
     SimulatedTasks& tasksRecord() { return tasks_; }
+    // The running app's event monitors; null between runs.
+    SimulatedEventMonitors* eventMonitorsRecord();
     // The running app's update framework; null between runs.
     SimulatedUpdateFramework* updates();
     // Where the update framework reads its feed, for every run from now on.
@@ -253,6 +257,8 @@ private:
     void encerrar(Fim fim, int signal);
     // A click, or performClick, on one of the running app's items.
     bool clicar(BarItem& item, std::optional<Event> event);
+    // An event the person made, handed to the running app's monitors; what its window gets.
+    std::optional<Event> entregarAoApp(const Event& event, EventTarget target);
     void relancar(int pid, const std::string& caminho);
     // What Accessibility and the workspace know of the processes.
     SimulatedAccessibility::Machine acessivel();
