@@ -33,10 +33,14 @@ inline constexpr std::uint64_t option = 1u << 19;
 inline constexpr std::uint64_t command = 1u << 20;
 }  // namespace ModifierFlags
 
-// The event being handled, as the application's current event describes it.
+// An event as the application's current event or an event monitor describes it. The scrolling
+// deltas are those of a scroll-wheel event (lines for a wheel, points for a touchpad), 0 for any
+// other event.
 struct Event {
     EventType type = EventType::leftMouseUp;
     std::uint64_t modifierFlags = 0;
+    double scrollingDeltaX = 0;
+    double scrollingDeltaY = 0;
 };
 
 }  // namespace plataforma

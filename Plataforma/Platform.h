@@ -4,6 +4,7 @@
 #include "Plataforma/Alert.h"
 #include "Plataforma/Application.h"
 #include "Plataforma/Bundle.h"
+#include "Plataforma/EventMonitors.h"
 #include "Plataforma/FileManager.h"
 #include "Plataforma/HotKeys.h"
 #include "Plataforma/Image.h"
@@ -62,6 +63,7 @@ public:
     virtual FileManager& fileManager() = 0;
     virtual HotKeys& hotKeys() = 0;
     virtual Accessibility& accessibility() = 0;
+    virtual EventMonitors& eventMonitors() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -99,6 +101,7 @@ inline WindowList& windowList() { return Platform::current().windowList(); }
 inline FileManager& defaultFileManager() { return Platform::current().fileManager(); }
 inline HotKeys& hotKeys() { return Platform::current().hotKeys(); }
 inline Accessibility& accessibility() { return Platform::current().accessibility(); }
+inline EventMonitors& eventMonitors() { return Platform::current().eventMonitors(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

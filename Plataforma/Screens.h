@@ -23,8 +23,9 @@ class Screens {
 public:
     virtual ~Screens() = default;
     // NSScreen.screens: the first holds the origin of global coordinates (its bottom-left corner)
-    // and is the one whose menu bar the status items are laid out on.
-    virtual std::vector<Screen> screens() const = 0;
+    // and is the one whose menu bar the status items are laid out on. Valid until the next call;
+    // asking is cheap, and the pointer's watcher asks at every movement.
+    virtual const std::vector<Screen>& screens() const = 0;
     // NSScreen.mainScreen: the screen the person works on (the key window's, else the pointer's),
     // which need not be the first. Ask for the first screen when what matters is the origin or the
     // menu bar's layout.

@@ -25,8 +25,13 @@ constexpr auto textoDeAjuda = R"(Commands:
   click-row LABEL      click a control in the menu's header or footer by its accessibility
                        label (the switch: "Esconder os ícones"; the links: "Sobre o Quandri",
                        "Sair do Quandri")
+  answer BUTTON        answer the alert that is up, by a button's title or number (1000 for
+                       the first, the default; 1001 for the next); while an alert is up only
+                       answer, wait, state, picture, help and quit work
+  close-about          close the About panel
+  remind-later         close the update window (its "Remind Me Later")
   wait N               let N seconds pass (0 to 86400, one day)
-  state                show the menu bar (and the open menu)
+  state                show the menu bar, the open menu and the windows that are up
   picture [NAME]       write a picture of the screen's top; NAME (up to 40 ASCII letters, digits,
                        '-', '_' or '.') goes into the file's name
   launch               open Quandri (when it is not running)
@@ -260,6 +265,7 @@ Interativo::Resultado Interativo::mostrarAjuda(std::string_view argumentos) {
 Interativo::Resultado Interativo::sair(std::string_view argumentos) {
     if (auto r = semArgumentos(argumentos)) return *r;
     terminou_ = true;
+    saiu_ = true;
     return Resultado::nadaMais;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Simulador/Restaurar.h"
 #include "Simulador/Textos.h"
 
 namespace quandri_sim {
@@ -16,29 +17,20 @@ std::string_view aparado(std::string_view texto) {
     return texto;
 }
 
-// Puts a value back however the scope ends: the app's process can end in a command run from
-// inside a menu, and the machine then unwinds through the nested loop to where it called the app.
-template <typename T>
-class Restaurar {
-public:
-    Restaurar(T& valor, T novo) : valor_(valor), antigo_(std::exchange(valor, novo)) {}
-    ~Restaurar() { valor_ = antigo_; }
-    Restaurar(const Restaurar&) = delete;
-    Restaurar& operator=(const Restaurar&) = delete;
-
-private:
-    T& valor_;
-    T antigo_;
-};
-
 }  // namespace
 
 Interativo::Interativo(Maquina& maquina) : maquina_(maquina) {
     // A menu stays open until the person closes it, so they act in it with their next lines.
     maquina_.mac().menuTracking().setPerson([this] { noMenu(); });
+    // So is an alert, which the person answers with their lines.
+    alertas().setAnswerer([this](const plataforma::Alert& alerta) { return noAlerta(alerta); });
+    maquina_.acompanharABarra();
 }
 
-Interativo::~Interativo() { maquina_.mac().menuTracking().setPerson({}); }
+Interativo::~Interativo() {
+    maquina_.mac().menuTracking().setPerson({});
+    alertas().setAnswerer({});
+}
 
 void Interativo::noMenu() {
     maquina_.mac().runUntilIdle();
@@ -49,24 +41,27 @@ void Interativo::noMenu() {
 }
 
 const Interativo::Comando Interativo::comandos[] = {
-    {"click", &Interativo::clicar, true},
-    {"right-click", &Interativo::clicarComODireito, true},
-    {"click-item", &Interativo::clicarNoItem, true},
-    {"drag", &Interativo::arrastar, true},
-    {"drag-item", &Interativo::arrastarItem, true},
-    {"choose", &Interativo::escolher, true},
-    {"close-menu", &Interativo::fecharMenu, true},
-    {"command-q", &Interativo::comandoQ, true},
-    {"click-row", &Interativo::clicarNaLinha, true},
-    {"wait", &Interativo::esperar, false},
-    {"state", &Interativo::estado, false},
-    {"picture", &Interativo::fotografar, false},
-    {"launch", &Interativo::abrir, false},
-    {"quit-app", &Interativo::sairDoApp, true},
-    {"term", &Interativo::sinalTerm, true},
-    {"reopen", &Interativo::reabrir, true},
-    {"help", &Interativo::mostrarAjuda, false},
-    {"quit", &Interativo::sair, false},
+    {"click", &Interativo::clicar, true, false},
+    {"right-click", &Interativo::clicarComODireito, true, false},
+    {"click-item", &Interativo::clicarNoItem, true, false},
+    {"drag", &Interativo::arrastar, true, false},
+    {"drag-item", &Interativo::arrastarItem, true, false},
+    {"choose", &Interativo::escolher, true, false},
+    {"close-menu", &Interativo::fecharMenu, true, false},
+    {"command-q", &Interativo::comandoQ, true, false},
+    {"click-row", &Interativo::clicarNaLinha, true, false},
+    {"answer", &Interativo::responder, false, true},
+    {"close-about", &Interativo::fecharSobre, false, false},
+    {"remind-later", &Interativo::lembrarDepois, false, false},
+    {"wait", &Interativo::esperar, false, true},
+    {"state", &Interativo::estado, false, true},
+    {"picture", &Interativo::fotografar, false, true},
+    {"launch", &Interativo::abrir, false, false},
+    {"quit-app", &Interativo::sairDoApp, true, false},
+    {"term", &Interativo::sinalTerm, true, false},
+    {"reopen", &Interativo::reabrir, true, false},
+    {"help", &Interativo::mostrarAjuda, false, true},
+    {"quit", &Interativo::sair, false, true},
 };
 
 void Interativo::executar(std::string_view linha) {
@@ -89,10 +84,17 @@ void Interativo::executar(std::string_view linha) {
         recusar("Unknown command " + citar(nome) + "; \"help\" lists them.");
         return;
     }
+    if (resposta_ && !comando->comAlerta) {
+        // The command names itself in the refusal.
+        Restaurar<std::string_view> nomeado(comando_, comando->nome);
+        alertaEspera();
+        return;
+    }
     if (comando->precisaDoApp && !maquina_.mac().isRunning()) {
         recusar("Quandri is not running; \"launch\" opens it.");
         return;
     }
+    const auto escritasAntes = maquina_.escritas();
     Resultado resultado;
     {
         // A command run from inside this one (in a menu it opened) names itself meanwhile.
@@ -104,7 +106,11 @@ void Interativo::executar(std::string_view linha) {
     bool fechouOMenu = menusAbertos_ > 0 && !maquina_.mac().person().openMenu();
     if (resultado == Resultado::feito && !fechouOMenu) {
         maquina_.mac().runUntilIdle();
-        maquina_.mostrar();
+        maquina_.esperarSeRelanca();
+        maquina_.olhar();
+        // A wait that ended on the bar's new line needs it no second time; "state" always shows.
+        bool estado = comando->tratador == &Interativo::estado;
+        if (estado || !maquina_.barraAcabouDeSerMostrada(escritasAntes)) maquina_.mostrar(estado);
     }
 }
 
@@ -126,8 +132,8 @@ bool Interativo::conversar(FonteDeLinhas& fonte, const std::function<bool()>& at
 void Interativo::tempoPassou(double segundos) {
     auto antes = maquina_.escritas();
     maquina_.esperar(segundos);
+    // The new menu-bar line, if any, came as it changed.
     if (maquina_.escritas() == antes) return;
-    maquina_.mostrar();
     maquina_.prompt();
 }
 

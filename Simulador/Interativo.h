@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Plataforma/Alert.h"
 #include "Simulador/FonteDeLinhas.h"
 #include "Simulador/Maquina.h"
 
@@ -53,6 +54,8 @@ private:
         Tratador tratador;
         // Acts on the running app, so refused while it is not running.
         bool precisaDoApp;
+        // Allowed while an alert waits for its answer (the app is blocked in it meanwhile).
+        bool comAlerta;
     };
     static const Comando comandos[];
 
@@ -74,10 +77,18 @@ private:
     Resultado sinalTerm(std::string_view argumentos);
     Resultado reabrir(std::string_view argumentos);
     Resultado mostrarAjuda(std::string_view argumentos);
+    // The windows that go up (Janelas.cpp).
+    Resultado responder(std::string_view argumentos);
+    Resultado fecharSobre(std::string_view argumentos);
+    Resultado lembrarDepois(std::string_view argumentos);
     Resultado sair(std::string_view argumentos);
 
     // A menu opened and waits for the person: shows it and runs their lines until it closes.
     void noMenu();
+    // An alert is up: the person's lines run inside its modal loop until they answer it; at the end
+    // of the input it takes its default button.
+    long noAlerta(const plataforma::Alert& alerta);
+    Resultado alertaEspera();
     Resultado recusar(const std::string& mensagem);
     // Refuses what follows a command that takes nothing; nothing when nothing follows.
     std::optional<Resultado> semArgumentos(std::string_view argumentos);
@@ -85,6 +96,7 @@ private:
     Resultado setaFora();
     std::optional<double> coordenada(std::string_view texto);
     std::string descricaoDaSeta() const;
+    plataforma::simulada::SimulatedAlerts& alertas() const;
     bool setaNaTela() const;
 
     Maquina& maquina_;
@@ -93,7 +105,11 @@ private:
     std::string_view comando_;
     // How many menus are reading the person's lines.
     int menusAbertos_ = 0;
+    // Where `answer` puts the answer to the alert that is reading the person's lines; null outside.
+    std::optional<long>* resposta_ = nullptr;
     bool terminou_ = false;
+    // The person typed "quit" (rather than the input ending).
+    bool saiu_ = false;
 };
 
 }  // namespace quandri_sim

@@ -5,8 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "Plataforma/Simulada/AboutPanelWindow.h"
+#include "Plataforma/Simulada/AlertWindow.h"
 #include "Plataforma/Simulada/BuiltInDesktop.h"
 #include "Plataforma/Simulada/Pictures.h"
+#include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Plataforma/Simulada/UpdateWindow.h"
 #include "Plataforma/Views.h"
 #include "Simulador/Legenda.h"
 #include "Velarim/Principal.h"
@@ -41,12 +45,12 @@ void textosDaVista(const plataforma::View& vista, std::vector<std::pair<double, 
     for (const auto& filha : vista.subviews()) textosDaVista(*filha, textos, x);
 }
 
-std::vector<std::string> linhasDoMenu(const plataforma::Menu& menu) {
-    std::vector<std::string> linhas;
+// The menu's items as lines, a submenu's under its item and indented further.
+void linhasDoMenu(const plataforma::Menu& menu, const std::string& recuo, std::vector<std::string>& linhas) {
     for (const auto& item : menu.items()) {
         if (item->hidden) continue;
         if (item->isSeparator) {
-            linhas.push_back("──────────");
+            linhas.push_back(recuo + "──────────");
             continue;
         }
         std::string linha;
@@ -56,7 +60,7 @@ std::vector<std::string> linhasDoMenu(const plataforma::Menu& menu) {
             std::stable_sort(textos.begin(), textos.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
             for (const auto& [x, t] : textos) linha += (linha.empty() ? "" : "  ") + t;
-            linhas.push_back("[" + linha + "]");
+            linhas.push_back(recuo + "[" + linha + "]");
             continue;
         }
         std::string titulo = item->attributedTitle ? item->attributedTitle->plainText() : item->title;
@@ -64,24 +68,53 @@ std::vector<std::string> linhasDoMenu(const plataforma::Menu& menu) {
         linha = (item->state == plataforma::ControlState::on ? "✓ " : "  ") + titulo;
         if (item->submenu()) linha += "  ›";
         if (!item->enabled) linha = "(" + linha + ")";
-        linhas.push_back(linha);
+        linhas.push_back(recuo + linha);
+        if (item->submenu()) linhasDoMenu(*item->submenu(), recuo + "    ", linhas);
     }
-    return linhas;
+}
+
+// The menu bar's line without the clock at its end.
+std::string semORelogio(const std::string& barra, const std::string& relogio) {
+    if (barra.size() >= relogio.size() &&
+        barra.compare(barra.size() - relogio.size(), relogio.size(), relogio) == 0)
+        return barra.substr(0, barra.size() - relogio.size());
+    return barra;
 }
 
 }  // namespace
 
 Maquina::Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::ostream& saida,
                  PastaDeFotos* fotos)
-    : saida_(saida), fotos_(fotos), mac_(opcoesDoMac(opcoes, casa)), escopo_(mac_) {
+    : saida_(saida),
+      fotos_(fotos),
+      mac_(opcoesDoMac(opcoes, casa)),
+      escopo_(mac_),
+      anuncios_(mac_, [this](std::string_view linha) { diz(linha); }) {
     // Attached before the desktop reads its apps' domains, and after showing what building the
-    // machine logged, so no preferences file's problem goes unseen.
-    auto eco = [this](const SimulatedLog::Entry& entrada) { diz(SimulatedLog::formatEntry(entrada)); };
-    for (const auto& entrada : mac_.log().entries()) eco(entrada);
-    mac_.log().setListener(eco);
+    // machine logged, so no preferences file's problem goes unseen; a new run is said before its
+    // first line.
+    for (const auto& entrada : mac_.log().entries()) diz(SimulatedLog::formatEntry(entrada));
+    mac_.log().setListener([this](const SimulatedLog::Entry& entrada) {
+        anuncios_.olhar();
+        diz(SimulatedLog::formatEntry(entrada));
+    });
     plataforma::simulada::installBuiltInDesktop(mac_);
     mac_.privacyGrants().setAccessibilityTrusted(true);
     mac_.privacyGrants().setScreenCaptureAllowed(opcoes.gravacaoDeTela);
+    auto& alertas = static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts());
+    alertas.setShowHandler([this](const plataforma::Alert& alerta) {
+        anuncios_.olhar();
+        for (const auto& linha : plataforma::simulada::describe(alerta)) diz(linha);
+        if (aoMostrarAlerta_) aoMostrarAlerta_(alerta);
+    });
+}
+
+Maquina::~Maquina() {
+    static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts()).setShowHandler({});
+    // What the machine logs as it goes (the last writes of its preferences) is still shown; the
+    // announcements, which read the machine, end here.
+    mac_.log().setListener(
+        [this](const SimulatedLog::Entry& entrada) { diz(SimulatedLog::formatEntry(entrada)); });
 }
 
 void Maquina::abrirOApp() {
@@ -90,7 +123,62 @@ void Maquina::abrirOApp() {
     mac_.advance(0.5);
 }
 
-void Maquina::esperar(double segundos) { mac_.advance(segundos); }
+void Maquina::esperar(double segundos) {
+    auto& relogio = mac_.clock();
+    const double fim = relogio.now().secondsSince1970 + segundos;
+    while (true) {
+        const double agora = relogio.now().secondsSince1970;
+        auto proxima = relogio.nextDueDate();
+        if (!proxima || proxima->secondsSince1970 >= fim) {
+            // fim - agora is exact for dates this close, so the clock ends exactly at fim.
+            relogio.advance(fim - agora);
+            break;
+        }
+        relogio.advance(std::max(0.0, proxima->secondsSince1970 - agora));
+        anuncios_.olhar();
+        olharABarra();
+    }
+    anuncios_.olhar();
+    olharABarra();
+}
+
+void Maquina::esperarSeRelanca() {
+    if (mac_.isRunning() || mac_.runs().empty()) return;
+    const int pid = mac_.runs().back().processIdentifier;
+    bool pediu = false;
+    for (const auto& l : mac_.tasksRecord().launches()) {
+        auto pedido = plataforma::simulada::SimulatedTasks::relaunchRequest(l.executable, l.arguments);
+        if (l.started && pedido && pedido->waitForPid == pid) pediu = true;
+    }
+    if (!pediu) return;
+    // The relaunch script waits for the old process in short sleeps; a few seconds is ample.
+    for (int i = 0; i < 50 && !mac_.isRunning(); ++i) esperar(0.1);
+    // Long enough for the system to lay out the new run's items.
+    if (mac_.isRunning()) esperar(0.5);
+}
+
+void Maquina::acompanharABarra() {
+    acompanhando_ = true;
+    anuncios_.comDicas(true);
+    barraDita_ = semORelogio(barra(), mac_.menuBar().clockText());
+}
+
+void Maquina::olharABarra() {
+    if (!acompanhando_) return;
+    if (semORelogio(barra(), mac_.menuBar().clockText()) != barraDita_) dizABarra();
+}
+
+void Maquina::dizABarra() {
+    auto linha = barra();
+    diz("menu bar: " + linha);
+    barraDita_ = semORelogio(linha, mac_.menuBar().clockText());
+    escritasAposABarra_ = escritas_;
+}
+
+bool Maquina::barraAcabouDeSerMostrada(std::size_t desde) {
+    return escritas_ == escritasAposABarra_ && escritasAposABarra_ > desde && !mac_.person().openMenu() &&
+           semORelogio(barra(), mac_.menuBar().clockText()) == barraDita_;
+}
 
 std::string Maquina::barra() const { return mac_.menuBarText(legenda()); }
 
@@ -104,7 +192,8 @@ void Maquina::escrever(std::string_view texto) {
 }
 
 void Maquina::diz(std::string_view texto) {
-    std::string linha = "  ";
+    // A blank line (between an alert's paragraphs) stays blank, with no trailing spaces.
+    std::string linha = texto.empty() ? "" : "  ";
     linha.append(texto);
     linha += '\n';
     escrever(linha);
@@ -116,23 +205,45 @@ void Maquina::prompt() {
     promptAberto_ = true;
 }
 
-void Maquina::mostrar() {
-    diz("menu bar: " + barra());
+void Maquina::mostrar(bool janelas) {
+    anuncios_.olhar();
+    dizABarra();
     if (auto menu = mac_.person().openMenu()) {
         diz("open menu:");
-        for (const auto& linha : linhasDoMenu(*menu)) diz("  " + linha);
+        std::vector<std::string> linhas;
+        linhasDoMenu(*menu, "  ", linhas);
+        for (const auto& linha : linhas) diz(linha);
+    }
+    if (janelas) {
+        std::vector<std::string> linhas;
+        if (auto* app = mac_.application(); app && app->openAboutPanel())
+            linhas = plataforma::simulada::describe(*app->openAboutPanel());
+        if (auto* atualizacoes = mac_.updates(); atualizacoes && atualizacoes->openUpdateWindow())
+            for (const auto& l : plataforma::simulada::describe(*atualizacoes->openUpdateWindow()))
+                linhas.push_back(l);
+        if (auto* alerta = static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts()).current())
+            for (const auto& l : plataforma::simulada::describe(*alerta)) linhas.push_back(l);
+        for (const auto& linha : linhas) diz(linha);
     }
     saida_ << std::flush;
 }
 
-std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome, PastaDeFotos::Tipo tipo) {
+std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome, PastaDeFotos::Tipo tipo,
+                                                         std::optional<std::string> submenuAberto) {
     if (!fotos_) {
         diz("picture not written: no pictures folder");
         fotoFalhou_ = true;
         return std::nullopt;
     }
-    auto escrita = fotos_->escrever(tipo, nome, [this](const std::filesystem::path& arquivo) {
-        return plataforma::simulada::writeScreenPicture(mac_, arquivo);
+    auto escrita = fotos_->escrever(tipo, nome, [&](const std::filesystem::path& arquivo) {
+        // The windows that are up are drawn over the screen's top; an alert is in front of everything,
+        // and a menu the person opened is in front of the panels.
+        const auto& alertas = static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts());
+        if (alertas.current() || !mac_.person().openMenu())
+            if (plataforma::simulada::writeShownWindowsPicture(mac_, arquivo)) return true;
+        plataforma::simulada::PictureOptions opcoes;
+        opcoes.openSubmenu = submenuAberto;
+        return plataforma::simulada::writeScreenPicture(mac_, arquivo, opcoes);
     });
     if (auto* problema = std::get_if<std::string>(&escrita)) {
         diz("picture not written: " + *problema);

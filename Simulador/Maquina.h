@@ -1,13 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
 #include "Plataforma/Simulada/SimulatedMac.h"
+#include "Simulador/Anuncios.h"
 #include "Simulador/PastaDeFotos.h"
 
 namespace quandri_sim {
@@ -24,25 +27,49 @@ struct Opcoes {
 };
 
 // The simulated Mac with the built-in desktop, the app, and what the person at the terminal sees:
-// the app's log lines as they come, the menu bar as one line, a picture at each step. Everything
-// the simulator prints goes through it, so that output arriving while the prompt waits starts on a
-// line of its own.
+// the app's log lines as they come, the menu bar as one line, each alert, panel and window as it
+// goes up, the app's runs as they start and end, a picture at each step (with the windows that are
+// up drawn in it). Everything the simulator prints goes through it, so that output arriving while
+// the prompt waits starts on a line of its own.
 class Maquina {
 public:
     // The machine keeps its home folder in `casa` (in memory when empty); pictures go to `fotos`.
     Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::ostream& saida,
             PastaDeFotos* fotos = nullptr);
+    ~Maquina();
+    Maquina(const Maquina&) = delete;
+    Maquina& operator=(const Maquina&) = delete;
 
     plataforma::simulada::SimulatedMac& mac() { return mac_; }
     void abrirOApp();
     bool appAberto() const { return mac_.isRunning(); }
+    // Lets the seconds pass task by task, so that what the app does on its own is said as it happens
+    // (and, once `acompanharABarra` is on, each new menu-bar line).
     void esperar(double segundos);
-    // Prints the menu bar line and, when a menu is open, its items.
-    void mostrar();
+    // After the app's process ended asking to be opened again (a change of language): time passes
+    // until the new run is up and its items laid out, as a person watching a Mac would see it.
+    void esperarSeRelanca();
+    // Prints the menu bar line and, when a menu is open, its items (submenus indented under their
+    // item); with `janelas`, also the alert, panel and window that are up.
+    void mostrar(bool janelas = false);
+    // Whether the last thing printed is the menu-bar line as it stands, printed after the given
+    // count of writes, with no menu open.
+    bool barraAcabouDeSerMostrada(std::size_t desde);
+    // The interactive mode: the menu bar is printed whenever it changes during a wait, and the lines
+    // that show a window say which command closes it.
+    void acompanharABarra();
+    // Told of each alert as it goes up, after it was printed (the tour says its planned answer).
+    void aoMostrarAlerta(std::function<void(const plataforma::Alert&)> aoMostrar) {
+        aoMostrarAlerta_ = std::move(aoMostrar);
+    }
+    // Says what changed on the machine on its own since it last looked (runs, panels, windows).
+    void olhar() { anuncios_.olhar(); }
     // Writes the picture of the screen's top under the given name; returns its path when written,
     // and says why when it was not.
+    // With `submenuAberto`, that item of the open menu shows selected with its submenu open.
     std::optional<std::filesystem::path> fotografar(const std::string& nome,
-                                                    PastaDeFotos::Tipo tipo = PastaDeFotos::Tipo::passeio);
+                                                    PastaDeFotos::Tipo tipo = PastaDeFotos::Tipo::passeio,
+                                                    std::optional<std::string> submenuAberto = std::nullopt);
     bool algumaFotoFalhou() const { return fotoFalhou_; }
     std::string barra() const;
 
@@ -56,10 +83,20 @@ public:
     std::size_t escritas() const { return escritas_; }
 
 private:
+    void dizABarra();
+    void olharABarra();
+
     std::ostream& saida_;
     PastaDeFotos* fotos_;
     plataforma::simulada::SimulatedMac mac_;
     plataforma::PlatformScope escopo_;
+    Anuncios anuncios_;
+    std::function<void(const plataforma::Alert&)> aoMostrarAlerta_;
+    bool acompanhando_ = false;
+    // The menu-bar line last printed, without its clock (a new minute is no change of the app's),
+    // and how many writes there had been right after it.
+    std::string barraDita_;
+    std::size_t escritasAposABarra_ = 0;
     bool fotoFalhou_ = false;
     bool promptAberto_ = false;
     std::size_t escritas_ = 0;

@@ -3,7 +3,9 @@
 #include <ostream>
 #include <string>
 
+#include "Plataforma/Alert.h"
 #include "Plataforma/Events.h"
+#include "Plataforma/Simulada/AlertWindow.h"
 
 namespace quandri_sim {
 
@@ -40,6 +42,7 @@ int passear(Maquina& maquina, std::ostream& saida) {
     Passos p(maquina, saida);
     auto& mac = maquina.mac();
     auto& pessoa = mac.person();
+    const auto& alertas = static_cast<plataforma::simulada::SimulatedAlerts&>(mac.alerts());
     bool primeiraVez = !mac.appDefaults().boolForKey("jaExplicou");
 
     p.passo(primeiraVez ? "Quandri opens for the first time"
@@ -81,14 +84,38 @@ int passear(Maquina& maquina, std::ostream& saida) {
     maquina.esperar(1.5);
     p.fim("arrasta");
 
-    // The menu stays open until the person acts in it, so what they do there is planned first.
+    // A menu stays open until the person acts in it, so what they do there is planned before the
+    // right click; so is their answer to an alert.
     p.passo("A right click on the arrow opens the status menu");
     pessoa.inNextMenu()
         .look([&](const plataforma::Menu&) {
             p.fim("menu");
-            p.passo("Command-Q while the menu is open quits Quandri");
+            p.passo("In it, Recolher sozinho > Depois de 5 s: the bar collapses sooner by itself");
+            maquina.fotografar("recolher-sozinho", PastaDeFotos::Tipo::passeio, "Recolher sozinho");
         })
-        .pressKey("q", plataforma::ModifierFlags::command);
+        .choose("Recolher sozinho", "Depois de 5 s");
+    pessoa.rightClick(descricaoDaSeta(maquina));
+    mac.runUntilIdle();
+    p.diz("(the bar now collapses by itself " +
+          std::to_string(mac.appDefaults().integerForKey("recolherDepois")) + " s after it was expanded)");
+    maquina.mostrar();
+
+    p.passo("\"Como usar…\" in the status menu expands the bar and explains Quandri in an alert");
+    constexpr double leitura = 3;
+    mac.answerNextAlert(plataforma::alertFirstButtonReturn, leitura);
+    maquina.aoMostrarAlerta([&](const plataforma::Alert&) {
+        p.diz("(the person reads it for " + std::to_string(static_cast<int>(leitura)) + " s and presses \"" +
+              plataforma::simulada::alertButtons(*alertas.current()).front() + "\" 1000)");
+        maquina.fotografar("como-usar");
+    });
+    pessoa.inNextMenu().choose("Como usar…");
+    pessoa.rightClick(descricaoDaSeta(maquina));
+    mac.runUntilIdle();
+    maquina.aoMostrarAlerta({});
+    maquina.mostrar();
+
+    p.passo("A right click on the arrow, and Command-Q while the menu is open quits Quandri");
+    pessoa.inNextMenu().pressKey("q", plataforma::ModifierFlags::command);
     pessoa.rightClick(descricaoDaSeta(maquina));
     mac.runUntilIdle();
     const auto& menus = mac.menuTracking().shown();
@@ -98,7 +125,7 @@ int passear(Maquina& maquina, std::ostream& saida) {
         mac.quitApp();
         mac.runUntilIdle();
     }
-    p.diz(mac.isRunning() ? "Quandri is still running" : "Quandri has quit");
+    if (mac.isRunning()) p.diz("Quandri is still running");
     p.fim("sai");
     if (maquina.algumaFotoFalhou()) saida << "Some pictures were not written; see the lines above.\n";
     return mac.isRunning() || maquina.algumaFotoFalhou() ? 1 : 0;

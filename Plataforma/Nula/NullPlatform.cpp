@@ -4,6 +4,7 @@
 #include "Plataforma/Nula/NullAlert.h"
 #include "Plataforma/Nula/NullApplication.h"
 #include "Plataforma/Nula/NullBundle.h"
+#include "Plataforma/Nula/NullEventMonitors.h"
 #include "Plataforma/Nula/NullFileManager.h"
 #include "Plataforma/Nula/NullHotKeys.h"
 #include "Plataforma/Nula/NullImage.h"
@@ -56,6 +57,7 @@ struct NullPlatform::Areas {
     NullFileManager files;
     NullHotKeys hotKeys;
     NullAccessibility accessibility;
+    NullEventMonitors eventMonitors;
 };
 
 NullPlatform::NullPlatform() : areas_(std::make_unique<Areas>()) {}
@@ -84,6 +86,7 @@ LoginItemService& NullPlatform::mainAppService() { return areas_->loginItems; }
 UpdateFramework& NullPlatform::updateFramework() { return areas_->updates; }
 SystemCalls& NullPlatform::systemCalls() { return areas_->systemCalls; }
 Tasks& NullPlatform::tasks() { return areas_->tasks; }
+EventMonitors& NullPlatform::eventMonitors() { return areas_->eventMonitors; }
 WindowList& NullPlatform::windowList() { return areas_->windowList; }
 FileManager& NullPlatform::fileManager() { return areas_->files; }
 HotKeys& NullPlatform::hotKeys() { return areas_->hotKeys; }

@@ -50,6 +50,7 @@ public:
     FileManager& fileManager() override;
     HotKeys& hotKeys() override;
     Accessibility& accessibility() override;
+    EventMonitors& eventMonitors() override;
 
 private:
     struct Areas;

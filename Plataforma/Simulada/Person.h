@@ -7,21 +7,33 @@
 // action fires only when the button was told to send it on that kind of event. Clicks and drags
 // need the item to show on the screen; other apps' items take clicks but do nothing here. While a
 // menu is open the person can press its key equivalents and click controls in its custom views.
+// Those clicks and drags by item stand for gestures whose pointer is not modelled: the pointer
+// stays where it was and no event monitor hears of them.
+//
+// The pointer (PersonPointer.cpp) is the faithful form, and the only one the app's event monitors
+// see: the person moves it along a path with mouse-moved events at 60 Hz (mouse-dragged while the
+// button is down) and none while it rests, presses and releases the left button where it is,
+// holds and releases Command (flags-changed events), and scrolls with a wheel or a trackpad (a
+// gesture is a series of events, with momentum after the fingers lift). Every event goes where a
+// Mac sends it (docs/SIMULATION.md, "The pointer and event monitors").
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Plataforma/Events.h"
 #include "Plataforma/Menu.h"
+#include "Plataforma/Simulada/SimulatedEventMonitors.h"
 #include "Plataforma/Simulada/SimulatedMenuTracking.h"
 #include "Plataforma/Valores/Geometry.h"
 
 namespace plataforma::simulada {
 
 class SimulatedMac;
+struct BarItem;
 
 class Person {
 public:
@@ -65,11 +77,82 @@ public:
     // the hot key registered for it, if any (SimulatedHotKeys).
     void pressKeyCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers);
 
+    // The pointer, in global coordinates (origin at the bottom left of the first screen, y up).
+    // Mouse-moved events come at this rate while the pointer moves (a choice near a Mac's display
+    // rate).
+    static constexpr double pointerEventsPerSecond = 60;
+    const Point& pointerLocation() const { return ponteiro_; }
+    // Moves the pointer in a straight line to the point, taking the seconds given: one event every
+    // 1/60 s, the first 1/60 s after the start, the last at the point (0 s: one event at once). A
+    // point off every screen stops at the nearest point of one, as the pointer cannot leave them.
+    void movePointer(Point to, double seconds = 0.2);
+    // Along the points in turn, at an even speed, in the seconds given.
+    void movePointerAlong(const std::vector<Point>& path, double seconds);
+    // Onto the middle of an item shown on the bar, named as for clicks; false when none shows.
+    bool movePointerOnto(std::string_view text, double seconds = 0.2);
+    // The hand keeps still: time passes and no event comes.
+    void rest(double seconds);
+    // Puts the pointer there with no event at all, as CGWarpMouseCursorPosition does: for setting
+    // up a machine, never as a person's gesture.
+    void warpPointer(Point to);
+    // The pointer back on a screen after the screens changed, as the system moves it.
+    void keepPointerOnScreens();
+
+    // The left button, where the pointer is. A press on an item of the running app goes to its
+    // button, which tracks the click: the release goes to the tracking, not to any monitor, and
+    // the click acts only when the pointer is still on the item. With Command held, a press on any
+    // item of the bar is the system's: it drags the item, which drops where the pointer is at the
+    // release (when it moved).
+    void pressButton();
+    void releaseButton();
+    void clickButton() {
+        pressButton();
+        releaseButton();
+    }
+    bool isButtonDown() const { return pressao_.has_value(); }
+    // Command goes down or up: a flags-changed event.
+    void holdCommand();
+    void releaseCommand();
+
+    // A mouse wheel turned by notches (positive up): one event a notch, 0.05 s apart, each of
+    // one line.
+    void scrollWheel(int notches);
+    // A two-finger scroll on a trackpad, moving by the points given in the seconds given: events at
+    // 60 Hz, then one with no deltas as the fingers lift, then momentum events slowing down, then
+    // one with no deltas as the momentum ends.
+    void swipe(CGFloat deltaY, double seconds = 0.15, CGFloat deltaX = 0);
+    // Two fingers touch the trackpad and rest: one scroll event with no deltas, as a Mac sends
+    // when a scroll may begin.
+    void touchTrackpad();
+
 private:
     bool click(std::uint64_t itemId, EventType type, std::uint64_t modifierFlags);
     std::uint64_t idOf(std::string_view text) const;
 
+    // The pointer's side (PersonPointer.cpp).
+    struct Pressao {
+        EventTarget alvo = EventTarget::otherApp;
+        // The running app's item whose button tracks the click.
+        std::uint64_t itemDoApp = 0;
+        // The item the system drags, Command held at the press.
+        std::uint64_t arrastado = 0;
+        Point inicio;
+    };
+    std::uint64_t modificadores() const;
+    void mover(Point para);
+    void rolar(double dx, double dy);
+    // The window under the point belongs to the running app.
+    EventTarget alvoEm(Point p) const;
+    // The item shown on the bar under the point, if any.
+    std::shared_ptr<const BarItem> itemEm(Point p) const;
+    // The machine hands the event to the running app's monitors; answers what its window gets.
+    std::optional<Event> entregar(const Event& event, EventTarget alvo);
+
     SimulatedMac& mac_;
+    // The middle of the built-in screen, until the person moves it (a choice).
+    Point ponteiro_{720, 450};
+    bool comando_ = false;
+    std::optional<Pressao> pressao_;
 };
 
 }  // namespace plataforma::simulada

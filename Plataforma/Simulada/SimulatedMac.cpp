@@ -44,7 +44,8 @@ struct SimulatedMac::Processo {
                         mac.callApp(numero, [&] { mac.clicar(item, std::nullopt); });
                     }),
           signals(loop),
-          updates(bundle, mac.alerts_, mac.feed_) {
+          updates(bundle, mac.alerts_, mac.feed_),
+          monitors(mac.person_.pointerLocation()) {
         loop.followWallClockOffset(mac.wallClockOffset_);
         info.setMachineClock(mac.clock_, mac.options_.start);
         info.setProcessIdentifier(pid);
@@ -65,6 +66,7 @@ struct SimulatedMac::Processo {
     SimulatedStatusBar statusBar;
     SimulatedSignals signals;
     SimulatedUpdateFramework updates;
+    SimulatedEventMonitors monitors;
 };
 
 // The menu bar's reads and writes of positions, in the owners' preferences domains. AppKit writes
@@ -181,6 +183,12 @@ ProcessInfo& SimulatedMac::processInfo() { return processo("the process info").i
 Application& SimulatedMac::sharedApplication() { return processo("the shared application").app; }
 StatusBar& SimulatedMac::systemStatusBar() { return processo("the system status bar").statusBar; }
 Signals& SimulatedMac::signals() { return processo("the signals").signals; }
+
+EventMonitors& SimulatedMac::eventMonitors() { return processo("the event monitors").monitors; }
+
+SimulatedEventMonitors* SimulatedMac::eventMonitorsRecord() {
+    return processo_ ? &processo_->monitors : nullptr;
+}
 
 SimulatedApplication* SimulatedMac::application() { return processo_ ? &processo_->app : nullptr; }
 
@@ -366,9 +374,17 @@ bool SimulatedMac::clicar(BarItem& item, std::optional<Event> event) {
     return true;
 }
 
+std::optional<Event> SimulatedMac::entregarAoApp(const Event& event, EventTarget target) {
+    if (!processo_) return event;
+    std::optional<Event> despachado = event;
+    callApp(processo_->run, [&] { despachado = processo_->monitors.deliver(event, target); });
+    return despachado;
+}
+
 void SimulatedMac::setScreens(std::vector<Screen> screens) {
     screens_.setScreens(std::move(screens));
     menuBar_.relayout();
+    person_.keepPointerOnScreens();
 }
 
 int SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {

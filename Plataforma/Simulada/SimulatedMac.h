@@ -31,6 +31,7 @@
 #include "Plataforma/Simulada/SimulatedAccessibility.h"
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 #include "Plataforma/Simulada/SimulatedBackgroundQueue.h"
+#include "Plataforma/Simulada/SimulatedEventMonitors.h"
 #include "Plataforma/Simulada/SimulatedFileSystem.h"
 #include "Plataforma/Simulada/SimulatedHotKeys.h"
 #include "Plataforma/Simulada/SimulatedLog.h"
@@ -161,6 +162,7 @@ public:
     HotKeys& hotKeys() override { return hotKeys_; }
     // The apps' Accessibility trees, to script how each app answers and count the round trips.
     SimulatedAccessibility& accessibility() override { return accessibility_; }
+    EventMonitors& eventMonitors() override;
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -243,6 +245,8 @@ public:
     SimulatedSystemCalls& systemCallsRecord() { return systemCalls_; }
     SimulatedTasks& tasksRecord() { return tasks_; }
     SimulatedHotKeys& hotKeysRecord() { return hotKeys_; }
+    // The running app's event monitors; null between runs.
+    SimulatedEventMonitors* eventMonitorsRecord();
     // The running app's update framework; null between runs.
     SimulatedUpdateFramework* updates();
     // Where the update framework reads its feed, for every run from now on.
@@ -274,6 +278,8 @@ private:
     void encerrar(Fim fim, int signal);
     // A click, or performClick, on one of the running app's items.
     bool clicar(BarItem& item, std::optional<Event> event);
+    // An event the person made, handed to the running app's monitors; what its window gets.
+    std::optional<Event> entregarAoApp(const Event& event, EventTarget target);
     void relancar(int pid, const std::string& caminho);
     // Launch Services opening an app; the completion hears the answer off the main thread.
     void abrirApp(const std::string& caminho, Workspace::OpenConfiguration configuracao,

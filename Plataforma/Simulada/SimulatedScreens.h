@@ -24,7 +24,7 @@ public:
     // The camera housing between the screen's two auxiliary areas, in global coordinates.
     static std::optional<Rect> notch(const Screen& screen);
 
-    std::vector<Screen> screens() const override { return telas_; }
+    const std::vector<Screen>& screens() const override { return telas_; }
     std::optional<Screen> mainScreen() const override;
     // The first screen: the origin of global coordinates and the menu bar's reference.
     std::optional<Screen> originScreen() const;

@@ -11,6 +11,7 @@
 #include "Plataforma/Menu.h"
 #include "Plataforma/Notifications.h"
 #include "Plataforma/RunLoop.h"
+#include "Plataforma/Screens.h"
 #include "Plataforma/Signals.h"
 #include "Plataforma/StatusBar.h"
 #include "Plataforma/Valores/Geometry.h"
@@ -91,9 +92,14 @@ public:
     void mouseRolouNosIcones();
     void mouseClicouNaBarra();
     void mouseArrastouNaBarra();
+    // The screen under the pointer, the first of the list on a shared border; absent before the
+    // watcher exists or when no screen holds the pointer.
+    std::optional<plataforma::Screen> telaDoMouse() const;
 
     // The second bar.
     void fotografarVisiveis();
+    // Opens the second bar with pictures of the hidden icons, below the menu bar.
+    void mostrarSegundaBarra();
     void clicouNaSegundaBarra(const std::string& chave);
 
     // The list mode of macOS 27.
@@ -116,7 +122,7 @@ public:
     Preferencias prefs;
     std::shared_ptr<plataforma::Timer> timer;
     bool recolhido = false;
-    std::unique_ptr<VigiaDoMouse> vigia;
+    std::shared_ptr<VigiaDoMouse> vigia;
     bool abertoPeloMouse = false;
     SegundaBarra segunda;
     const bool macOS27;

@@ -48,7 +48,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (!macOS27) depoisDeColar([] {});
     atualizarSeta();
 
-    vigia = std::make_unique<VigiaDoMouse>(VigiaDoMouse::Acoes{
+    vigia = VigiaDoMouse::criar(VigiaDoMouse::Acoes{
         .parouNosIcones = weakly(self, [](AppDelegate& app) { app.mouseParouNosIcones(); }),
         .saiuDaBarra = weakly(self, [](AppDelegate& app) { app.mouseSaiuDaBarra(); }),
         .rolouNosIcones = weakly(self, [](AppDelegate& app) { app.mouseRolouNosIcones(); }),

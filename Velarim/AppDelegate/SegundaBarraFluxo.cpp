@@ -6,6 +6,8 @@ namespace velarim {
 
 void AppDelegate::fotografarVisiveis() {}
 
+void AppDelegate::mostrarSegundaBarra() {}
+
 void AppDelegate::clicouNaSegundaBarra(const std::string&) {}
 
 }  // namespace velarim

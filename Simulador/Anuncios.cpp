@@ -1,0 +1,113 @@
+#include "Simulador/Anuncios.h"
+
+#include "Plataforma/Simulada/AboutPanelWindow.h"
+#include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Plataforma/Simulada/UpdateWindow.h"
+#include "Simulador/Textos.h"
+
+namespace quandri_sim {
+
+using plataforma::simulada::RunEnd;
+
+std::string nomeDoIdioma(std::string_view codigo) {
+    if (codigo == "en") return "English (en)";
+    if (codigo == "pt-BR") return "Portuguese (pt-BR)";
+    return std::string(codigo);
+}
+
+std::string nomeDoSinal(int sinal) {
+    static constexpr std::pair<int, const char*> nomes[] = {
+        {1, "SIGHUP"},  {2, "SIGINT"},   {3, "SIGQUIT"},  {6, "SIGABRT"},  {9, "SIGKILL"},
+        {10, "SIGBUS"}, {11, "SIGSEGV"}, {13, "SIGPIPE"}, {14, "SIGALRM"}, {15, "SIGTERM"},
+    };
+    for (const auto& [numero, nome] : nomes)
+        if (numero == sinal) return nome;
+    return "signal " + std::to_string(sinal);
+}
+
+void Anuncios::olhar() {
+    olharOsProcessos();
+    olharAsJanelas();
+    olharOsOutrosApps();
+}
+
+void Anuncios::olharOsOutrosApps() {
+    const auto& emails = mac_.sharingRecord().composedEmails();
+    for (; emailsDitos_ < emails.size(); ++emailsDitos_) {
+        const auto& email = emails[emailsDitos_];
+        std::string para;
+        for (const auto& r : email.recipients) para += (para.empty() ? "" : ", ") + r;
+        diz_("Mail opens a new message to " + (para.empty() ? std::string("(nobody)") : para) + ", subject " +
+             citar(email.subject) + ", with " + std::to_string(email.items.size()) + " item(s)");
+    }
+    const auto& links = mac_.workspaceRecord().openedURLs();
+    for (; linksDitos_ < links.size(); ++linksDitos_)
+        diz_("The system opens " + citar(links[linksDitos_].url, 100) + " in " +
+             links[linksDitos_].application);
+}
+
+void Anuncios::olharOsProcessos() {
+    const auto& runs = mac_.runs();
+    // In order: a run's end is said before the start of the next one.
+    auto dizerOsFins = [&](std::size_t ate) {
+        for (; finsDitos_ < ate && runs[finsDitos_].end != RunEnd::running; ++finsDitos_) {
+            const auto& run = runs[finsDitos_];
+            if (run.end == RunEnd::crashed)
+                diz_("Quandri crashed: " + nomeDoSinal(run.signal) + " (" + std::to_string(run.signal) +
+                     ") ended run " + std::to_string(run.run));
+            else
+                diz_("Quandri quit (run " + std::to_string(run.run) + " ended)");
+        }
+    };
+    for (; iniciosDitos_ < runs.size(); ++iniciosDitos_) {
+        dizerOsFins(iniciosDitos_);
+        const auto& run = runs[iniciosDitos_];
+        // A run that ended at once has no bundle left to ask.
+        std::string idioma;
+        if (mac_.isRunning() && mac_.runNumber() == run.run) {
+            auto idiomas = mac_.mainBundle().preferredLocalizations();
+            if (!idiomas.empty()) idioma = ", in " + nomeDoIdioma(idiomas.front());
+        }
+        // A run that starts after the one before asked to be opened again is the app's own relaunch.
+        bool relancado = false;
+        if (iniciosDitos_ > 0)
+            for (const auto& l : mac_.tasksRecord().launches()) {
+                auto pedido =
+                    plataforma::simulada::SimulatedTasks::relaunchRequest(l.executable, l.arguments);
+                if (l.started && pedido && pedido->waitForPid == runs[iniciosDitos_ - 1].processIdentifier)
+                    relancado = true;
+            }
+        diz_(std::string(relancado ? "Quandri relaunched itself" : "Quandri opened") + " (run " +
+             std::to_string(run.run) + ", process " + std::to_string(run.processIdentifier) + idioma + ")");
+    }
+    dizerOsFins(runs.size());
+}
+
+void Anuncios::olharAsJanelas() {
+    auto* app = mac_.application();
+    auto* atualizacoes = mac_.updates();
+    if (!app || !atualizacoes) return;
+    if (runDasJanelas_ != mac_.runNumber()) {
+        runDasJanelas_ = mac_.runNumber();
+        paineisDitos_ = 0;
+        janelasDeAtualizacaoDitas_ = 0;
+    }
+    const auto& paineis = app->aboutPanels();
+    if (paineisDitos_ < paineis.size()) {
+        paineisDitos_ = paineis.size();
+        if (paineis.back().open) {
+            for (const auto& linha : plataforma::simulada::describe(paineis.back())) diz_(linha);
+            if (dicas_) diz_("(\"close-about\" closes it)");
+        }
+    }
+    const auto& janelas = atualizacoes->updateWindows();
+    if (janelasDeAtualizacaoDitas_ < janelas.size()) {
+        janelasDeAtualizacaoDitas_ = janelas.size();
+        if (janelas.back().open) {
+            for (const auto& linha : plataforma::simulada::describe(janelas.back())) diz_(linha);
+            if (dicas_) diz_("(\"remind-later\" closes it, as its Remind Me Later button does)");
+        }
+    }
+}
+
+}  // namespace quandri_sim

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Plataforma/Simulada/SimulatedMac.h"
+
+namespace quandri_sim {
+
+// What happens on the simulated Mac without a line of the simulator's saying so: a run of the app
+// that starts, quits, crashes or relaunches itself, the About panel or the update window opening,
+// and what the app hands to other apps (an e-mail Mail opens, a link the system opens). Each is said once, as
+// it is seen; the machine is looked at after every command, between the tasks of a wait, and before each of
+// the app's log lines, so a new run is announced before what it logs.
+class Anuncios {
+public:
+    using Diz = std::function<void(std::string_view linha)>;
+
+    Anuncios(plataforma::simulada::SimulatedMac& mac, Diz diz) : mac_(mac), diz_(std::move(diz)) {}
+
+    void olhar();
+    // Adds how to close a window to the lines that show it (the interactive mode's commands).
+    void comDicas(bool dicas) { dicas_ = dicas; }
+
+private:
+    void olharOsProcessos();
+    void olharAsJanelas();
+    void olharOsOutrosApps();
+
+    plataforma::simulada::SimulatedMac& mac_;
+    Diz diz_;
+    bool dicas_ = false;
+    // Runs whose start, and whose end, have been said.
+    std::size_t iniciosDitos_ = 0;
+    std::size_t finsDitos_ = 0;
+    // The run whose windows were counted, and how many of its panels and update windows were said.
+    int runDasJanelas_ = 0;
+    std::size_t paineisDitos_ = 0;
+    std::size_t janelasDeAtualizacaoDitas_ = 0;
+    // The machine's records of e-mails composed and links opened, as far as they were said.
+    std::size_t emailsDitos_ = 0;
+    std::size_t linksDitos_ = 0;
+};
+
+// "English (en)", "Portuguese (pt-BR)"; a code the app has no table for as it is.
+std::string nomeDoIdioma(std::string_view codigo);
+// "SIGKILL" for 9, and so on; "signal N" for one without a usual name.
+std::string nomeDoSinal(int sinal);
+
+}  // namespace quandri_sim
