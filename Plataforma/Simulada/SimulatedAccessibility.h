@@ -40,7 +40,7 @@ struct BarItem;
 struct AccessibleProcess {
     // The owner its status items carry on the menu bar.
     std::string owner;
-    // The run of the app under test; 0 for the machine's other apps.
+    // The run of the app under test; 0 for every other process.
     int run = 0;
 };
 
