@@ -28,6 +28,21 @@ constexpr auto textoDeAjuda = R"(Commands:
   answer BUTTON        answer the alert that is up, by a button's title or number (1000 for
                        the first, the default; 1001 for the next); while an alert is up only
                        answer, wait, state, picture, help and quit work
+  point X Y            move the pointer to x = X, y = Y, in points from the top-left corner of
+                       the screen (X 0 to its width, Y 0 to its height; the menu bar is Y 0 to 24),
+                       taking 0.2 s
+  point-arrow          move the pointer onto the arrow
+  point-item TEXT      move the pointer onto the item showing TEXT
+  rest N               keep the pointer still for N seconds (0 to 86400): no event comes, time
+                       passes (a rest of 0.35 s on the arrow of the collapsed bar shows the hidden
+                       icons; 0.8 s out of the bar hides them again)
+  scroll N             turn the mouse wheel N notches where the pointer is (-50 to 50, not 0;
+                       positive up)
+  swipe D              scroll D points with two fingers on the trackpad, with momentum after
+                       (-2000 to 2000, not 0; positive up)
+  command-drag X Y     hold Command, press the button where the pointer is, move to X Y (as for
+                       point) in 0.3 s, release the button and Command
+  click-here           left click where the pointer is
   close-about          close the About panel
   remind-later         close the update window (its "Remind Me Later")
   wait N               let N seconds pass (0 to 86400, one day)

@@ -77,6 +77,15 @@ private:
     Resultado sinalTerm(std::string_view argumentos);
     Resultado reabrir(std::string_view argumentos);
     Resultado mostrarAjuda(std::string_view argumentos);
+    // The pointer's gestures (Ponteiro.cpp).
+    Resultado apontar(std::string_view argumentos);
+    Resultado apontarSeta(std::string_view argumentos);
+    Resultado apontarItem(std::string_view argumentos);
+    Resultado descansar(std::string_view argumentos);
+    Resultado rolarARoda(std::string_view argumentos);
+    Resultado deslizar(std::string_view argumentos);
+    Resultado arrastarComComando(std::string_view argumentos);
+    Resultado clicarAqui(std::string_view argumentos);
     // The windows that go up (Janelas.cpp).
     Resultado responder(std::string_view argumentos);
     Resultado fecharSobre(std::string_view argumentos);
@@ -95,6 +104,10 @@ private:
     Resultado semMenu();
     Resultado setaFora();
     std::optional<double> coordenada(std::string_view texto);
+    // "X Y" from the top-left corner of the screen with the menu bar, as a global point.
+    std::optional<plataforma::Point> pontoNaTela(std::string_view argumentos);
+    // Refuses a gesture of the pointer while a menu is open, whose tracking takes no pointer here.
+    std::optional<Resultado> semGestoNoMenu();
     std::string descricaoDaSeta() const;
     plataforma::simulada::SimulatedAlerts& alertas() const;
     bool setaNaTela() const;

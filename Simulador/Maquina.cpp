@@ -13,6 +13,7 @@
 #include "Plataforma/Simulada/UpdateWindow.h"
 #include "Plataforma/Views.h"
 #include "Simulador/Legenda.h"
+#include "Simulador/Ponteiro.h"
 #include "Velarim/Principal.h"
 
 namespace quandri_sim {
@@ -215,9 +216,9 @@ void Maquina::mostrar(bool janelas) {
         for (const auto& linha : linhas) diz(linha);
     }
     if (janelas) {
-        std::vector<std::string> linhas;
+        std::vector<std::string> linhas = linhasDoPonteiro(mac_);
         if (auto* app = mac_.application(); app && app->openAboutPanel())
-            linhas = plataforma::simulada::describe(*app->openAboutPanel());
+            for (const auto& l : plataforma::simulada::describe(*app->openAboutPanel())) linhas.push_back(l);
         if (auto* atualizacoes = mac_.updates(); atualizacoes && atualizacoes->openUpdateWindow())
             for (const auto& l : plataforma::simulada::describe(*atualizacoes->openUpdateWindow()))
                 linhas.push_back(l);
@@ -239,9 +240,10 @@ std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome
         // The windows that are up are drawn over the screen's top; an alert is in front of everything,
         // and a menu the person opened is in front of the panels.
         const auto& alertas = static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts());
-        if (alertas.current() || !mac_.person().openMenu())
-            if (plataforma::simulada::writeShownWindowsPicture(mac_, arquivo)) return true;
         plataforma::simulada::PictureOptions opcoes;
+        opcoes.pointer = mac_.person().pointerLocation();
+        if (alertas.current() || !mac_.person().openMenu())
+            if (plataforma::simulada::writeShownWindowsPicture(mac_, arquivo, opcoes)) return true;
         opcoes.openSubmenu = submenuAberto;
         return plataforma::simulada::writeScreenPicture(mac_, arquivo, opcoes);
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Plataforma/Simulada/AboutPanelWindow.h"
 #include "Plataforma/Simulada/AlertWindow.h"
@@ -190,6 +191,29 @@ struct Menus {
     }
 };
 
+// The arrow cursor, black with a white rim, its tip at the point (in the picture's points, y up).
+void drawPointer(cairo_t* cairo, Point tip) {
+    // The outline from the tip, in points right and down, about a Mac's arrow's size.
+    static constexpr std::pair<CGFloat, CGFloat> outline[] = {{0, 0},     {0, 16},     {4, 12.5}, {6.8, 18.6},
+                                                              {9.2, 17.6}, {6.5, 11.6}, {11.6, 11.6}};
+    cairo_save(cairo);
+    cairo_new_path(cairo);
+    for (auto [dx, dy] : outline) cairo_line_to(cairo, tip.x + dx, tip.y - dy);
+    cairo_close_path(cairo);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cairo, 1, 1, 1, 1);
+    cairo_set_line_width(cairo, 2);
+    cairo_stroke_preserve(cairo);
+    cairo_set_source_rgba(cairo, 0, 0, 0, 1);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+}
+
+// The pointer over a picture of the first screen's top whose bottom edge is `bottom` high.
+void drawPointerOver(cairo_t* cairo, const PictureOptions& options, Rect screen, CGFloat bottom) {
+    if (options.pointer) drawPointer(cairo, {options.pointer->x - screen.minX(), options.pointer->y - bottom});
+}
+
 bool write(const CairoCanvas& canvas, const std::filesystem::path& file) {
     return canvas.writePNG(file.string());
 }
@@ -205,6 +229,7 @@ bool writeMenuBarPicture(SimulatedMac& mac, const std::filesystem::path& file,
     CairoCanvas canvas(size, options.scale);
     drawWallpaper(canvas.cairo(), size);
     drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), screen->frame, 0, 0);
+    drawPointerOver(canvas.cairo(), options, screen->frame, screen->frame.maxY() - bar);
     return write(canvas, file);
 }
 
@@ -245,6 +270,7 @@ bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, co
     drawWallpaper(canvas.cairo(), size);
     drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem);
     if (menus) menus->draw(canvas.cairo(), size.height - bar - menuGap, true);
+    drawPointerOver(canvas.cairo(), options, frame, frame.maxY() - size.height);
     return write(canvas, file);
 }
 
@@ -276,6 +302,7 @@ bool writeWindows(SimulatedMac& mac, const std::vector<DialogWindow>& windows,
     for (std::size_t i = 0; i < windows.size(); ++i)
         windows[i].draw(canvas.cairo(), textOf(mac),
                         {frames[i].minX() - frame.minX(), frames[i].minY() - bottom});
+    drawPointerOver(canvas.cairo(), options, frame, bottom);
     return write(canvas, file);
 }
 

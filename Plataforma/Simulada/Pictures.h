@@ -14,7 +14,8 @@
 // - the screen: the bar with the open menu hanging just below its item (shifted left when it would
 //   leave the screen) and the item highlighted, over the wallpaper down to a little below the menu.
 // Optionally an item of the open menu shows selected with its submenu open beside it, to the right
-// or, when there is no room, to the left.
+// or, when there is no room, to the left; and the person's pointer as a Mac's arrow cursor, its tip
+// at the point, over everything else.
 //
 // Text is measured and drawn by the machine's own text system, as its views are sized.
 
@@ -32,6 +33,8 @@ struct PictureOptions {
     double scale = 2;
     // The title of an item of the open menu whose submenu is shown open.
     std::optional<std::string> openSubmenu;
+    // Where the pointer is drawn, in global coordinates; nothing when absent or outside the picture.
+    std::optional<Point> pointer;
 };
 
 // False when the machine has no screen or the file cannot be written.
