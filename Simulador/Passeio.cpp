@@ -14,6 +14,9 @@ namespace {
 // Between the last app and the system's items, and between Wi-Fi and Bateria.
 constexpr double xAntesDoSpotlight = 1250;
 constexpr double xDepoisDoWiFi = 1320;
+// Long enough for the app's watcher to take a stay as a rest on the arrow, and as a leave of the bar.
+constexpr double repouso = 0.5;
+constexpr double foraDaBarra = 1;
 
 class Passos {
 public:
@@ -35,6 +38,8 @@ private:
 const char* descricaoDaSeta(Maquina& maquina) {
     return maquina.mac().findItem("Esconder ícones") ? "Esconder ícones" : "Mostrar ícones escondidos";
 }
+
+bool recolhida(Maquina& maquina) { return maquina.mac().findItem("Mostrar ícones escondidos").has_value(); }
 
 }  // namespace
 
@@ -113,6 +118,38 @@ int passear(Maquina& maquina, std::ostream& saida) {
     mac.runUntilIdle();
     maquina.aoMostrarAlerta({});
     maquina.mostrar();
+
+    // With the second bar a rest would open it; the hidden icons show in the bar itself without.
+    if (!mac.appDefaults().objectForKey("segundaBarra") || mac.appDefaults().boolForKey("segundaBarra")) {
+        p.passo(
+            "In the status menu, \"Usar a segunda barra\" off: the hidden icons will show in the bar itself");
+        pessoa.inNextMenu().choose("Usar a segunda barra");
+        pessoa.rightClick(descricaoDaSeta(maquina));
+        mac.runUntilIdle();
+        p.diz(std::string("(\"Usar a segunda barra\" is now ") +
+              (mac.appDefaults().boolForKey("segundaBarra") ? "on" : "off") + ")");
+        maquina.mostrar();
+    }
+
+    p.passo("The pointer rests on the arrow of the collapsed bar: the hidden icons show");
+    if (!recolhida(maquina)) {
+        p.diz("(first the bar collapses by itself)");
+        maquina.esperar(static_cast<double>(mac.appDefaults().integerForKey("recolherDepois")) + 0.5);
+    }
+    pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
+    maquina.esperar(repouso);
+    p.fim("repousa-na-seta");
+
+    p.passo("The pointer leaves the bar: a moment later the icons hide again");
+    pessoa.movePointer({720, 450}, 0.3);
+    maquina.esperar(foraDaBarra);
+    p.fim("sai-da-barra");
+
+    p.passo("Back on the arrow, one notch of the mouse wheel shows them; another would hide them");
+    pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
+    pessoa.scrollWheel(1);
+    mac.runUntilIdle();
+    p.fim("rola");
 
     p.passo("A right click on the arrow, and Command-Q while the menu is open quits Quandri");
     pessoa.inNextMenu().pressKey("q", plataforma::ModifierFlags::command);

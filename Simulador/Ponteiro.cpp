@@ -84,8 +84,8 @@ std::vector<std::string> linhasDoPonteiro(plataforma::simulada::SimulatedMac& ma
         return linhas;
     }
     const auto local = app->vigia->local();
-    std::string visto = !local.naBarra   ? "off the menu bar"
-                        : local.nosIcones ? "in the menu bar, on the arrow (a rest there shows the hidden icons)"
+    std::string visto = !local.naBarra    ? "off the menu bar"
+                        : local.nosIcones ? "in the menu bar, on the arrow"
                                           : "in the menu bar, not on the arrow";
     linhas.push_back("Quandri's pointer watcher: " + visto);
     if (app->abertoPeloMouse && !app->recolhido)
@@ -100,8 +100,9 @@ std::optional<Point> Interativo::pontoNaTela(std::string_view argumentos) {
         return std::nullopt;
     }
     const auto& f = tela->frame;
-    const std::string faixa = "X from 0 to " + numero(f.width()) + " and Y from 0 to " + numero(f.height()) +
-                              ", in points from the top-left corner of the screen (the menu bar is Y 0 to 24)";
+    const std::string faixa =
+        "X from 0 to " + numero(f.width()) + " and Y from 0 to " + numero(f.height()) +
+        ", in points from the top-left corner of the screen (the menu bar is Y 0 to 24)";
     std::string_view resto;
     auto textoX = separarEmDois(argumentos, resto);
     std::string_view depois;
@@ -160,7 +161,8 @@ Interativo::Resultado Interativo::descansar(std::string_view argumentos) {
     const std::string faixa = "a number of seconds from 0 to 86400 (one day)";
     if (argumentos.empty()) return recusar("rest: needs N, " + faixa);
     auto s = lerNumero(argumentos);
-    if (!s || *s < 0 || *s > esperaMaxima) return recusar("rest: N must be " + faixa + "; got " + citar(argumentos));
+    if (!s || *s < 0 || *s > esperaMaxima)
+        return recusar("rest: N must be " + faixa + "; got " + citar(argumentos));
     // A hand that keeps still makes no events: time passes, as in "wait", and what the app does
     // meanwhile (a rest on the arrow, say) is said as it happens.
     maquina_.esperar(*s);
@@ -170,7 +172,8 @@ Interativo::Resultado Interativo::descansar(std::string_view argumentos) {
 Interativo::Resultado Interativo::rolarARoda(std::string_view argumentos) {
     if (auto r = semGestoNoMenu()) return *r;
     const std::string faixa = "a whole number of notches from -" + std::to_string(entalhesMaximos) + " to " +
-                              std::to_string(entalhesMaximos) + ", not 0 (positive scrolls up, negative down)";
+                              std::to_string(entalhesMaximos) +
+                              ", not 0 (positive scrolls up, negative down)";
     if (argumentos.empty()) return recusar("scroll: needs N, " + faixa);
     auto n = lerNumero(argumentos);
     if (!n || *n != std::trunc(*n) || *n == 0 || std::abs(*n) > entalhesMaximos)

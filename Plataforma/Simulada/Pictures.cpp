@@ -191,11 +191,14 @@ struct Menus {
     }
 };
 
+// How far the arrow cursor reaches below its tip, its rim included.
+constexpr CGFloat pointerDepth = 20;
+
 // The arrow cursor, black with a white rim, its tip at the point (in the picture's points, y up).
 void drawPointer(cairo_t* cairo, Point tip) {
     // The outline from the tip, in points right and down, about a Mac's arrow's size.
-    static constexpr std::pair<CGFloat, CGFloat> outline[] = {{0, 0},     {0, 16},     {4, 12.5}, {6.8, 18.6},
-                                                              {9.2, 17.6}, {6.5, 11.6}, {11.6, 11.6}};
+    static constexpr std::pair<CGFloat, CGFloat> outline[] = {
+        {0, 0}, {0, 16}, {4, 12.5}, {6.8, 18.6}, {9.2, 17.6}, {6.5, 11.6}, {11.6, 11.6}};
     cairo_save(cairo);
     cairo_new_path(cairo);
     for (auto [dx, dy] : outline) cairo_line_to(cairo, tip.x + dx, tip.y - dy);
@@ -211,7 +214,8 @@ void drawPointer(cairo_t* cairo, Point tip) {
 
 // The pointer over a picture of the first screen's top whose bottom edge is `bottom` high.
 void drawPointerOver(cairo_t* cairo, const PictureOptions& options, Rect screen, CGFloat bottom) {
-    if (options.pointer) drawPointer(cairo, {options.pointer->x - screen.minX(), options.pointer->y - bottom});
+    if (options.pointer)
+        drawPointer(cairo, {options.pointer->x - screen.minX(), options.pointer->y - bottom});
 }
 
 bool write(const CairoCanvas& canvas, const std::filesystem::path& file) {
@@ -229,7 +233,6 @@ bool writeMenuBarPicture(SimulatedMac& mac, const std::filesystem::path& file,
     CairoCanvas canvas(size, options.scale);
     drawWallpaper(canvas.cairo(), size);
     drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), screen->frame, 0, 0);
-    drawPointerOver(canvas.cairo(), options, screen->frame, screen->frame.maxY() - bar);
     return write(canvas, file);
 }
 
@@ -265,6 +268,9 @@ bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, co
         menus->place(x, frame.width());
         height = bar + menuGap + menus->depth() + belowMenus;
     }
+    // A pointer in the picture is shown whole: the wallpaper goes on below it.
+    if (options.pointer && frame.contains(*options.pointer) && frame.maxY() - options.pointer->y <= height)
+        height = std::max(height, frame.maxY() - options.pointer->y + pointerDepth);
     Size size{frame.width(), std::min(height, std::max(frame.height(), bar))};
     CairoCanvas canvas(size, options.scale);
     drawWallpaper(canvas.cairo(), size);

@@ -12,7 +12,8 @@
 // - the open menu: the menu that a status item opened, as the machine's menu tracking holds it,
 //   as its window (see MenuWindow), transparent around the rounded corners;
 // - the screen: the bar with the open menu hanging just below its item (shifted left when it would
-//   leave the screen) and the item highlighted, over the wallpaper down to a little below the menu.
+//   leave the screen) and the item highlighted, over the wallpaper down to a little below the menu
+//   (or the pointer, when it is in the picture).
 // Optionally an item of the open menu shows selected with its submenu open beside it, to the right
 // or, when there is no room, to the left; and the person's pointer as a Mac's arrow cursor, its tip
 // at the point, over everything else.
