@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "tests/simulador/Sessao.h"
 
@@ -7,6 +8,12 @@ namespace quandri_sim::testes {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string aPartirDe(const std::string& saida, const std::string& de) {
+    auto onde = saida.find(de);
+    return onde == std::string::npos ? std::string() : saida.substr(onde);
+}
 
 TEST(PasseioDoSimulador, TheTourShowsASubmenuChoiceAndAnAlertWithItsPlannedAnswer) {
     MaquinaDaPessoa maquina;
@@ -30,6 +37,41 @@ TEST(PasseioDoSimulador, TheTourShowsASubmenuChoiceAndAnAlertWithItsPlannedAnswe
     // The next tour reads the new delay.
     auto segunda = maquina.rodar({});
     EXPECT_THAT(segunda.saida, HasSubstr("Wait 5 s: the bar collapses by itself"));
+}
+
+// The text of the tour's step with this number, from its title to the next step's.
+std::string passo(const std::string& saida, int numero) {
+    auto inicio = saida.find("── " + std::to_string(numero) + ". ");
+    if (inicio == std::string::npos) return {};
+    auto fim = saida.find("── " + std::to_string(numero + 1) + ". ", inicio);
+    return saida.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+}
+
+TEST(PasseioDoSimulador, ARestOnTheCollapsedArrowShowsTheHiddenIconsAndLeavingTheBarHidesThem) {
+    MaquinaDaPessoa maquina;
+    auto e = maquina.rodar({});
+    ASSERT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_THAT(passo(e.saida, 10), HasSubstr("(\"Usar a segunda barra\" is now off)"));
+    auto repouso = passo(e.saida, 11);
+    EXPECT_THAT(repouso, HasSubstr("The pointer rests on the arrow of the collapsed bar"));
+    EXPECT_THAT(repouso, HasSubstr("mouse parou nos ícones"));
+    EXPECT_THAT(repouso, HasSubstr("menu bar: Nuvem Conversa"));
+    auto saida = passo(e.saida, 12);
+    EXPECT_THAT(saida, HasSubstr("mouse saiu da barra (aberto pelo mouse: true)"));
+    EXPECT_THAT(saida, HasSubstr("menu bar: ‹‹ Bateria Central"));
+    EXPECT_THAT(passo(e.saida, 13), HasSubstr("rolou nos ícones"));
+    EXPECT_THAT(passo(e.saida, 13), HasSubstr("menu bar: Nuvem Conversa"));
+    const auto fotos = maquina.cache() / "pictures";
+    EXPECT_TRUE(std::filesystem::exists(fotos / "10-repousa-na-seta.png"));
+    EXPECT_TRUE(std::filesystem::exists(fotos / "11-sai-da-barra.png"));
+
+    // The next tour finds the second bar off and leaves it so: the rest still shows the icons.
+    auto segunda = maquina.rodar({});
+    ASSERT_EQ(segunda.codigo, 0) << segunda.erros;
+    EXPECT_THAT(segunda.saida, Not(HasSubstr("\"Usar a segunda barra\" off")));
+    EXPECT_THAT(aPartirDe(segunda.saida, "The pointer rests on the arrow"),
+                HasSubstr("mouse parou nos ícones"));
+    EXPECT_THAT(aPartirDe(segunda.saida, "The pointer leaves the bar"), HasSubstr("menu bar: ‹‹ Bateria"));
 }
 
 }  // namespace
