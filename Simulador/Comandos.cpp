@@ -13,7 +13,9 @@ namespace quandri_sim {
 namespace {
 
 constexpr auto textoDeAjuda = R"(Commands:
-  click                left click on the arrow
+  click                left click on the arrow (on the item itself, as "click-item", "drag" and
+                       "drag-item" act: the pointer stays where it is and the app's pointer
+                       watcher hears nothing; "point" and the commands after it use the pointer)
   right-click          right click on the arrow (opens the status menu)
   click-item TEXT      left click on the item showing TEXT
   drag X               Command-drag the arrow until the pointer is at x = X, in points from the
@@ -34,19 +36,22 @@ constexpr auto textoDeAjuda = R"(Commands:
   point-arrow          move the pointer onto the arrow
   point-item TEXT      move the pointer onto the item showing TEXT
   rest N               keep the pointer still for N seconds (0 to 86400): no event comes, time
-                       passes (a rest of 0.35 s on the arrow of the collapsed bar shows the hidden
-                       icons; 0.8 s out of the bar hides them again)
+                       passes (0.35 s on the arrow of the collapsed bar shows the hidden icons, in
+                       the bar itself while "Usar a segunda barra" is off; 0.8 s out of the bar
+                       hides them again)
   scroll N             turn the mouse wheel N notches where the pointer is (-50 to 50, not 0;
                        positive up)
   swipe D              scroll D points with two fingers on the trackpad, with momentum after
                        (-2000 to 2000, not 0; positive up)
   command-drag X Y     hold Command, press the button where the pointer is, move to X Y (as for
                        point) in 0.3 s, release the button and Command
-  click-here           left click where the pointer is
+  click-here           left click where the pointer is; the pointer's gestures are refused while a
+                       menu is open
   close-about          close the About panel
   remind-later         close the update window (its "Remind Me Later")
   wait N               let N seconds pass (0 to 86400, one day)
-  state                show the menu bar, the open menu and the windows that are up
+  state                show the menu bar, the open menu, the windows that are up, and where the
+                       pointer is and what Quandri's pointer watcher makes of it
   picture [NAME]       write a picture of the screen's top; NAME (up to 40 ASCII letters, digits,
                        '-', '_' or '.') goes into the file's name
   launch               open Quandri (when it is not running)
