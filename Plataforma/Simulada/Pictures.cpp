@@ -212,7 +212,7 @@ void drawPointer(cairo_t* cairo, Point tip) {
     cairo_restore(cairo);
 }
 
-// The pointer over a picture of the first screen's top whose bottom edge is `bottom` high.
+// The pointer over a picture of a screen's top whose bottom edge is `bottom` high (global y).
 void drawPointerOver(cairo_t* cairo, const PictureOptions& options, Rect screen, CGFloat bottom) {
     if (options.pointer)
         drawPointer(cairo, {options.pointer->x - screen.minX(), options.pointer->y - bottom});
