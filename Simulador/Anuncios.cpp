@@ -1,5 +1,7 @@
 #include "Simulador/Anuncios.h"
 
+#include <cstdio>
+
 #include "Plataforma/Simulada/AboutPanelWindow.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/UpdateWindow.h"
@@ -25,8 +27,16 @@ std::string nomeDoSinal(int sinal) {
     return "signal " + std::to_string(sinal);
 }
 
+std::string segundos(double s) {
+    // Three digits: a difference of two dates carries rounding noise past them.
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.3g s", s);
+    return texto;
+}
+
 void Anuncios::olhar() {
     olharOsProcessos();
+    olharAsCopias();
     olharAsJanelas();
     olharOsOutrosApps();
 }
@@ -67,6 +77,7 @@ void Anuncios::olharOsProcessos() {
         if (mac_.isRunning() && mac_.runNumber() == run.run) {
             auto idiomas = mac_.mainBundle().preferredLocalizations();
             if (!idiomas.empty()) idioma = ", in " + nomeDoIdioma(idiomas.front());
+            idioma += ", from " + mac_.mainBundle().bundlePath();
         }
         // A run that starts after the one before asked to be opened again is the app's own relaunch.
         bool relancado = false;
@@ -81,6 +92,24 @@ void Anuncios::olharOsProcessos() {
              std::to_string(run.run) + ", process " + std::to_string(run.processIdentifier) + idioma + ")");
     }
     dizerOsFins(runs.size());
+}
+
+void Anuncios::olharAsCopias() {
+    using Processos = plataforma::simulada::SimulatedRunningApplications;
+    for (const auto& p : mac_.processes().all()) {
+        if (p.kind != Processos::Kind::copy) continue;
+        auto& [pedidosDitos, fimDito] = copiasDitas_[p.processIdentifier];
+        const auto copia = "The older copy of Quandri (process " + std::to_string(p.processIdentifier) + ")";
+        for (; pedidosDitos < p.askedToQuit.size(); ++pedidosDitos) diz_(copia + " is asked to quit");
+        if (fimDito || !p.ended) continue;
+        fimDito = true;
+        std::string depois;
+        if (!p.askedToQuit.empty())
+            depois =
+                ", " + segundos(p.ended->timeIntervalSince(p.askedToQuit.front())) + " after it was asked";
+        diz_(copia + (p.ending == Processos::Ending::forced ? " did not quit and is forced to" : " quit") +
+             depois);
+    }
 }
 
 void Anuncios::olharAsJanelas() {

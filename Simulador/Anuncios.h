@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,10 @@ namespace quandri_sim {
 
 // What happens on the simulated Mac without a line of the simulator's saying so: a run of the app
 // that starts, quits, crashes or relaunches itself, the About panel or the update window opening,
-// and what the app hands to other apps (an e-mail Mail opens, a link the system opens). Each is said once, as
-// it is seen; the machine is looked at after every command, between the tasks of a wait, and before each of
-// the app's log lines, so a new run is announced before what it logs.
+// and an older copy of it asked to quit, quitting or
+// forced, what the app hands to other apps (an e-mail Mail opens, a link the system opens). Each is said
+// once, as it is seen; the machine is looked at after every command, between the tasks of a wait, and before
+// each of the app's log lines, so a new run is announced before what it logs.
 class Anuncios {
 public:
     using Diz = std::function<void(std::string_view linha)>;
@@ -28,6 +30,7 @@ private:
     void olharOsProcessos();
     void olharAsJanelas();
     void olharOsOutrosApps();
+    void olharAsCopias();
 
     plataforma::simulada::SimulatedMac& mac_;
     Diz diz_;
@@ -42,10 +45,14 @@ private:
     // The machine's records of e-mails composed and links opened, as far as they were said.
     std::size_t emailsDitos_ = 0;
     std::size_t linksDitos_ = 0;
+    // The older copies of the app: by process, how many requests to quit, and whether its end, were said.
+    std::map<int, std::pair<std::size_t, bool>> copiasDitas_;
 };
 
 // "English (en)", "Portuguese (pt-BR)"; a code the app has no table for as it is.
 std::string nomeDoIdioma(std::string_view codigo);
+// "0.5 s", "3 s": to three digits.
+std::string segundos(double s);
 // "SIGKILL" for 9, and so on; "signal N" for one without a usual name.
 std::string nomeDoSinal(int sinal);
 

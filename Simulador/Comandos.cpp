@@ -55,6 +55,11 @@ constexpr auto textoDeAjuda = R"(Commands:
   picture [NAME]       write a picture of the screen's top; NAME (up to 40 ASCII letters, digits,
                        '-', '_' or '.') goes into the file's name
   launch               open Quandri (when it is not running)
+  second-copy [quits-after SECONDS | refuses]
+                       with Quandri not running: start an older copy of it, then open Quandri,
+                       which asks the older copy to quit; it quits SECONDS after it is asked (0 to
+                       60, 0.5 by default), or refuses and is forced when Quandri stops waiting
+  crash-report         leave a crash report of Quandri for the next launch to offer
   quit-app             quit Quandri as the system asks it to
   term                 send SIGTERM to Quandri
   reopen               open Quandri again while it runs

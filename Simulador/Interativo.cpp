@@ -65,6 +65,8 @@ const Interativo::Comando Interativo::comandos[] = {
     {"state", &Interativo::estado, false, true},
     {"picture", &Interativo::fotografar, false, true},
     {"launch", &Interativo::abrir, false, false},
+    {"second-copy", &Interativo::outraCopia, false, false},
+    {"crash-report", &Interativo::relatorioDeQueda, false, false},
     {"quit-app", &Interativo::sairDoApp, true, false},
     {"term", &Interativo::sinalTerm, true, false},
     {"reopen", &Interativo::reabrir, true, false},
@@ -135,6 +137,18 @@ bool Interativo::conversar(FonteDeLinhas& fonte, const std::function<bool()>& at
         executar(*linha);
     }
     return !terminou_;
+}
+
+bool Interativo::comecar(FonteDeLinhas& fonte) {
+    {
+        Restaurar<FonteDeLinhas*> lendo(fonte_, &fonte);
+        if (!maquina_.appAberto()) maquina_.abrirOApp();
+        maquina_.mac().runUntilIdle();
+        maquina_.esperarSeRelanca();
+        maquina_.olhar();
+        maquina_.mostrar();
+    }
+    return conversar(fonte);
 }
 
 void Interativo::tempoPassou(double segundos) {

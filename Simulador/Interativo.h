@@ -32,6 +32,9 @@ public:
     // Prompts for, reads and runs lines from the source until the person quits, the input ends, or
     // `ate` holds after a command. False once the session is over (quit, or the end of the input).
     bool conversar(FonteDeLinhas& fonte, const std::function<bool()>& ate = {});
+    // The session's start: opens the app when it is not running, with the person's lines already at
+    // hand (its launch may put up an alert), shows the bar, then converses to the end.
+    bool comecar(FonteDeLinhas& fonte);
     // The source `conversar` is reading from, for a command that waits for the person; null outside.
     FonteDeLinhas* fonte() const { return fonte_; }
     bool terminou() const { return terminou_; }
@@ -91,6 +94,9 @@ private:
     Resultado fecharSobre(std::string_view argumentos);
     Resultado lembrarDepois(std::string_view argumentos);
     Resultado sair(std::string_view argumentos);
+    // The kit's services at launch (Servicos.cpp).
+    Resultado outraCopia(std::string_view argumentos);
+    Resultado relatorioDeQueda(std::string_view argumentos);
 
     // A menu opened and waits for the person: shows it and runs their lines until it closes.
     void noMenu();

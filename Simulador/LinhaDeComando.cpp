@@ -22,6 +22,8 @@ Runs the real Quandri on a simulated Mac: plays a short tour, or takes commands.
   --no-screen-recording
                      the person has not allowed screen recording
   --language LANG    the simulated Mac's language, a language tag such as pt-BR or en
+  --from-download    open Quandri from its disk image (/Volumes/Quandri/Quandri.app), as right
+                     after the download, so it offers to move itself to Applications
   -h, --help         this text
 )";
 
@@ -62,6 +64,8 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
             opcoes.tempoReal = true;
         } else if (a == "--no-screen-recording") {
             opcoes.gravacaoDeTela = false;
+        } else if (a == "--from-download") {
+            opcoes.doDownload = true;
         } else if (a == "--fresh") {
             opcoes.limpar = true;
         } else if (comValor) {
@@ -90,6 +94,10 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
     }
     if (opcoes.tempoReal && !opcoes.interativo)
         return ErroDeUso{"--real-time needs --interactive: the tour always runs on the virtual clock"};
+    if (opcoes.doDownload && !opcoes.interativo)
+        return ErroDeUso{
+            "--from-download needs --interactive: the move it offers is answered with \"answer\", and the "
+            "tour opens Quandri from Applications"};
     return opcoes;
 }
 

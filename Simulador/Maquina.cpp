@@ -27,6 +27,7 @@ SimulatedMac::Options opcoesDoMac(const Opcoes& opcoes, const std::filesystem::p
     SimulatedMac::Options o;
     if (!casa.empty()) o.homeFolder = casa;
     if (opcoes.idiomaDoSistema) o.systemLanguages = {*opcoes.idiomaDoSistema};
+    if (opcoes.doDownload) o.bundlePath = pacoteNoDisco;
     return o;
 }
 

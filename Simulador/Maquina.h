@@ -24,7 +24,12 @@ struct Opcoes {
     bool tempoReal = false;
     bool gravacaoDeTela = true;
     std::optional<std::string> idiomaDoSistema;
+    // The app starts from its disk image, as a person opens it right after the download.
+    bool doDownload = false;
 };
+
+// Where a downloaded app is opened from: its disk image, mounted.
+constexpr auto pacoteNoDisco = "/Volumes/Quandri/Quandri.app";
 
 // The simulated Mac with the built-in desktop, the app, and what the person at the terminal sees:
 // the app's log lines as they come, the menu bar as one line, each alert, panel and window as it

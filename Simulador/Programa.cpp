@@ -84,9 +84,7 @@ int rodarSimulador(const std::vector<std::string>& argumentos, const Ambiente& a
     if (opcoes.tempoReal) tempoReal = [&interativo](double segundos) { interativo.tempoPassou(segundos); };
     LeitorDeLinhas leitor(entrada, tempoReal);
     maquina.escrever("Quandri on the simulated Mac. Type \"help\" for the commands.\n");
-    if (!maquina.appAberto()) maquina.abrirOApp();
-    maquina.mostrar();
-    interativo.conversar(leitor);
+    interativo.comecar(leitor);
     saida << std::flush;
     return 0;
 }

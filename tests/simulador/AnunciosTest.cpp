@@ -45,7 +45,8 @@ TEST_F(Sessao, QuittingCrashingAndRelaunchingAreAnnouncedAsTheyHappen) {
     ASSERT_NE(fim, std::string::npos);
     ASSERT_NE(volta, std::string::npos);
     EXPECT_LT(fim, volta);
-    EXPECT_THAT(saida.substr(volta), HasSubstr(", in English (en))\n  09:00"));
+    EXPECT_THAT(saida.substr(volta),
+                HasSubstr(", in English (en), from /Applications/Quandri.app)\n  09:00"));
     EXPECT_THAT(saida.substr(volta), HasSubstr("menu bar: │ ››"));
     EXPECT_TRUE(mac().isRunning());
 

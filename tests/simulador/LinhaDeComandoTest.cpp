@@ -36,6 +36,8 @@ TEST(LinhaDeComando, AMistakeIsOneLineAndAHintOnStandardError) {
         {{"--fresh=yes"}, "--fresh takes no value"},
         {{"--language", "pt BR"}, "--language: \"pt BR\" is not a language tag"},
         {{"--real-time"}, "--real-time needs --interactive"},
+        {{"--from-download"}, "--from-download needs --interactive"},
+        {{"--interactive", "--from-download=yes"}, "--from-download takes no value"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mensagem);
