@@ -40,7 +40,10 @@ Interativo::Resultado Interativo::outraCopia(std::string_view argumentos) {
             "\"quit-app\" first, then \"second-copy\" starts the older copy and opens Quandri again.");
     const int pid = mac.startOtherCopy({.quitsAfter = saiDepois});
     maquina_.diz("An older copy of Quandri runs (process " + std::to_string(pid) + "); asked to quit, it " +
-                 (saiDepois ? "quits " + segundos(*saiDepois) + " later" : std::string("refuses")) + ".");
+                 (!saiDepois        ? std::string("refuses")
+                  : *saiDepois == 0 ? std::string("quits at once")
+                                    : "quits " + segundos(*saiDepois) + " later") +
+                 ".");
     maquina_.abrirOApp();
     // The launch waited for the older copy before it made its items; the system lays them out now.
     maquina_.esperar(0.5);

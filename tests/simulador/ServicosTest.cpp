@@ -55,14 +55,18 @@ TEST_F(Sessao, TheServicesCommandsRefuseWhatTheyCannotDoAndStartNothing) {
 TEST_F(Sessao, ASecondCopyStartsAnOlderOneThatTheAppAsksToQuitOrForces) {
     struct Caso {
         const char* linha;
+        const char* copia;
         const char* fim;
         Processos::Ending como;
     };
     constexpr Caso casos[] = {
-        {"second-copy", "quit, 0.5 s after it was asked", Processos::Ending::quit},
-        {"second-copy quits-after 1.5", "quit, 1.5 s after it was asked", Processos::Ending::quit},
+        {"second-copy", "quits 0.5 s later", "quit, 0.5 s after it was asked", Processos::Ending::quit},
+        {"second-copy quits-after 1.5", "quits 1.5 s later", "quit, 1.5 s after it was asked",
+         Processos::Ending::quit},
+        {"second-copy quits-after 0", "quits at once", "quit, 0 s after it was asked",
+         Processos::Ending::quit},
         // The app waits 3 s in slices of 0.1 s, so it sees the refusal on the slice after.
-        {"second-copy refuses", "did not quit and is forced to, 3.1 s after it was asked",
+        {"second-copy refuses", "refuses", "did not quit and is forced to, 3.1 s after it was asked",
          Processos::Ending::forced},
     };
     for (const auto& caso : casos) {
@@ -77,8 +81,9 @@ TEST_F(Sessao, ASecondCopyStartsAnOlderOneThatTheAppAsksToQuitOrForces) {
         const auto& copia = *achada;
         const auto nome =
             "The older copy of Quandri (process " + std::to_string(copia.processIdentifier) + ")";
-        auto comeca = saida.find("An older copy of Quandri runs (process " +
-                                 std::to_string(copia.processIdentifier) + ")");
+        auto comeca =
+            saida.find("An older copy of Quandri runs (process " + std::to_string(copia.processIdentifier) +
+                       "); asked to quit, it " + caso.copia + ".");
         auto abre = saida.find("Quandri opened (run ");
         auto pedido = saida.find(nome + " is asked to quit");
         auto fim = saida.find(nome + " " + caso.fim);
