@@ -4,6 +4,7 @@
 #include <limits>
 #include <poppler.h>
 
+#include "Plataforma/Simulada/SvgImage.h"
 #include "Plataforma/Simulada/SystemSymbolImage.h"
 
 namespace plataforma::simulada {
@@ -37,6 +38,16 @@ std::optional<Rect> PopplerImageSupport::pdfPageBounds(const Data& document) con
 
 std::shared_ptr<Image> PopplerImageSupport::systemSymbolImage(const std::string& name) const {
     return simulada::systemSymbolImage(name);
+}
+
+std::shared_ptr<Image> PopplerImageSupport::imageWithData(const Data& data) const {
+    if (auto pagina = pdfPageBounds(data)) {
+        return Image::withDrawingHandler(pagina->size, false, [data](GraphicsContext& context, Rect into) {
+            context.drawPDF(data, into, 1);
+            return true;
+        });
+    }
+    return svgImage(data);
 }
 
 }  // namespace plataforma::simulada
