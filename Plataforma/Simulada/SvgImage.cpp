@@ -41,6 +41,8 @@ std::shared_ptr<Image> svgImage(const Data& document) {
     if (erro) g_error_free(erro);
     if (!lido) return nullptr;
     std::shared_ptr<RsvgHandle> svg(lido, [](RsvgHandle* h) { g_object_unref(h); });
+    // A point is a pixel: a document 20pt or 20px wide is an image 20 points wide.
+    rsvg_handle_set_dpi(svg.get(), 72);
     auto tamanho = tamanhoDe(svg.get());
     if (!tamanho) return nullptr;
     return Image::withDrawingHandler(*tamanho, false, [svg](GraphicsContext& context, Rect into) {

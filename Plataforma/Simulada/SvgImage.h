@@ -2,10 +2,10 @@
 
 // Stands for the system's image class reading an SVG document (NSImage initWithData:): librsvg
 // parses it once; the image's size is the document's own width and height when it gives them in
-// absolute units, else its view box; drawing renders the whole document into the rectangle, scaled
-// as the document's aspect-ratio rule says. It draws into the simulation's cairo contexts only; any
-// other context reports failure. Anything that is not an SVG document librsvg reads, or that has
-// no size, is no image.
+// absolute units (a CSS pixel and a point both count as one point), else its view box; drawing renders the
+// whole document into the rectangle, scaled as the document's aspect-ratio rule says. It draws into the
+// simulation's cairo contexts only; any other context reports failure. Anything that is not an SVG document
+// librsvg reads, or that has no size, is no image.
 
 #include <memory>
 
