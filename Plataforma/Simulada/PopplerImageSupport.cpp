@@ -40,13 +40,26 @@ std::shared_ptr<Image> PopplerImageSupport::systemSymbolImage(const std::string&
     return simulada::systemSymbolImage(name);
 }
 
-std::shared_ptr<Image> PopplerImageSupport::imageWithData(const Data& data) const {
-    if (auto pagina = pdfPageBounds(data)) {
-        return Image::withDrawingHandler(pagina->size, false, [data](GraphicsContext& context, Rect into) {
-            context.drawPDF(data, into, 1);
-            return true;
-        });
+namespace {
+
+// A PDF document's first page as the platform's own image, drawn by the graphics context.
+class PdfDocument final : public PlatformImage {
+public:
+    explicit PdfDocument(Data document) : document_(std::move(document)) {}
+    bool drawInRect(GraphicsContext& context, Rect into) const override {
+        context.drawPDF(document_, into, 1);
+        return true;
     }
+
+private:
+    Data document_;
+};
+
+}  // namespace
+
+std::shared_ptr<Image> PopplerImageSupport::imageWithData(const Data& data) const {
+    if (auto pagina = pdfPageBounds(data))
+        return Image::withPlatformImage(pagina->size, std::make_shared<PdfDocument>(data));
     return svgImage(data);
 }
 

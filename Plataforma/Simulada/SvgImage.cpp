@@ -32,6 +32,31 @@ std::optional<Size> tamanhoDe(RsvgHandle* svg) {
     return std::nullopt;
 }
 
+// The document as the platform's own image: the product draws it but does not see how it is made.
+class SvgDocument final : public PlatformImage {
+public:
+    explicit SvgDocument(std::shared_ptr<RsvgHandle> svg) : svg_(std::move(svg)) {}
+
+    bool drawInRect(GraphicsContext& context, Rect into) const override {
+        auto* cairoContext = dynamic_cast<CairoGraphicsContext*>(&context);
+        if (!cairoContext || !tamanhoValido(into.width(), into.height())) return false;
+        cairo_t* cairo = cairoContext->cairo();
+        cairo_save(cairo);
+        // librsvg draws y down from the top left.
+        cairo_translate(cairo, into.minX(), into.maxY());
+        cairo_scale(cairo, 1, -1);
+        RsvgRectangle janela{0, 0, into.width(), into.height()};
+        GError* falha = nullptr;
+        bool desenhou = rsvg_handle_render_document(svg_.get(), cairo, &janela, &falha);
+        if (falha) g_error_free(falha);
+        cairo_restore(cairo);
+        return desenhou;
+    }
+
+private:
+    std::shared_ptr<RsvgHandle> svg_;
+};
+
 }  // namespace
 
 std::shared_ptr<Image> svgImage(const Data& document) {
@@ -45,21 +70,7 @@ std::shared_ptr<Image> svgImage(const Data& document) {
     rsvg_handle_set_dpi(svg.get(), 72);
     auto tamanho = tamanhoDe(svg.get());
     if (!tamanho) return nullptr;
-    return Image::withDrawingHandler(*tamanho, false, [svg](GraphicsContext& context, Rect into) {
-        auto* cairoContext = dynamic_cast<CairoGraphicsContext*>(&context);
-        if (!cairoContext || !tamanhoValido(into.width(), into.height())) return false;
-        cairo_t* cairo = cairoContext->cairo();
-        cairo_save(cairo);
-        // librsvg draws y down from the top left.
-        cairo_translate(cairo, into.minX(), into.maxY());
-        cairo_scale(cairo, 1, -1);
-        RsvgRectangle janela{0, 0, into.width(), into.height()};
-        GError* falha = nullptr;
-        bool desenhou = rsvg_handle_render_document(svg.get(), cairo, &janela, &falha);
-        if (falha) g_error_free(falha);
-        cairo_restore(cairo);
-        return desenhou;
-    });
+    return Image::withPlatformImage(*tamanho, std::make_shared<SvgDocument>(std::move(svg)));
 }
 
 }  // namespace plataforma::simulada
