@@ -220,8 +220,9 @@ std::optional<Font> SimulatedTextSystem::fontWithName(const std::string& name, C
 }
 
 bool SimulatedTextSystem::registerFontsForURL(const std::string& path) {
-    // Only a regular file is read: a FIFO or a device under a font's name must not block.
-    if (!readRegularFile(path)) return false;
+    // Only a regular file is read: a FIFO or a device under a font's name must not block. A file the
+    // process registered already is refused, as the font manager answers "already registered".
+    if (arquivos_.contains(path) || !readRegularFile(path)) return false;
     const auto* arquivo = reinterpret_cast<const FcChar8*>(path.c_str());
     // A scratch configuration of the file alone says what faces it holds.
     FcConfig* leitura = FcConfigCreate();
@@ -249,6 +250,7 @@ bool SimulatedTextSystem::registerFontsForURL(const std::string& path) {
     // pango draws from the process's configuration; a new font map sees the added faces.
     if (!FcConfigAppFontAddFile(nullptr, arquivo)) return false;
     registradas_.merge(achadas);
+    arquivos_.insert(path);
     makeContext();
     return true;
 }

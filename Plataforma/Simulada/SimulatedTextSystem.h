@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <pango/pangocairo.h>
+#include <set>
 #include <string>
 
 #include "Plataforma/Text.h"
@@ -58,7 +59,10 @@ public:
     std::optional<Font> fontWithName(const std::string& name, CGFloat size) const override;
     bool registerFontsForURL(const std::string& path) override;
     // A new process starts without the fonts the last one registered.
-    void forgetRegisteredFonts() { registradas_.clear(); }
+    void forgetRegisteredFonts() {
+        registradas_.clear();
+        arquivos_.clear();
+    }
 
     // A layout of the text in the font, for measuring or drawing. With a width, the text wraps
     // within it, or is cut with an ellipsis at the tail when the mode truncates.
@@ -88,6 +92,7 @@ private:
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
     std::map<std::string, Face> registradas_;
+    std::set<std::string> arquivos_;
 };
 
 }  // namespace plataforma::simulada

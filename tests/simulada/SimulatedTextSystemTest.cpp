@@ -154,6 +154,7 @@ TEST(SimulatedTextSystem, aRegisteredFontIsFoundByNameUntilTheProcessEnds) {
     EXPECT_FALSE(text.registerFontsForURL((pasta.path() / "fila.ttf").string()));
     EXPECT_FALSE(text.registerFontsForURL((pasta.path() / "missing.ttf").string()));
     ASSERT_TRUE(text.registerFontsForURL(copia.string()));
+    EXPECT_FALSE(text.registerFontsForURL(copia.string()));
 
     auto fonte = text.fontWithName("DejaVuSansMono-Bold", 12);
     ASSERT_TRUE(fonte);
