@@ -124,8 +124,13 @@ std::vector<std::string> describeWindow(const ContentWindow& window) {
         if (ya != yb) return ya > yb;
         return a.topLeft.x < b.topLeft.x;
     });
+    // As a person reads them: the spaces a label pads its text with are not read.
     for (const auto& s : shown)
-        for (const auto& line : textLines(s.line)) lista.push_back("  " + line);
+        for (const auto& line : textLines(s.line)) {
+            const auto first = line.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            lista.push_back("  " + line.substr(first, line.find_last_not_of(' ') - first + 1));
+        }
     return lista;
 }
 

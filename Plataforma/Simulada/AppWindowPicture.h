@@ -9,7 +9,8 @@
 // content view fills the whole window, under the bar; any other starts below it.
 //
 // describeWindow gives the window as lines of text, for the simulator to print: its title, then
-// what it shows from top to bottom and left to right: labels by their text, images by their
+// what it shows from top to bottom and left to right: labels by their text (without the spaces
+// around it; a blank one is left out), images by their
 // accessibility label, buttons by their title with the key that presses them.
 
 #include <cairo.h>

@@ -51,15 +51,14 @@ TEST_F(BoasVindas, TheFirstLaunchShowsTheWelcomeOnceASecondLaterAndTheNextLaunch
     EXPECT_TRUE(janelas().empty());
     mac.advance(0.2);
     EXPECT_THAT(janelas(), ElementsAre(Titulo));
-    EXPECT_THAT(
-        boasVindas(),
-        ElementsAre("Window: Bem-vindo ao Quandri", "  MR-31 · BARRA DE MENUS", "  Quandri",
-                    "  Barra lotada? Deixe à vista só o que você usa.", "   ⌘ + arrastar ", "   Clique ",
-                    "   Botão direito ", "  Deixe a seta perto do relógio. Tudo à esquerda dela some.",
-                    "  Clique na seta para mostrar ou esconder os ícones.",
-                    "  Clique com o botão direito na seta para ver as opções.",
-                    "  Os ícones à direita da seta ficam sempre à mostra.", "  [Começar] (Return)",
-                    "  [image Marovel]", "  Versão 1.0 (1) · © 2026 Velarim"));
+    EXPECT_THAT(boasVindas(),
+                ElementsAre("Window: Bem-vindo ao Quandri", "  MR-31 · BARRA DE MENUS", "  Quandri",
+                            "  Barra lotada? Deixe à vista só o que você usa.", "  ⌘ + arrastar", "  Clique",
+                            "  Botão direito", "  Deixe a seta perto do relógio. Tudo à esquerda dela some.",
+                            "  Clique na seta para mostrar ou esconder os ícones.",
+                            "  Clique com o botão direito na seta para ver as opções.",
+                            "  Os ícones à direita da seta ficam sempre à mostra.", "  [Começar] (Return)",
+                            "  [image Marovel]", "  Versão 1.0 (1) · © 2026 Velarim"));
     // It floats above ordinary windows and takes the keyboard; the app came forward with it.
     auto* janela = mac.appWindows()->shownWindows().front();
     EXPECT_EQ(janela->level, plataforma::floatingWindowLevel);
