@@ -3,12 +3,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Plataforma/Events.h"
 #include "Plataforma/Image.h"
 #include "Plataforma/Text.h"
+#include "Plataforma/Windows.h"
 
 namespace plataforma {
+
+class RunningApplication;
 
 enum class ActivationPolicy { regular = 0, accessory = 1, prohibited = 2 };
 
@@ -36,6 +40,13 @@ public:
     virtual void terminate() = 0;
     virtual void activateIgnoringOtherApps() = 0;
     virtual void activate() = 0;
+    // Lets the app hand its activation to another app, which then asks for it
+    // (Workspace::activateFromApplication).
+    virtual void yieldActivationToApplication(const RunningApplication& application) = 0;
+    // Hides the app's windows and deactivates it; the system activates another app.
+    virtual void hide() = 0;
+    // The app's windows, front to back (the platform keeps them; the pointers are good for the call).
+    virtual std::vector<Window*> windows() const = 0;
     virtual std::shared_ptr<Image> applicationIconImage() const = 0;
     // The standard About panel, with credits and, when given, the copyright line replaced.
     virtual void orderFrontStandardAboutPanel(const AttributedString& credits,

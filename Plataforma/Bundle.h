@@ -20,6 +20,9 @@ public:
     virtual std::optional<PropertyList> objectForInfoDictionaryKey(std::string_view key) const = 0;
     // The bundle's localisations in the user's order of preference, best first.
     virtual std::vector<std::string> preferredLocalizations() const = 0;
+    // The path of a resource of the bundle (pathForResource:ofType:inDirectory:), when it has one.
+    virtual std::optional<std::string> pathForResource(std::string_view name, std::string_view type,
+                                                       std::string_view directory) const = 0;
 };
 
 }  // namespace plataforma

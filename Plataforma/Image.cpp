@@ -17,4 +17,8 @@ std::shared_ptr<Image> Image::systemSymbol(const std::string& name,
     return image;
 }
 
+std::shared_ptr<Image> Image::withData(const Data& data) {
+    return Platform::current().imageSupport().imageWithData(data);
+}
+
 }  // namespace plataforma

@@ -63,6 +63,9 @@ public:
     // new image each time, absent when the system has no such symbol.
     static std::shared_ptr<Image> systemSymbol(const std::string& name,
                                                std::optional<std::string> accessibilityDescription);
+    // An image read from the bytes of an image file the platform reads (initWithData:): a PDF
+    // document, an SVG document. Null when it reads none.
+    static std::shared_ptr<Image> withData(const Data& data);
 
     Size size() const { return size_; }
     bool isFlipped() const { return flipped_; }
@@ -100,6 +103,8 @@ public:
     virtual std::optional<Rect> pdfPageBounds(const Data& document) const = 0;
     // A new image of the named system symbol, or null when there is no such symbol.
     virtual std::shared_ptr<Image> systemSymbolImage(const std::string& name) const = 0;
+    // A new image of the file's bytes, or null when they are no image the platform reads.
+    virtual std::shared_ptr<Image> imageWithData(const Data& data) const = 0;
 };
 
 }  // namespace plataforma

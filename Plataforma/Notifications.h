@@ -36,11 +36,19 @@ private:
 // A post made on the main thread runs every such observer inline, before post returns (so an
 // observer may run in the middle of the code that caused the change); a post made off the main
 // thread queues the blocks on the main queue.
+//
+// A notification may carry the object it is about (a window that closes). An observer added for an
+// object hears only the posts about that object; one added for none hears every post of the name.
 class NotificationCenter {
 public:
     virtual ~NotificationCenter() = default;
-    virtual void post(std::string_view name) = 0;
-    [[nodiscard]] virtual ObserverToken addObserver(std::string name, std::function<void()> block) = 0;
+    virtual void post(std::string_view name, const void* object) = 0;
+    void post(std::string_view name) { post(name, nullptr); }
+    [[nodiscard]] virtual ObserverToken addObserver(std::string name, const void* object,
+                                                    std::function<void()> block) = 0;
+    [[nodiscard]] ObserverToken addObserver(std::string name, std::function<void()> block) {
+        return addObserver(std::move(name), nullptr, std::move(block));
+    }
 };
 
 }  // namespace plataforma

@@ -24,6 +24,7 @@
 #include "Plataforma/Updater.h"
 #include "Plataforma/UserDefaults.h"
 #include "Plataforma/WindowList.h"
+#include "Plataforma/Windows.h"
 #include "Plataforma/Workspace.h"
 
 namespace plataforma {
@@ -64,6 +65,8 @@ public:
     virtual HotKeys& hotKeys() = 0;
     virtual Accessibility& accessibility() = 0;
     virtual EventMonitors& eventMonitors() = 0;
+    // The running app's windows are made here.
+    virtual WindowFactory& windowFactory() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -102,6 +105,7 @@ inline FileManager& defaultFileManager() { return Platform::current().fileManage
 inline HotKeys& hotKeys() { return Platform::current().hotKeys(); }
 inline Accessibility& accessibility() { return Platform::current().accessibility(); }
 inline EventMonitors& eventMonitors() { return Platform::current().eventMonitors(); }
+inline WindowFactory& windowFactory() { return Platform::current().windowFactory(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

@@ -9,29 +9,38 @@
 
 namespace plataforma {
 
-enum class FontWeight { regular, medium, semibold, bold };
+enum class FontWeight { regular, medium, semibold, bold, heavy };
+// The system font's widths; a named font has its own.
+enum class FontWidth { standard, condensed };
 
 // Which of the platform's fonts: the system font, its monospaced form, or the font menus draw their
 // items in (menuFontOfSize: on a Mac; today the system face, but the platform's to choose, so a
 // menu's text asks for it by name).
 enum class FontFace { system, monospacedSystem, menu };
 
-// One of the platform's fonts at a size and weight.
+// One of the platform's fonts at a size, weight and width; or a font by its PostScript name, as the
+// text system found it (fontWithName).
 struct Font {
     CGFloat size = 13;
     FontWeight weight = FontWeight::regular;
     FontFace face = FontFace::system;
+    FontWidth width = FontWidth::standard;
+    // Empty for the platform's own faces.
+    std::string name;
     friend bool operator==(const Font&, const Font&) = default;
 
     static constexpr CGFloat systemFontSize = 13;
     static constexpr CGFloat smallSystemFontSize = 11;
-    static Font system(CGFloat size, FontWeight weight = FontWeight::regular) {
-        return {size, weight, FontFace::system};
+    static Font system(CGFloat size, FontWeight weight = FontWeight::regular,
+                       FontWidth width = FontWidth::standard) {
+        return {size, weight, FontFace::system, width, {}};
     }
     static Font monospacedSystem(CGFloat size, FontWeight weight) {
-        return {size, weight, FontFace::monospacedSystem};
+        return {size, weight, FontFace::monospacedSystem, FontWidth::standard, {}};
     }
-    static Font menu(CGFloat size) { return {size, FontWeight::regular, FontFace::menu}; }
+    static Font menu(CGFloat size) {
+        return {size, FontWeight::regular, FontFace::menu, FontWidth::standard, {}};
+    }
 };
 
 // The platform's colours that follow the appearance (light or dark, the user's accent).
@@ -91,6 +100,12 @@ public:
     // The colour in the appearance of this moment. On a Mac the person can switch to dark mode or
     // change the accent while the app runs, so resolve a colour when drawing, not once for later.
     virtual Color resolve(SemanticColor color) const = 0;
+    // The font with this PostScript name at the size, when the system has it or this process
+    // registered it.
+    virtual std::optional<Font> fontWithName(const std::string& name, CGFloat size) const = 0;
+    // Registers the fonts of a font file for this process only (the process scope of
+    // CTFontManagerRegisterFontsForURL); false when the file holds none it can read.
+    virtual bool registerFontsForURL(const std::string& path) = 0;
 };
 
 }  // namespace plataforma

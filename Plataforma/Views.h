@@ -51,6 +51,10 @@ public:
     // A click on the view, as the platform delivers it from its event loop on the main thread;
     // views that act on clicks override it.
     virtual void mouseClicked() {}
+    // A view that paints its layer itself says so; the platform then calls updateLayer before it
+    // shows the view, whenever its state changed (a button's highlight).
+    virtual bool wantsUpdateLayer() const { return false; }
+    virtual void updateLayer() {}
 
     // The menu item whose view this tree is, set by the item.
     MenuItem* enclosingMenuItem() const;
@@ -70,6 +74,8 @@ public:
     Font font;
     DynamicColor textColor = SemanticColor::label;
     LineBreakMode lineBreakMode = LineBreakMode::clipping;
+    // The text field draws this ground behind its text (drawsBackground) when set.
+    std::optional<DynamicColor> backgroundColor;
     // The size the text needs in one line, with the text field's insets: the platform's text
     // system answers it, at once.
     Size fittingSize() const;
@@ -97,6 +103,12 @@ public:
     ButtonType buttonType = ButtonType::momentaryLight;
     bool state = false;
     std::optional<DynamicColor> contentTintColor;
+    // Shown in place of the title, in its own fonts and colours, when set.
+    std::optional<AttributedString> attributedTitle;
+    // The key that presses it in its window: "\r" for Return.
+    std::string keyEquivalent;
+    // True while the person holds it down.
+    bool highlighted = false;
     std::function<void()> action;
 
     // The size the title needs, with the button's own insets (with or without its bezel): the

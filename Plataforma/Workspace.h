@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,9 @@
 #include "Plataforma/RunningApplication.h"
 
 namespace plataforma {
+
+// Options of an activation request; none asks for the plain activation.
+using ApplicationActivationOptions = std::uint64_t;
 
 // The shared workspace: opening URLs, the default application for a URL, the Finder.
 class Workspace {
@@ -37,6 +41,17 @@ public:
     };
     virtual void openApplication(const std::string& bundlePath, OpenConfiguration configuration,
                                  std::function<void(std::optional<std::string> error)> completion) = 0;
+
+    // The app the person is working in (frontmostApplication), if any.
+    virtual std::shared_ptr<RunningApplication> frontmostApplication() const = 0;
+    // This app (NSRunningApplication currentApplication).
+    virtual std::shared_ptr<RunningApplication> currentApplication() const = 0;
+    // Asks the system to make the app active on behalf of `from`, the app active now, which must
+    // have yielded its activation to it first (activateFromApplication:options:). False when the
+    // system declines.
+    virtual bool activateFromApplication(const RunningApplication& application,
+                                         const RunningApplication& from,
+                                         ApplicationActivationOptions options) = 0;
 };
 
 // The general pasteboard.

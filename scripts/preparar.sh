@@ -12,7 +12,10 @@ simulador=(
   nlohmann-json3-dev                 # JSON: the header lines of crash reports
   libcairo2-dev libpango1.0-dev      # drawing and text measurement in the simulation
   libpoppler-glib-dev                # PDF images rendered into cairo
+  librsvg2-dev                       # SVG images read and rendered into cairo
+  libfontconfig-dev                  # font files an app registers, read in the simulation
   fonts-dejavu-core                  # a font for pango to measure and draw with
+  fonts-dejavu-extra                 # its condensed faces, for the heavy condensed system font
 )
 testes=(
   googletest libgtest-dev libgmock-dev   # the tests

@@ -25,6 +25,10 @@ public:
     }
     void activateIgnoringOtherApps() override {}
     void activate() override {}
+    void yieldActivationToApplication(const RunningApplication&) override {}
+    void hide() override {}
+    // Its windows are never on a screen, and none is listed.
+    std::vector<Window*> windows() const override { return {}; }
     // An icon with nothing to draw.
     std::shared_ptr<Image> applicationIconImage() const override {
         return Image::withDrawingHandler({32, 32}, false, {});

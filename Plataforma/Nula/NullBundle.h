@@ -14,6 +14,10 @@ public:
         return std::nullopt;
     }
     std::vector<std::string> preferredLocalizations() const override { return {}; }
+    std::optional<std::string> pathForResource(std::string_view, std::string_view,
+                                               std::string_view) const override {
+        return std::nullopt;
+    }
 };
 
 }  // namespace plataforma::nula

@@ -9,6 +9,7 @@ class NullImageSupport final : public ImageSupport {
 public:
     std::optional<Rect> pdfPageBounds(const Data&) const override { return std::nullopt; }
     std::shared_ptr<Image> systemSymbolImage(const std::string&) const override { return nullptr; }
+    std::shared_ptr<Image> imageWithData(const Data&) const override { return nullptr; }
 };
 
 }  // namespace plataforma::nula

@@ -7,8 +7,10 @@ namespace plataforma::nula {
 // Posts reach no one; an observation is an empty token.
 class NullNotificationCenter final : public NotificationCenter {
 public:
-    void post(std::string_view) override {}
-    ObserverToken addObserver(std::string, std::function<void()>) override { return ObserverToken{}; }
+    void post(std::string_view, const void*) override {}
+    ObserverToken addObserver(std::string, const void*, std::function<void()>) override {
+        return ObserverToken{};
+    }
 };
 
 }  // namespace plataforma::nula

@@ -24,6 +24,7 @@
 #include "Plataforma/Nula/NullUpdater.h"
 #include "Plataforma/Nula/NullUserDefaults.h"
 #include "Plataforma/Nula/NullWindowList.h"
+#include "Plataforma/Nula/NullWindows.h"
 #include "Plataforma/Nula/NullWorkspace.h"
 
 namespace plataforma::nula {
@@ -58,6 +59,7 @@ struct NullPlatform::Areas {
     NullHotKeys hotKeys;
     NullAccessibility accessibility;
     NullEventMonitors eventMonitors;
+    NullWindowFactory windows;
 };
 
 NullPlatform::NullPlatform() : areas_(std::make_unique<Areas>()) {}
@@ -91,5 +93,6 @@ WindowList& NullPlatform::windowList() { return areas_->windowList; }
 FileManager& NullPlatform::fileManager() { return areas_->files; }
 HotKeys& NullPlatform::hotKeys() { return areas_->hotKeys; }
 Accessibility& NullPlatform::accessibility() { return areas_->accessibility; }
+WindowFactory& NullPlatform::windowFactory() { return areas_->windows; }
 
 }  // namespace plataforma::nula

@@ -51,6 +51,7 @@ public:
     HotKeys& hotKeys() override;
     Accessibility& accessibility() override;
     EventMonitors& eventMonitors() override;
+    WindowFactory& windowFactory() override;
 
 private:
     struct Areas;

@@ -23,6 +23,12 @@ public:
     // Nothing opens, and the completion, like every block here, never runs.
     void openApplication(const std::string&, OpenConfiguration,
                          std::function<void(std::optional<std::string>)>) override {}
+    std::shared_ptr<RunningApplication> frontmostApplication() const override { return nullptr; }
+    std::shared_ptr<RunningApplication> currentApplication() const override { return nullptr; }
+    bool activateFromApplication(const RunningApplication&, const RunningApplication&,
+                                 ApplicationActivationOptions) override {
+        return false;
+    }
 };
 
 // Always empty; writing fails.

@@ -37,6 +37,8 @@ public:
     void fill(const Path& path) override;
     void stroke(const Path& path, const StrokeStyle& style) override;
     void drawPDF(const Data& document, Rect into, CGFloat fraction) override;
+    // The borrowed context, for the simulation's own images that cairo draws directly.
+    cairo_t* cairo() const { return cairo_; }
 
 private:
     struct State {

@@ -16,6 +16,9 @@
 // holds and releases Command (flags-changed events), and scrolls with a wheel or a trackpad (a
 // gesture is a series of events, with momentum after the fingers lift). Every event goes where a
 // Mac sends it (docs/SIMULATION.md, "The pointer and event monitors").
+//
+// In the app's own windows the person clicks buttons by their titles, presses Return in the key
+// window, and closes the front window with its close button; each runs as the app's code.
 
 #include <cstdint>
 #include <memory>
@@ -124,6 +127,15 @@ public:
     // Two fingers touch the trackpad and rest: one scroll event with no deltas, as a Mac sends
     // when a scroll may begin.
     void touchTrackpad();
+
+    // Clicks the button with this title in the frontmost of the app's windows on the screen that
+    // shows one. False when none does.
+    bool pressWindowButton(std::string_view title);
+    // Presses Return in the key window: the button whose key equivalent it is. False when there is
+    // no key window or no such button.
+    bool pressReturn();
+    // Clicks the close button of the app's frontmost closable window. False when there is none.
+    bool closeFrontWindow();
 
 private:
     bool click(std::uint64_t itemId, EventType type, std::uint64_t modifierFlags);

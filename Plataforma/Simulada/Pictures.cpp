@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "Plataforma/Simulada/AboutPanelWindow.h"
 #include "Plataforma/Simulada/AlertWindow.h"
+#include "Plataforma/Simulada/AppWindowPicture.h"
 #include "Plataforma/Simulada/CairoCanvas.h"
 #include "Plataforma/Simulada/CairoGraphicsContext.h"
 #include "Plataforma/Simulada/MenuWindow.h"
@@ -286,18 +288,36 @@ namespace plataforma::simulada {
 
 namespace {
 
+// A window over the screen: its frame in global points (y up), and how it draws with its bottom
+// left at a point of the picture.
+struct Placed {
+    Rect frame;
+    std::function<void(cairo_t*, Point)> draw;
+};
+
+// A dialog goes where the system centres such a window.
+Placed placedDialog(SimulatedMac& mac, const Screen& screen, DialogWindow window) {
+    Rect frame = centredWindowFrame(screen, window.size);
+    return {frame,
+            [&mac, w = std::move(window)](cairo_t* cairo, Point at) { w.draw(cairo, textOf(mac), at); }};
+}
+
+// One of the app's windows, where it put itself.
+Placed placedAppWindow(SimulatedMac& mac, const SimulatedWindow& window) {
+    Rect frame = window.placedFrame();
+    return {frame, [&mac, &window, size = frame.size](cairo_t* cairo, Point at) {
+                drawAppWindow(cairo, textOf(mac), window, size, at);
+            }};
+}
+
 // The windows over the top of the main screen, back to front.
-bool writeWindows(SimulatedMac& mac, const std::vector<DialogWindow>& windows,
-                  const std::filesystem::path& file, const PictureOptions& options) {
+bool writeWindows(SimulatedMac& mac, const std::vector<Placed>& windows, const std::filesystem::path& file,
+                  const PictureOptions& options) {
     auto screen = mac.screens().mainScreen();
     if (!screen) return false;
     const Rect frame = screen->frame;
     CGFloat lowest = frame.maxY() - bar;
-    std::vector<Rect> frames;
-    for (const auto& w : windows) {
-        frames.push_back(centredWindowFrame(*screen, w.size));
-        lowest = std::min(lowest, frames.back().minY());
-    }
+    for (const auto& w : windows) lowest = std::min(lowest, w.frame.minY());
     const CGFloat height = std::clamp(frame.maxY() - lowest + belowMenus, bar, std::max(frame.height(), bar));
     Size size{frame.width(), height};
     CairoCanvas canvas(size, options.scale);
@@ -305,39 +325,58 @@ bool writeWindows(SimulatedMac& mac, const std::vector<DialogWindow>& windows,
     drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, 0);
     // The picture's bottom is this high on the screen.
     const CGFloat bottom = frame.maxY() - height;
-    for (std::size_t i = 0; i < windows.size(); ++i)
-        windows[i].draw(canvas.cairo(), textOf(mac),
-                        {frames[i].minX() - frame.minX(), frames[i].minY() - bottom});
+    for (const auto& w : windows)
+        w.draw(canvas.cairo(), {w.frame.minX() - frame.minX(), w.frame.minY() - bottom});
     drawPointerOver(canvas.cairo(), options, frame, bottom);
     return write(canvas, file);
+}
+
+bool writeDialog(SimulatedMac& mac, DialogWindow window, const std::filesystem::path& file,
+                 const PictureOptions& options) {
+    auto screen = mac.screens().mainScreen();
+    if (!screen) return false;
+    return writeWindows(mac, {placedDialog(mac, *screen, std::move(window))}, file, options);
 }
 
 }  // namespace
 
 bool writeAlertPicture(SimulatedMac& mac, const Alert& alert, const std::filesystem::path& file,
                        const PictureOptions& options) {
-    return writeWindows(mac, {alertWindow(textOf(mac), alert)}, file, options);
+    return writeDialog(mac, alertWindow(textOf(mac), alert), file, options);
 }
 
 bool writeAboutPanelPicture(SimulatedMac& mac, const SimulatedApplication::AboutPanel& panel,
                             const std::filesystem::path& file, const PictureOptions& options) {
-    return writeWindows(mac, {aboutPanelWindow(textOf(mac), panel)}, file, options);
+    return writeDialog(mac, aboutPanelWindow(textOf(mac), panel), file, options);
 }
 
 bool writeUpdateWindowPicture(SimulatedMac& mac, const SimulatedUpdateFramework::UpdateWindow& window,
                               const std::filesystem::path& file, const PictureOptions& options) {
-    return writeWindows(mac, {updateWindow(textOf(mac), window)}, file, options);
+    return writeDialog(mac, updateWindow(textOf(mac), window), file, options);
+}
+
+bool writeAppWindowPicture(SimulatedMac& mac, const SimulatedWindow& window,
+                           const std::filesystem::path& file, const PictureOptions& options) {
+    return writeWindows(mac, {placedAppWindow(mac, window)}, file, options);
 }
 
 bool writeShownWindowsPicture(SimulatedMac& mac, const std::filesystem::path& file,
                               const PictureOptions& options) {
-    std::vector<DialogWindow> windows;
+    auto screen = mac.screens().mainScreen();
+    if (!screen) return false;
+    std::vector<Placed> windows;
     if (const auto* app = mac.application(); app && app->openAboutPanel())
-        windows.push_back(aboutPanelWindow(textOf(mac), *app->openAboutPanel()));
+        windows.push_back(placedDialog(mac, *screen, aboutPanelWindow(textOf(mac), *app->openAboutPanel())));
     if (const auto* updates = mac.updates(); updates && updates->openUpdateWindow())
-        windows.push_back(updateWindow(textOf(mac), *updates->openUpdateWindow()));
+        windows.push_back(
+            placedDialog(mac, *screen, updateWindow(textOf(mac), *updates->openUpdateWindow())));
+    // The app's own windows above those (the welcome window floats), the frontmost last.
+    if (auto* own = mac.appWindows()) {
+        auto shown = own->shownWindows();
+        for (auto w = shown.rbegin(); w != shown.rend(); ++w) windows.push_back(placedAppWindow(mac, **w));
+    }
     if (const auto* alerts = dynamic_cast<const SimulatedAlerts*>(&mac.alerts()); alerts && alerts->current())
-        windows.push_back(alertWindow(textOf(mac), *alerts->current()));
+        windows.push_back(placedDialog(mac, *screen, alertWindow(textOf(mac), *alerts->current())));
     if (windows.empty()) return false;
     return writeWindows(mac, windows, file, options);
 }

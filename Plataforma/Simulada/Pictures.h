@@ -58,8 +58,12 @@ bool writeAboutPanelPicture(SimulatedMac& mac, const SimulatedApplication::About
                             const std::filesystem::path& file, const PictureOptions& options = {});
 bool writeUpdateWindowPicture(SimulatedMac& mac, const SimulatedUpdateFramework::UpdateWindow& window,
                               const std::filesystem::path& file, const PictureOptions& options = {});
-// Every such window up now, back to front: the open About panel, the open update window, then the
-// alert waiting for its answer. False also when none is up.
+// One of the app's own windows (the welcome window), drawn where it placed itself, by its own views.
+bool writeAppWindowPicture(SimulatedMac& mac, const SimulatedWindow& window,
+                           const std::filesystem::path& file, const PictureOptions& options = {});
+// Every such window up now, back to front: the open About panel, the open update window, the app's
+// own windows on the screen (back to front), then the alert waiting for its answer. False also when
+// none is up.
 bool writeShownWindowsPicture(SimulatedMac& mac, const std::filesystem::path& file,
                               const PictureOptions& options = {});
 

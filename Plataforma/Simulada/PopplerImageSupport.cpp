@@ -4,6 +4,7 @@
 #include <limits>
 #include <poppler.h>
 
+#include "Plataforma/Simulada/SvgImage.h"
 #include "Plataforma/Simulada/SystemSymbolImage.h"
 
 namespace plataforma::simulada {
@@ -37,6 +38,29 @@ std::optional<Rect> PopplerImageSupport::pdfPageBounds(const Data& document) con
 
 std::shared_ptr<Image> PopplerImageSupport::systemSymbolImage(const std::string& name) const {
     return simulada::systemSymbolImage(name);
+}
+
+namespace {
+
+// A PDF document's first page as the platform's own image, drawn by the graphics context.
+class PdfDocument final : public PlatformImage {
+public:
+    explicit PdfDocument(Data document) : document_(std::move(document)) {}
+    bool drawInRect(GraphicsContext& context, Rect into) const override {
+        context.drawPDF(document_, into, 1);
+        return true;
+    }
+
+private:
+    Data document_;
+};
+
+}  // namespace
+
+std::shared_ptr<Image> PopplerImageSupport::imageWithData(const Data& data) const {
+    if (auto pagina = pdfPageBounds(data))
+        return Image::withPlatformImage(pagina->size, std::make_shared<PdfDocument>(data));
+    return svgImage(data);
 }
 
 }  // namespace plataforma::simulada

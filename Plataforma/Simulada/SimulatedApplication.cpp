@@ -1,5 +1,7 @@
 #include "Plataforma/Simulada/SimulatedApplication.h"
 
+#include <algorithm>
+
 #include "Plataforma/Platform.h"
 
 namespace plataforma::simulada {
@@ -19,6 +21,35 @@ void SimulatedApplication::terminate() {
     terminando_ = true;
     if (auto d = delegado_.lock()) d->applicationWillTerminate();
     if (encerrar_) encerrar_();
+}
+
+void SimulatedApplication::ativar() {
+    ++ativacoes_;
+    if (janelas_) janelas_->setHidden(false);
+    if (workspace_) workspace_->activate(pid_);
+}
+
+void SimulatedApplication::yieldActivationToApplication(const RunningApplication& application) {
+    requireMainThread("-[NSApplication yieldActivationToApplication:]");
+    if (workspace_) workspace_->yieldActivation(pid_, application.processIdentifier());
+}
+
+void SimulatedApplication::hide() {
+    requireMainThread("-[NSApplication hide:]");
+    if (janelas_) janelas_->setHidden(true);
+    if (workspace_) workspace_->hide(pid_);
+}
+
+std::vector<Window*> SimulatedApplication::windows() const {
+    requireMainThread("-[NSApplication windows]");
+    std::vector<Window*> lista;
+    if (!janelas_) return lista;
+    // Front to back: those on the screen, then the rest.
+    auto naTela = janelas_->shownWindows();
+    lista.assign(naTela.begin(), naTela.end());
+    for (auto* w : janelas_->windows())
+        if (std::find(lista.begin(), lista.end(), w) == lista.end()) lista.push_back(w);
+    return lista;
 }
 
 namespace {

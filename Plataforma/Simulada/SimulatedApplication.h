@@ -10,6 +10,11 @@
 // build ("Version 1.0 (1)"), the credits, and the copyright line (the bundle's, unless the app gave
 // one; an empty one blanks it). It stays open until the person closes it or the run ends; asking for
 // it again while it is open brings the same panel forward with what the new call gives.
+//
+// Activating the app brings it to the front of the workspace's order and shows its windows again
+// after a hide; plain activate() is granted at once (a choice: the system may decline it on a Mac
+// while the person works in another app). Its windows are the ones it made (the status items'
+// borderless windows are left out of the list; no product rule depends on them).
 
 #include <functional>
 #include <memory>
@@ -19,6 +24,8 @@
 #include "Plataforma/Application.h"
 #include "Plataforma/RunLoop.h"
 #include "Plataforma/Simulada/MainThread.h"
+#include "Plataforma/Simulada/SimulatedWindows.h"
+#include "Plataforma/Simulada/SimulatedWorkspace.h"
 
 namespace plataforma::simulada {
 
@@ -39,12 +46,22 @@ public:
     void terminate() override;
     void activateIgnoringOtherApps() override {
         requireMainThread("-[NSApplication activateIgnoringOtherApps:]");
-        ++ativacoes_;
+        ativar();
     }
     void activate() override {
         requireMainThread("-[NSApplication activate]");
-        ++ativacoes_;
+        ativar();
     }
+    void yieldActivationToApplication(const RunningApplication& application) override;
+    void hide() override;
+    std::vector<Window*> windows() const override;
+    // The process it runs as, the machine's workspace and its windows.
+    void connect(int processIdentifier, SimulatedWorkspace& workspace, SimulatedWindows& windows) {
+        pid_ = processIdentifier;
+        workspace_ = &workspace;
+        janelas_ = &windows;
+    }
+    bool isHidden() const { return janelas_ && janelas_->isHidden(); }
     std::shared_ptr<Image> applicationIconImage() const override { return iconImage(); }
     void orderFrontStandardAboutPanel(const AttributedString& credits,
                                       std::optional<std::string> copyright) override;
@@ -82,7 +99,12 @@ public:
     void setCurrentEvent(std::optional<Event> event) { evento_ = event; }
 
 private:
+    void ativar();
+
     RunLoop& loop_;
+    int pid_ = 0;
+    SimulatedWorkspace* workspace_ = nullptr;
+    SimulatedWindows* janelas_ = nullptr;
     std::function<void()> encerrar_;
     std::weak_ptr<ApplicationDelegate> delegado_;
     ActivationPolicy politica_ = ActivationPolicy::regular;

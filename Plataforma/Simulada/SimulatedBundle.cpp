@@ -81,4 +81,18 @@ std::string SimulatedBundle::localizedString(std::string_view key) const {
     return it != table_->end() ? it->second : std::string(key);
 }
 
+std::optional<std::string> SimulatedBundle::pathForResource(std::string_view name, std::string_view type,
+                                                            std::string_view directory) const {
+    std::filesystem::path relativo(directory);
+    relativo /= std::string(name) + (type.empty() ? "" : "." + std::string(type));
+    // A resource lies inside the bundle: no absolute names, no way up out of it.
+    if (name.empty() || relativo.is_absolute()) return std::nullopt;
+    for (const auto& parte : relativo)
+        if (parte == "..") return std::nullopt;
+    std::error_code erro;
+    auto caminho = resources_ / relativo;
+    if (!std::filesystem::is_regular_file(caminho, erro)) return std::nullopt;
+    return caminho.string();
+}
+
 }  // namespace plataforma::simulada

@@ -27,6 +27,10 @@ public:
     std::optional<PropertyList> objectForInfoDictionaryKey(std::string_view key) const override;
     std::vector<std::string> preferredLocalizations() const override { return preferred_; }
     std::string localizedString(std::string_view key) const override;
+    // The file in the resources folder itself, so whoever reads the path reads the real file; only
+    // regular files are resources.
+    std::optional<std::string> pathForResource(std::string_view name, std::string_view type,
+                                               std::string_view directory) const override;
 
 private:
     void readInfo();

@@ -38,6 +38,7 @@ struct SimulatedMac::Processo {
           center(&loop),
           defaults(mac.storage_, mac.bundleIdentifier_, center),
           bundle(mac.options_.bundlePath, mac.log_, std::move(idiomas), mac.options_.resources),
+          windows(center, mac.screens_),
           app(loop, [&mac] { mac.pedirFim(Fim::terminated, 0); }),
           statusBar(mac.menuBar_, mac.bundleIdentifier_, numero,
                     [&mac, numero](BarItem& item) {
@@ -53,6 +54,7 @@ struct SimulatedMac::Processo {
             info.setProcessName(*nome->text());
         info.setOperatingSystemVersion(mac.options_.systemVersion);
         info.setEnvironment(mac.options_.environment);
+        app.connect(pid, mac.workspace_, windows);
     }
 
     int run;
@@ -62,6 +64,7 @@ struct SimulatedMac::Processo {
     SimulatedUserDefaults defaults;
     SimulatedBundle bundle;
     SimulatedProcessInfo info;
+    SimulatedWindows windows;
     SimulatedApplication app;
     SimulatedStatusBar statusBar;
     SimulatedSignals signals;
@@ -183,6 +186,9 @@ ProcessInfo& SimulatedMac::processInfo() { return processo("the process info").i
 Application& SimulatedMac::sharedApplication() { return processo("the shared application").app; }
 StatusBar& SimulatedMac::systemStatusBar() { return processo("the system status bar").statusBar; }
 Signals& SimulatedMac::signals() { return processo("the signals").signals; }
+WindowFactory& SimulatedMac::windowFactory() { return processo("the windows").windows; }
+
+SimulatedWindows* SimulatedMac::appWindows() { return processo_ ? &processo_->windows : nullptr; }
 
 EventMonitors& SimulatedMac::eventMonitors() { return processo("the event monitors").monitors; }
 
@@ -203,6 +209,7 @@ void SimulatedMac::launch(std::function<void()> entryPoint) {
     const int pid = nextPid_++;
     auto idiomas =
         languagesForLaunch(storage_.value(bundleIdentifier_, "AppleLanguages"), options_.systemLanguages);
+    texto_.forgetRegisteredFonts();
     processo_ = std::make_unique<Processo>(*this, numero, pid, std::move(idiomas));
     alerts_.setRun(numero);
     runs_.push_back(
@@ -315,6 +322,8 @@ void SimulatedMac::encerrar(Fim fim, int signal) {
     registro.end = fim == Fim::crashed ? RunEnd::crashed : RunEnd::terminated;
     registro.signal = signal;
     processo_.reset();
+    // A process that ended is in front no more.
+    workspace_.hide(registro.processIdentifier);
     encerrando_ = false;
     if (auto caminho = std::exchange(abrirQuandoAcabar_, std::nullopt)) {
         relancarQuandoAcabar_.reset();
@@ -380,6 +389,8 @@ std::optional<Event> SimulatedMac::entregarAoApp(const Event& event, EventTarget
     callApp(processo_->run, [&] { despachado = processo_->monitors.deliver(event, target); });
     return despachado;
 }
+
+void SimulatedMac::activateOtherApp(int processIdentifier) { workspace_.activate(processIdentifier); }
 
 void SimulatedMac::setScreens(std::vector<Screen> screens) {
     screens_.setScreens(std::move(screens));

@@ -48,6 +48,7 @@
 #include "Plataforma/Simulada/SimulatedTextSystem.h"
 #include "Plataforma/Simulada/SimulatedUpdateFramework.h"
 #include "Plataforma/Simulada/SimulatedWindowList.h"
+#include "Plataforma/Simulada/SimulatedWindows.h"
 #include "Plataforma/Simulada/SimulatedWorkspace.h"
 #include "Plataforma/Simulada/StoredDomain.h"
 #include "Plataforma/Simulada/VirtualClock.h"
@@ -163,6 +164,7 @@ public:
     // The apps' Accessibility trees, to script how each app answers and count the round trips.
     SimulatedAccessibility& accessibility() override { return accessibility_; }
     EventMonitors& eventMonitors() override;
+    WindowFactory& windowFactory() override;
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -174,6 +176,8 @@ public:
     const std::vector<RunRecord>& runs() const { return runs_; }
     // The running app's shared application; null between runs.
     SimulatedApplication* application();
+    // The running app's windows; null between runs.
+    SimulatedWindows* appWindows();
     // The app is asked to quit as the system asks (Quit from the Dock, logging out).
     void quitApp();
     // The person opens the app again (from the Finder or the Dock) while it runs.
@@ -210,6 +214,8 @@ public:
     void quitOtherApp(int processIdentifier);
     // The other apps still running, in the order they started.
     std::vector<SimulatedRunningApplications::Process> otherApps() const;
+    // The person brings another app to the front.
+    void activateOtherApp(int processIdentifier);
     std::uint64_t addStatusItem(OtherStatusItem item);
     // Every status item on the bar, left to right, those not laid out yet last.
     std::vector<StatusItemInfo> statusItems() const;

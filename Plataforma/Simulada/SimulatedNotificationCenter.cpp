@@ -12,6 +12,8 @@ namespace plataforma::simulada {
 struct SimulatedNotificationCenter::Estado {
     struct Observador {
         std::function<void()> bloco;
+        // Null hears every post of the name.
+        const void* objeto = nullptr;
         bool ativo = true;  // cleared on removal, so a snapshot being delivered skips it
     };
     std::map<std::string, std::vector<std::shared_ptr<Observador>>, std::less<>> porNome;
@@ -22,12 +24,13 @@ SimulatedNotificationCenter::SimulatedNotificationCenter(RunLoop* mainQueue)
 
 SimulatedNotificationCenter::~SimulatedNotificationCenter() = default;
 
-void SimulatedNotificationCenter::post(std::string_view name) {
+void SimulatedNotificationCenter::post(std::string_view name, const void* object) {
     auto lista = estado_->porNome.find(name);
     if (lista == estado_->porNome.end()) return;
     // Holding the observers keeps each block alive while it runs, even if it removes itself.
     const auto instantaneo = lista->second;
     for (const auto& observador : instantaneo) {
+        if (observador->objeto && observador->objeto != object) continue;
         if (!filaPrincipal_ || isMainThread()) {
             if (observador->ativo && observador->bloco) observador->bloco();
             continue;
@@ -39,8 +42,9 @@ void SimulatedNotificationCenter::post(std::string_view name) {
     }
 }
 
-ObserverToken SimulatedNotificationCenter::addObserver(std::string name, std::function<void()> block) {
-    auto observador = std::make_shared<Estado::Observador>(Estado::Observador{std::move(block)});
+ObserverToken SimulatedNotificationCenter::addObserver(std::string name, const void* object,
+                                                       std::function<void()> block) {
+    auto observador = std::make_shared<Estado::Observador>(Estado::Observador{std::move(block), object});
     std::weak_ptr<Estado::Observador> fraco = observador;
     estado_->porNome[name].push_back(std::move(observador));
     return ObserverToken([estado = std::weak_ptr<Estado>(estado_), name = std::move(name), fraco] {

@@ -7,8 +7,8 @@
 // later turn (an observer removed in the meantime is skipped). Either way the observers of a name
 // hear it in the order they were added. Delivery works on a snapshot, so an
 // observer may remove itself or others, or add new ones, while a post is being delivered: one added then
-// hears only later posts, and one removed then is not called again, not even by the post under way. Only
-// names are modelled: no sender objects and no user-info dictionaries, which the product does not use.
+// hears only later posts, and one removed then is not called again, not even by the post under way. A post's
+// object is compared by identity; user-info dictionaries are not modelled, as the product uses none.
 
 #include <cstddef>
 #include <memory>
@@ -28,9 +28,12 @@ public:
     SimulatedNotificationCenter(const SimulatedNotificationCenter&) = delete;
     SimulatedNotificationCenter& operator=(const SimulatedNotificationCenter&) = delete;
 
-    void post(std::string_view name) override;
+    using NotificationCenter::addObserver;
+    using NotificationCenter::post;
+    void post(std::string_view name, const void* object) override;
     // The token may outlive the centre; removing it then does nothing.
-    [[nodiscard]] ObserverToken addObserver(std::string name, std::function<void()> block) override;
+    [[nodiscard]] ObserverToken addObserver(std::string name, const void* object,
+                                            std::function<void()> block) override;
 
     std::size_t observerCount(std::string_view name) const;
 

@@ -41,6 +41,7 @@ public:
     Rect frame() const override { return item_->frame; }
     bool isVisible() const override { return item_->isVisible(); }
     void orderOut() override { item_->orderedOut = true; }
+    WindowStyleMask styleMask() const override { return WindowStyle::borderless; }
 
 private:
     std::shared_ptr<BarItem> item_;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fontconfig/fontconfig.h>
+
+#include "Plataforma/Simulada/RegularFile.h"
 
 namespace plataforma::simulada {
 
@@ -17,6 +21,8 @@ PangoWeight weight(FontWeight w) {
             return PANGO_WEIGHT_SEMIBOLD;
         case FontWeight::bold:
             return PANGO_WEIGHT_BOLD;
+        case FontWeight::heavy:
+            return PANGO_WEIGHT_HEAVY;
     }
     return PANGO_WEIGHT_NORMAL;
 }
@@ -26,15 +32,17 @@ struct FontDescriptionRelease {
 };
 using FontDescriptionPtr = std::unique_ptr<PangoFontDescription, FontDescriptionRelease>;
 
-FontDescriptionPtr description(const Font& font) {
-    FontDescriptionPtr d(pango_font_description_new());
-    pango_font_description_set_family(
-        d.get(), font.face == FontFace::monospacedSystem ? "DejaVu Sans Mono" : "DejaVu Sans");
-    pango_font_description_set_weight(d.get(), weight(font.weight));
-    // Absolute: an em of size units of the layout's space, which is points, whatever the resolution.
-    double size = std::isfinite(font.size) ? std::clamp(font.size, 0.5, 1000.0) : Font::systemFontSize;
-    pango_font_description_set_absolute_size(d.get(), size * PANGO_SCALE);
-    return d;
+double pointSize(const Font& font) {
+    return std::isfinite(font.size) ? std::clamp(font.size, 0.5, 1000.0) : Font::systemFontSize;
+}
+
+// fontconfig's widths (50 ultra-condensed … 200 ultra-expanded) as pango's nine stretches.
+int stretchOf(int width) {
+    constexpr int larguras[] = {50, 63, 75, 87, 100, 113, 125, 150, 200};
+    int melhor = 4;
+    for (int i = 0; i < 9; ++i)
+        if (std::abs(larguras[i] - width) < std::abs(larguras[melhor] - width)) melhor = i;
+    return melhor;
 }
 
 int pangoUnits(CGFloat points) {
@@ -66,7 +74,31 @@ constexpr CGFloat bezelHeight = 21;
 
 }  // namespace
 
-SimulatedTextSystem::SimulatedTextSystem() {
+PangoFontDescription* SimulatedTextSystem::describe(const Font& font) const {
+    PangoFontDescription* d = pango_font_description_new();
+    auto face = font.name.empty() ? registradas_.end() : registradas_.find(font.name);
+    if (face != registradas_.end()) {
+        pango_font_description_set_family(d, face->second.family.c_str());
+        pango_font_description_set_weight(d, static_cast<PangoWeight>(face->second.weight));
+        pango_font_description_set_stretch(d, static_cast<PangoStretch>(face->second.stretch));
+    } else {
+        // A named font no longer registered draws in the system face, as a missing font falls back.
+        pango_font_description_set_family(
+            d, font.face == FontFace::monospacedSystem ? "DejaVu Sans Mono" : "DejaVu Sans");
+        pango_font_description_set_weight(d, weight(font.weight));
+        if (font.width == FontWidth::condensed)
+            pango_font_description_set_stretch(d, PANGO_STRETCH_CONDENSED);
+    }
+    // Absolute: an em of size units of the layout's space, which is points, whatever the resolution.
+    pango_font_description_set_absolute_size(d, pointSize(font) * PANGO_SCALE);
+    return d;
+}
+
+SimulatedTextSystem::SimulatedTextSystem() { makeContext(); }
+
+void SimulatedTextSystem::makeContext() {
+    if (context_) g_object_unref(context_);
+    if (fontMap_) g_object_unref(fontMap_);
     fontMap_ = pango_cairo_font_map_new();
     context_ = pango_font_map_create_context(fontMap_);
     // Unhinted metrics at unrounded positions: a text measures the same at any picture scale.
@@ -88,7 +120,7 @@ SimulatedTextSystem::~SimulatedTextSystem() {
 LayoutPtr SimulatedTextSystem::layout(const std::string& text, const Font& font, std::optional<CGFloat> width,
                                       LineBreakMode mode) const {
     LayoutPtr l(pango_layout_new(context_));
-    auto d = description(font);
+    FontDescriptionPtr d(describe(font));
     pango_layout_set_font_description(l.get(), d.get());
     pango_layout_set_text(l.get(), text.c_str(), static_cast<int>(text.size()));
     if (width) {
@@ -116,7 +148,7 @@ LayoutPtr SimulatedTextSystem::layout(const AttributedString& text, std::optiona
     guint start = 0;
     for (const auto& run : text.runs) {
         guint end = start + static_cast<guint>(run.text.size());
-        auto d = description(run.font);
+        FontDescriptionPtr d(describe(run.font));
         Color c = resolve(run.color);
         PangoAttribute* face = pango_attr_font_desc_new(d.get());
         PangoAttribute* colour = pango_attr_foreground_new(channel(c.red), channel(c.green), channel(c.blue));
@@ -180,6 +212,49 @@ Color SimulatedTextSystem::resolve(SemanticColor color) const {
     return Color::black();
 }
 
+std::optional<Font> SimulatedTextSystem::fontWithName(const std::string& name, CGFloat size) const {
+    if (!registradas_.contains(name)) return std::nullopt;
+    Font font = Font::system(size);
+    font.name = name;
+    return font;
+}
+
+bool SimulatedTextSystem::registerFontsForURL(const std::string& path) {
+    // Only a regular file is read: a FIFO or a device under a font's name must not block. A file the
+    // process registered already is refused, as the font manager answers "already registered".
+    if (arquivos_.contains(path) || !readRegularFile(path)) return false;
+    const auto* arquivo = reinterpret_cast<const FcChar8*>(path.c_str());
+    // A scratch configuration of the file alone says what faces it holds.
+    FcConfig* leitura = FcConfigCreate();
+    std::map<std::string, Face> achadas;
+    if (leitura && FcConfigAppFontAddFile(leitura, arquivo)) {
+        if (FcFontSet* faces = FcConfigGetFonts(leitura, FcSetApplication)) {
+            for (int i = 0; i < faces->nfont; ++i) {
+                FcChar8* postscript = nullptr;
+                FcChar8* familia = nullptr;
+                if (FcPatternGetString(faces->fonts[i], FC_POSTSCRIPT_NAME, 0, &postscript) !=
+                        FcResultMatch ||
+                    FcPatternGetString(faces->fonts[i], FC_FAMILY, 0, &familia) != FcResultMatch)
+                    continue;
+                int peso = FC_WEIGHT_REGULAR;
+                int largura = FC_WIDTH_NORMAL;
+                FcPatternGetInteger(faces->fonts[i], FC_WEIGHT, 0, &peso);
+                FcPatternGetInteger(faces->fonts[i], FC_WIDTH, 0, &largura);
+                achadas[reinterpret_cast<const char*>(postscript)] = Face{
+                    reinterpret_cast<const char*>(familia), FcWeightToOpenType(peso), stretchOf(largura)};
+            }
+        }
+    }
+    if (leitura) FcConfigDestroy(leitura);
+    if (achadas.empty()) return false;
+    // pango draws from the process's configuration; a new font map sees the added faces.
+    if (!FcConfigAppFontAddFile(nullptr, arquivo)) return false;
+    registradas_.merge(achadas);
+    arquivos_.insert(path);
+    makeContext();
+    return true;
+}
+
 Color SimulatedTextSystem::resolve(const DynamicColor& color) const {
     if (const auto* fixed = std::get_if<Color>(&color)) return *fixed;
     return resolve(std::get<SemanticColor>(color));
@@ -201,5 +276,6 @@ void SimulatedTextSystem::show(cairo_t* cairo, PangoLayout* layout, Point topLef
 
 // Fontconfig loses a few bytes of the system's configuration files while it parses them, once per
 // process. The leak checker of a sanitized build is told to pass over allocations made inside the
-// library (its frames are all it can see there); the simulation never calls fontconfig itself.
+// library (its frames are all it can see there); the simulation calls fontconfig itself only to read
+// and add the font files an app registers.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -16,13 +16,22 @@
 //
 // The menu font is the system face: menus draw their items in it on a Mac today.
 //
+// Fonts by name are only those the running app registered from a file (the simulated Mac has no
+// named fonts of its own: a choice, so that an app's fallback for a missing font is exercised).
+// Registering reads the file's faces with fontconfig, keeps their PostScript names for the run, and
+// makes the faces drawable; a new run starts with none registered, as registering for the process
+// scope lasts as long as the process. The system font's heavy condensed face is drawn as DejaVu Sans
+// Condensed Bold, the heaviest and narrowest face the stand-in family has.
+//
 // The appearance is always light, with the blue accent; dark mode and the person's accent colour
 // are not modelled.
 
 #include <cairo.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <pango/pangocairo.h>
+#include <set>
 #include <string>
 
 #include "Plataforma/Text.h"
@@ -47,6 +56,13 @@ public:
     Size fittingSize(TextControl control, const std::string& text, const Font& font) const override;
     Color resolve(SemanticColor color) const override;
     Color resolve(const DynamicColor& color) const;
+    std::optional<Font> fontWithName(const std::string& name, CGFloat size) const override;
+    bool registerFontsForURL(const std::string& path) override;
+    // A new process starts without the fonts the last one registered.
+    void forgetRegisteredFonts() {
+        registradas_.clear();
+        arquivos_.clear();
+    }
 
     // A layout of the text in the font, for measuring or drawing. With a width, the text wraps
     // within it, or is cut with an ellipsis at the tail when the mode truncates.
@@ -61,9 +77,22 @@ public:
     // colour where the layout names none.
     void show(cairo_t* cairo, PangoLayout* layout, Point topLeft, Color color) const;
 
+    // A registered face, as fontconfig read it from its file.
+    struct Face {
+        std::string family;
+        // OpenType weight (400 regular, 800 extra bold) and pango's stretch.
+        int weight = 400;
+        int stretch = 4;
+    };
+
 private:
+    void makeContext();
+    PangoFontDescription* describe(const Font& font) const;
+
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
+    std::map<std::string, Face> registradas_;
+    std::set<std::string> arquivos_;
 };
 
 }  // namespace plataforma::simulada

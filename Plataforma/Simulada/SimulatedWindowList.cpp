@@ -47,6 +47,21 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
         lista.push_back({statusLevel, Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
                          donoDe(mac_, *item), item->isVisible()});
     }
+
+    // The app's own windows, below the bar's levels: those on the screen front to back, then those
+    // it keeps off it.
+    if (const auto* proprias = mac_.appWindows()) {
+        auto naTela = proprias->shownWindows();
+        auto todas = naTela;
+        for (auto* j : proprias->windows())
+            if (std::find(todas.begin(), todas.end(), j) == todas.end()) todas.push_back(j);
+        for (const auto* j : todas) {
+            const Rect r = j->placedFrame();
+            const bool mostrada = std::find(naTela.begin(), naTela.end(), j) != naTela.end();
+            lista.push_back({j->level, Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
+                             mac_.runs().back().processIdentifier, mostrada});
+        }
+    }
     return lista;
 }
 

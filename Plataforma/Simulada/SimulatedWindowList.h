@@ -9,8 +9,9 @@
 // its width), one placed under the notch or the front app's menus. Only the windows on screen
 // carry "kCGWindowIsOnscreen" (true), as a Mac leaves the key out for the others; the on-screen
 // option lists those alone. A window pushed off the screen's edge by a long item is still on screen
-// in this sense: it is ordered in. Ordinary windows and panels join the list when the simulation
-// has them.
+// in this sense: it is ordered in. The app's own windows follow at their levels (the welcome window
+// floats at 3), those on the screen front to back, then those it keeps off it. Alerts and the
+// system's panels are not listed.
 
 #include <vector>
 

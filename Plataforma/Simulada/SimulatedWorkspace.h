@@ -9,6 +9,13 @@
 // and the other apps, the app under test while it runs and other copies of it, in the order of
 // their process identifiers, the order they were launched in. Opening an app is recorded and
 // handed to the machine, which answers the completion off the main thread.
+//
+// Activation: the apps in the order they were last active, the frontmost first. An app that
+// activates goes to the front; one that hides leaves the order, and so does one whose process
+// ended; the next one is frontmost (with none left, no app is). Activating on behalf of another app
+// succeeds only while that app is frontmost and has yielded its activation to this one (cooperative
+// activation); the yield is spent then. Launching the app under test leaves the frontmost app as it
+// was (a choice: a launch at login or by a helper does not come forward).
 
 #include <functional>
 #include <map>
@@ -56,6 +63,18 @@ public:
     void setOpenApplication(OpenApplication open) { abrirApp_ = std::move(open); }
     const std::vector<OpenedApplication>& openedApplications() const { return appsAbertos_; }
     void setRunningApplications(SimulatedRunningApplications* processes) { processos_ = processes; }
+    std::shared_ptr<RunningApplication> frontmostApplication() const override;
+    std::shared_ptr<RunningApplication> currentApplication() const override;
+    bool activateFromApplication(const RunningApplication& application, const RunningApplication& from,
+                                 ApplicationActivationOptions options) override;
+
+    // Activation, by process identifier.
+    void activate(int processIdentifier);
+    void hide(int processIdentifier);
+    void yieldActivation(int from, int to);
+    bool activateOnBehalf(int processIdentifier, int from);
+    std::optional<int> frontmostProcessIdentifier() const;
+    bool isRunning(int processIdentifier) const;
 
     // The default app for a scheme (lower case); none leaves the scheme without a handler.
     void setDefaultApplication(const std::string& scheme, std::optional<std::string> appPath);
@@ -77,6 +96,9 @@ private:
     OpenApplication abrirApp_;
     std::vector<OpenedApplication> appsAbertos_;
     std::vector<std::vector<std::string>> selecoes_;
+    // Front first.
+    std::vector<int> ordem_;
+    std::vector<std::pair<int, int>> cedidas_;
 };
 
 }  // namespace plataforma::simulada

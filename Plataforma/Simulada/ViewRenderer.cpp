@@ -60,10 +60,12 @@ LayoutPtr ViewRenderer::labelLayout(const Label& label) const {
 
 void ViewRenderer::drawOwnContent(cairo_t* cairo, View& view) const {
     const Rect bounds = view.bounds();
+    if (view.wantsUpdateLayer()) view.updateLayer();
     if (view.layerBackgroundColor)
         fillRounded(cairo, bounds, view.layerCornerRadius, text_.resolve(*view.layerBackgroundColor));
 
     if (auto* label = dynamic_cast<Label*>(&view)) {
+        if (label->backgroundColor) fillRounded(cairo, bounds, 0, text_.resolve(*label->backgroundColor));
         auto layout = labelLayout(*label);
         text_.show(cairo, layout.get(), {labelInset, bounds.height()}, text_.resolve(label->textColor));
     } else if (auto* imageView = dynamic_cast<ImageView*>(&view)) {
@@ -80,7 +82,13 @@ void ViewRenderer::drawOwnContent(cairo_t* cairo, View& view) const {
             context.setStrokeColor({0, 0, 0, 0.2});
             context.stroke(bezel, StrokeStyle{});
         }
-        if (!button->title.empty()) {
+        if (button->attributedTitle) {
+            auto layout = text_.layout(*button->attributedTitle);
+            Size size = SimulatedTextSystem::size(layout.get());
+            text_.show(cairo, layout.get(),
+                       {(bounds.width() - size.width) / 2, (bounds.height() + size.height) / 2},
+                       text_.resolve(SemanticColor::label));
+        } else if (!button->title.empty()) {
             auto layout = text_.layout(button->title, button->font);
             Size size = SimulatedTextSystem::size(layout.get());
             Color tint = text_.resolve(button->contentTintColor.value_or(SemanticColor::label));

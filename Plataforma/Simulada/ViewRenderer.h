@@ -6,6 +6,10 @@
 // superview's coordinates (y up, or y down inside a flipped view). A view's own drawing is clipped
 // to its bounds; its subviews are not clipped, as layer-backed views behave by default.
 //
+// A view that paints its own layer is asked to update it first. A label that draws its background
+// fills its frame with it before its text; a button with an attributed title shows it in its own
+// fonts and colours.
+//
 // How the kinds draw, as the simulation chooses to: a label's text starts 2 points in from either
 // side (the text field's insets) at the top of the frame; it is cut with an ellipsis at the tail
 // when it truncates, wraps within the frame when it word-wraps, and is clipped otherwise. An image

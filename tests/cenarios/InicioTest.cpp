@@ -81,15 +81,5 @@ TEST_F(Cenario, SigtermEndsTheAppThroughTheOrdinaryTermination) {
               "Wi-Fi Bateria Central 09:00");
 }
 
-TEST_F(Cenario, OpeningTheRunningAppAgainOpensNoWindowAndChangesNothing) {
-    primeiroUsoComASetaNoLugar();
-    mac.reopenApp();
-    mac.runUntilIdle();
-
-    EXPECT_TRUE(mac.isRunning());
-    EXPECT_TRUE(mac.alertsShown().empty());
-    EXPECT_EQ(barra(), barraAberta);
-}
-
 }  // namespace
 }  // namespace cenarios

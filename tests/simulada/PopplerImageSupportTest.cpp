@@ -1,7 +1,10 @@
 #include <array>
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
+#include <string>
 
+#include "Plataforma/Simulada/CairoCanvas.h"
+#include "Plataforma/Simulada/CairoGraphicsContext.h"
 #include "Plataforma/Simulada/PopplerImageSupport.h"
 
 namespace plataforma::simulada {
@@ -43,6 +46,36 @@ TEST(PopplerImageSupport, anythingButAReadableDocumentIsAbsent) {
         semFim,
     };
     for (const auto& bytes : Cases) EXPECT_FALSE(PopplerImageSupport().pdfPageBounds(bytes)) << bytes.size();
+}
+
+// Images from the bytes of an image file: PDF documents and SVG documents, nothing else.
+TEST(PopplerImageSupport, makesImagesOfPdfAndSvgDocumentsAtTheirOwnSize) {
+    PopplerImageSupport suporte;
+    auto pdf = suporte.imageWithData(pdfOfSize(18, 14));
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->size(), (Size{18, 14}));
+
+    const std::string caixa = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 438.7 100">)"
+                              R"(<rect x="400" y="50" width="38.7" height="50" fill="#FF9F0A"/></svg>)";
+    auto svg = suporte.imageWithData(Data(caixa.begin(), caixa.end()));
+    ASSERT_TRUE(svg);
+    EXPECT_NEAR(svg->size().width, 438.7, 1e-4);
+    EXPECT_EQ(svg->size().height, 100);
+    const std::string medida = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20pt" height="10px"/>)";
+    EXPECT_EQ(suporte.imageWithData(Data(medida.begin(), medida.end()))->size(), (Size{20, 10}));
+
+    // Drawn into a picture: the box at the bottom right, amber; the rest clear.
+    CairoCanvas tela({87.74, 20}, 2);
+    {
+        CairoGraphicsContext contexto(tela.cairo());
+        EXPECT_TRUE(svg->drawInRect(contexto, Rect::make(0, 0, 87.74, 20)));
+    }
+    EXPECT_EQ(tela.colorAt({85, 3}).alpha, 1);
+    EXPECT_NEAR(tela.colorAt({85, 3}).green, 159 / 255.0, 0.01);
+    EXPECT_EQ(tela.colorAt({40, 17}).alpha, 0);
+
+    for (std::string lixo : {"", "not an image", "<svg", "<html><body/></html>", "%PDF-1.4 truncated"})
+        EXPECT_EQ(suporte.imageWithData(Data(lixo.begin(), lixo.end())), nullptr) << lixo;
 }
 
 }  // namespace

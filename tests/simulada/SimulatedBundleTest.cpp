@@ -47,6 +47,7 @@ protected:
     }
 
     RecordingLogSink log_;
+    std::filesystem::path pasta_path() const { return pasta_.path(); }
 
 private:
     TemporaryFolder pasta_;
@@ -111,6 +112,21 @@ std::vector<std::string> diretivas(std::string_view texto) {
     }
     std::sort(achadas.begin(), achadas.end());
     return achadas;
+}
+
+TEST_F(SimulatedBundleTest, findsOnlyRegularFilesInsideItsResources) {
+    escrever(recursos() / "Fontes" / "marca.woff2", "font");
+    escrever(pasta_path() / "fora.woff2", "outside");
+    auto p = pacote({"pt-BR"});
+    EXPECT_EQ(p.pathForResource("marca", "woff2", "Fontes"),
+              (recursos() / "Fontes" / "marca.woff2").string());
+    struct Caso {
+        std::string_view nome, tipo, pasta;
+    };
+    for (const auto& c :
+         {Caso{"marca", "woff2", ""}, Caso{"outra", "woff2", "Fontes"}, Caso{"Fontes", "", ""},
+          Caso{"fora", "woff2", ".."}, Caso{"../fora", "woff2", ""}, Caso{"", "", "Fontes"}})
+        EXPECT_EQ(p.pathForResource(c.nome, c.tipo, c.pasta), std::nullopt) << c.nome << " in " << c.pasta;
 }
 
 TEST(Recursos, bothTablesReadCleanlyAndTranslateTheSameTexts) {

@@ -27,6 +27,18 @@ protected:
     Lista ouvidos;
 };
 
+TEST_F(SimulatedNotificationCenterTest, AnObserverOfAnObjectHearsOnlyPostsAboutIt) {
+    int janela = 0;
+    int outra = 0;
+    auto daJanela = centro.addObserver(Nome, &janela, [this] { ouvidos.push_back("janela"); });
+    auto deTodas = observa(Nome, "todas");
+
+    centro.post(Nome, &janela);
+    centro.post(Nome, &outra);
+    centro.post(Nome);
+    EXPECT_EQ(ouvidos, (Lista{"janela", "todas", "todas", "todas"}));
+}
+
 TEST_F(SimulatedNotificationCenterTest, PostReachesTheNamesObserversInTheOrderAdded) {
     auto a = observa(Nome, "a");
     auto outro = observa(OutroNome, "outro");

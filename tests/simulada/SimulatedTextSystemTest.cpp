@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 #include "Plataforma/Simulada/SimulatedMac.h"
 #include "Plataforma/Simulada/SimulatedTextSystem.h"
 #include "Plataforma/Views.h"
+#include "TemporaryFolder.h"
 
 using namespace plataforma;
 using plataforma::simulada::SimulatedTextSystem;
@@ -125,6 +129,42 @@ TEST(SimulatedTextSystem, theMenuFontIsItsOwnFontDrawnInTheSystemFace) {
     EXPECT_NE(Font::menu(13), Font::system(13));
     EXPECT_EQ(text.measure("Sair do Quandri", Font::menu(13), std::nullopt),
               text.measure("Sair do Quandri", Font::system(13), std::nullopt));
+}
+
+TEST(SimulatedTextSystem, theHeavyCondensedSystemFontIsNarrowerThanTheHeavyOne) {
+    SimulatedTextSystem text;
+    const auto condensada =
+        text.measure("Quandri", Font::system(46, FontWeight::heavy, FontWidth::condensed), {});
+    const auto larga = text.measure("Quandri", Font::system(46, FontWeight::heavy), {});
+    EXPECT_LT(condensada.width, larga.width * 0.95);
+}
+
+// A font file registered by the app: its faces found by PostScript name for the run, drawn in their
+// own shapes, and gone in the next run; what is no font file is refused.
+TEST(SimulatedTextSystem, aRegisteredFontIsFoundByNameUntilTheProcessEnds) {
+    simulada::TemporaryFolder pasta;
+    const auto copia = pasta.path() / "marca.woff2";
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", copia);
+    std::ofstream(pasta.path() / "nada.ttf") << "not a font";
+    ASSERT_EQ(mkfifo((pasta.path() / "fila.ttf").c_str(), 0600), 0);
+
+    SimulatedTextSystem text;
+    EXPECT_EQ(text.fontWithName("DejaVuSansMono-Bold", 12), std::nullopt);
+    EXPECT_FALSE(text.registerFontsForURL((pasta.path() / "nada.ttf").string()));
+    EXPECT_FALSE(text.registerFontsForURL((pasta.path() / "fila.ttf").string()));
+    EXPECT_FALSE(text.registerFontsForURL((pasta.path() / "missing.ttf").string()));
+    ASSERT_TRUE(text.registerFontsForURL(copia.string()));
+    EXPECT_FALSE(text.registerFontsForURL(copia.string()));
+
+    auto fonte = text.fontWithName("DejaVuSansMono-Bold", 12);
+    ASSERT_TRUE(fonte);
+    EXPECT_EQ(fonte->name, "DejaVuSansMono-Bold");
+    EXPECT_EQ(fonte->size, 12);
+    // Monospaced: a run of i is as wide as a run of m, as the system font's never is.
+    EXPECT_DOUBLE_EQ(text.measure("iiii", *fonte, {}).width, text.measure("mmmm", *fonte, {}).width);
+
+    text.forgetRegisteredFonts();
+    EXPECT_EQ(text.fontWithName("DejaVuSansMono-Bold", 12), std::nullopt);
 }
 
 }  // namespace

@@ -91,6 +91,10 @@ TEST_F(Alertas, ThePersonAnswersByTitleOrNumberAndAMissListsTheButtons) {
 }
 
 TEST_F(Alertas, WhileAnAlertWaitsTimePassesAndItIsShownAndPictured) {
+    // The first launch's welcome window is closed first, so that the pictures show the alert alone.
+    mac().advance(1);
+    ASSERT_TRUE(mac().person().pressWindowButton("Começar"));
+    mac().runUntilIdle();
     perguntarDaquiAUmSegundo();
     const auto antes = mac().clock().now().secondsSince1970;
     auto saida =

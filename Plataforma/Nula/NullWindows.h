@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Plataforma/Windows.h"
+
+namespace plataforma::nula {
+
+// A window on no screen: it keeps its frame and what is set on it, is never visible and never key,
+// and closing it tells no one (the null centre hears nothing).
+class NullWindow final : public ContentWindow {
+public:
+    NullWindow(Rect frame, WindowStyleMask style) : frame_(frame), style_(style) {}
+    Rect frame() const override { return frame_; }
+    bool isVisible() const override { return false; }
+    void orderOut() override {}
+    WindowStyleMask styleMask() const override { return style_; }
+    void setContentSize(Size size) override { frame_.size = size; }
+    void center() override {}
+    void orderFrontRegardless() override {}
+    void makeKeyWindow() override {}
+    bool isKeyWindow() const override { return false; }
+    void close() override {}
+
+private:
+    Rect frame_;
+    WindowStyleMask style_;
+};
+
+class NullWindowFactory final : public WindowFactory {
+public:
+    std::shared_ptr<ContentWindow> makeWindow(Rect contentRect, WindowStyleMask style, BackingStoreType,
+                                              bool) override {
+        return std::make_shared<NullWindow>(contentRect, style);
+    }
+};
+
+}  // namespace plataforma::nula

@@ -1,0 +1,31 @@
+#pragma once
+
+// Stands for the window server drawing one of the app's own windows: its shadow, its rounded
+// corners (10 points), its background colour (the window background when it sets none), the content
+// view drawn by the views' own code (ViewRenderer), and for a titled window its title bar over the
+// top 28 points: a light strip with the title centred, or nothing but the three buttons when the
+// bar is transparent and the title hidden. The close button is red when the window is closable;
+// the other two are grey, as a window that cannot be made smaller or larger shows them. A full-size
+// content view fills the whole window, under the bar; any other starts below it.
+//
+// describeWindow gives the window as lines of text, for the simulator to print: its title, then
+// what it shows from top to bottom and left to right: labels by their text (without the spaces
+// around it; a blank one is left out), images by their
+// accessibility label, buttons by their title with the key that presses them.
+
+#include <cairo.h>
+#include <string>
+#include <vector>
+
+#include "Plataforma/Simulada/SimulatedTextSystem.h"
+#include "Plataforma/Windows.h"
+
+namespace plataforma::simulada {
+
+// The window with its bottom left at the point (the cairo context's points, y up).
+void drawAppWindow(cairo_t* cairo, const SimulatedTextSystem& text, const ContentWindow& window, Size size,
+                   Point origin);
+
+std::vector<std::string> describeWindow(const ContentWindow& window);
+
+}  // namespace plataforma::simulada

@@ -1,0 +1,136 @@
+#include "Plataforma/Simulada/SimulatedWindows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Plataforma/Simulada/DialogWindow.h"
+#include "Plataforma/Simulada/MainThread.h"
+
+namespace plataforma::simulada {
+
+void SimulatedWindow::check(const char* selector) const {
+    const std::string api = std::string("-[NSWindow ") + selector + "]";
+    requireMainThread(api.c_str());
+    if (released_) {
+        std::fprintf(stderr, "simulated Mac: %s sent to a window released when it closed\n", api.c_str());
+        std::abort();
+    }
+}
+
+CGFloat SimulatedWindow::titleBar() const {
+    const bool titled = (style_ & WindowStyle::titled) != 0;
+    const bool fullSize = (style_ & WindowStyle::fullSizeContentView) != 0;
+    return titled && !fullSize ? titleBarHeight : 0;
+}
+
+Rect SimulatedWindow::frame() const {
+    check("frame");
+    return frame_;
+}
+
+bool SimulatedWindow::isVisible() const {
+    check("isVisible");
+    return owner_->isOnScreen(this) && !owner_->escondido_;
+}
+
+void SimulatedWindow::orderOut() {
+    check("orderOut:");
+    owner_->takeOff(this);
+}
+
+void SimulatedWindow::setContentSize(Size size) {
+    check("setContentSize:");
+    const CGFloat top = frame_.maxY();
+    frame_ = Rect::make(frame_.minX(), top - size.height - titleBar(), size.width, size.height + titleBar());
+}
+
+void SimulatedWindow::center() {
+    check("center");
+    if (auto screen = owner_->screens_.mainScreen()) frame_ = centredWindowFrame(*screen, frame_.size);
+}
+
+void SimulatedWindow::orderFrontRegardless() {
+    check("orderFrontRegardless");
+    owner_->bringToFront(this);
+}
+
+void SimulatedWindow::makeKeyWindow() {
+    check("makeKeyWindow");
+    if ((style_ & WindowStyle::titled) == 0) return;
+    owner_->chave_ = this;
+}
+
+bool SimulatedWindow::isKeyWindow() const {
+    check("isKeyWindow");
+    return owner_->chave_ == this && isVisible();
+}
+
+void SimulatedWindow::close() {
+    check("close");
+    // Held through the observers and the ordering out, which may let go of the last reference.
+    auto mesma = owner_->strong(this);
+    ++fechamentos_;
+    owner_->center_.post(windowWillCloseNotification, static_cast<const ContentWindow*>(this));
+    owner_->takeOff(this);
+    if (releasedWhenClosed) released_ = true;
+}
+
+std::shared_ptr<ContentWindow> SimulatedWindows::makeWindow(Rect contentRect, WindowStyleMask style,
+                                                            BackingStoreType, bool) {
+    requireMainThread("-[NSWindow initWithContentRect:styleMask:backing:defer:]");
+    auto janela = std::make_shared<SimulatedWindow>(*this, contentRect, style);
+    janela->frame_ = Rect::make(contentRect.minX(), contentRect.minY(), contentRect.width(),
+                                contentRect.height() + janela->titleBar());
+    std::erase_if(todas_, [](const auto& w) { return w.expired(); });
+    todas_.push_back(janela);
+    return janela;
+}
+
+std::vector<SimulatedWindow*> SimulatedWindows::windows() const {
+    std::vector<SimulatedWindow*> lista;
+    for (const auto& fraca : todas_)
+        if (auto w = fraca.lock(); w && !w->released_) lista.push_back(w.get());
+    return lista;
+}
+
+std::vector<SimulatedWindow*> SimulatedWindows::shownWindows() const {
+    std::vector<SimulatedWindow*> lista;
+    if (escondido_) return lista;
+    for (const auto& w : naTela_) lista.push_back(w.get());
+    std::stable_sort(lista.begin(), lista.end(), [](auto* a, auto* b) { return a->level > b->level; });
+    return lista;
+}
+
+SimulatedWindow* SimulatedWindows::keyWindow() const {
+    return chave_ && isOnScreen(chave_) && !escondido_ ? chave_ : nullptr;
+}
+
+bool SimulatedWindows::isOnScreen(const SimulatedWindow* window) const {
+    return std::any_of(naTela_.begin(), naTela_.end(), [window](const auto& w) { return w.get() == window; });
+}
+
+std::shared_ptr<SimulatedWindow> SimulatedWindows::strong(SimulatedWindow* window) const {
+    for (const auto& fraca : todas_)
+        if (auto w = fraca.lock(); w.get() == window) return w;
+    return nullptr;
+}
+
+void SimulatedWindows::bringToFront(SimulatedWindow* window) {
+    auto forte = strong(window);
+    if (!forte) return;
+    std::erase(naTela_, forte);
+    naTela_.insert(naTela_.begin(), std::move(forte));
+}
+
+void SimulatedWindows::takeOff(SimulatedWindow* window) {
+    if (chave_ == window) chave_ = nullptr;
+    // The window server's reference goes last: the window may be going with it.
+    std::shared_ptr<SimulatedWindow> ultima;
+    for (auto& w : naTela_)
+        if (w.get() == window) ultima = std::move(w);
+    std::erase(naTela_, nullptr);
+}
+
+}  // namespace plataforma::simulada

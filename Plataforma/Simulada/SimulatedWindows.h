@@ -1,0 +1,99 @@
+#pragma once
+
+// Stands for the windows one run of the app makes, and the window server's order of them.
+//
+// - A new window is off the screen; its frame is its content rectangle, grown by a title bar of
+//   28 points at the top when it is titled without a full-size content view. setContentSize keeps
+//   the top left corner where it was; center places it as the system centres a window (see
+//   centredWindowFrame).
+// - On the screen the windows stand front to back, higher levels in front of lower ones;
+//   orderFrontRegardless brings one to the front of its level, orderOut takes it off. The window
+//   server keeps a window on the screen alive even when the app lets go of it.
+// - Only a titled window can become key; the key window is the one the person's keys reach. It
+//   stops being key when it leaves the screen.
+// - close() posts NSWindowWillCloseNotification with the window as its object, then orders it out.
+//   A window released when closed (AppKit's default) is gone after that: any later message to it
+//   stops the test with a message, as a message to a freed window crashes on a Mac.
+// - While the app is hidden none of its windows shows; they come back when it activates.
+
+#include <memory>
+#include <vector>
+
+#include "Plataforma/Notifications.h"
+#include "Plataforma/Screens.h"
+#include "Plataforma/Windows.h"
+
+namespace plataforma::simulada {
+
+class SimulatedWindows;
+
+class SimulatedWindow final : public ContentWindow {
+public:
+    static constexpr CGFloat titleBarHeight = 28;
+
+    SimulatedWindow(SimulatedWindows& owner, Rect frame, WindowStyleMask style)
+        : owner_(&owner), frame_(frame), style_(style) {}
+
+    Rect frame() const override;
+    bool isVisible() const override;
+    void orderOut() override;
+    WindowStyleMask styleMask() const override { return style_; }
+    void setContentSize(Size size) override;
+    void center() override;
+    void orderFrontRegardless() override;
+    void makeKeyWindow() override;
+    bool isKeyWindow() const override;
+    void close() override;
+
+    bool isReleased() const { return released_; }
+    // Its frame, for the machine's own reading (no message to the window).
+    Rect placedFrame() const { return frame_; }
+    // How many times it was asked to close.
+    int closeCount() const { return fechamentos_; }
+
+private:
+    friend class SimulatedWindows;
+    // Every message goes through here: on the main thread, and not to a released window.
+    void check(const char* selector) const;
+    CGFloat titleBar() const;
+
+    SimulatedWindows* owner_;
+    Rect frame_;
+    WindowStyleMask style_;
+    bool released_ = false;
+    int fechamentos_ = 0;
+};
+
+class SimulatedWindows final : public WindowFactory {
+public:
+    SimulatedWindows(NotificationCenter& center, const Screens& screens)
+        : center_(center), screens_(screens) {}
+
+    std::shared_ptr<ContentWindow> makeWindow(Rect contentRect, WindowStyleMask style,
+                                              BackingStoreType backing, bool defer) override;
+
+    // The run's windows that are not released, in the order they were made.
+    std::vector<SimulatedWindow*> windows() const;
+    // Those showing now, front to back.
+    std::vector<SimulatedWindow*> shownWindows() const;
+    SimulatedWindow* keyWindow() const;
+    void setHidden(bool hidden) { escondido_ = hidden; }
+    bool isHidden() const { return escondido_; }
+
+private:
+    friend class SimulatedWindow;
+    bool isOnScreen(const SimulatedWindow* window) const;
+    std::shared_ptr<SimulatedWindow> strong(SimulatedWindow* window) const;
+    void bringToFront(SimulatedWindow* window);
+    void takeOff(SimulatedWindow* window);
+
+    NotificationCenter& center_;
+    const Screens& screens_;
+    std::vector<std::weak_ptr<SimulatedWindow>> todas_;
+    // On the screen, front first, each kept alive by the window server.
+    std::vector<std::shared_ptr<SimulatedWindow>> naTela_;
+    SimulatedWindow* chave_ = nullptr;
+    bool escondido_ = false;
+};
+
+}  // namespace plataforma::simulada
