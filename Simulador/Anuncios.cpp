@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Plataforma/Simulada/AboutPanelWindow.h"
+#include "Plataforma/Simulada/AppWindowPicture.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/UpdateWindow.h"
 #include "Simulador/Textos.h"
@@ -120,6 +121,17 @@ void Anuncios::olharAsJanelas() {
         runDasJanelas_ = mac_.runNumber();
         paineisDitos_ = 0;
         janelasDeAtualizacaoDitas_ = 0;
+        janelasDoAppDitas_.clear();
+    }
+    if (auto* janelasDoApp = mac_.appWindows()) {
+        std::set<const void*> naTela;
+        for (auto* janela : janelasDoApp->shownWindows()) {
+            naTela.insert(janela);
+            if (janelasDoAppDitas_.count(janela)) continue;
+            for (const auto& linha : plataforma::simulada::describeWindow(*janela)) diz_(linha);
+            if (dicas_) diz_("(\"press TITLE\" presses one of its buttons)");
+        }
+        janelasDoAppDitas_ = std::move(naTela);
     }
     const auto& paineis = app->aboutPanels();
     if (paineisDitos_ < paineis.size()) {

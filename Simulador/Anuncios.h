@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,8 @@
 namespace quandri_sim {
 
 // What happens on the simulated Mac without a line of the simulator's saying so: a run of the app
-// that starts, quits, crashes or relaunches itself, the About panel or the update window opening,
+// that starts, quits, crashes or relaunches itself, the About panel, the update window or one of
+// the app's own windows (the welcome window) opening,
 // and an older copy of it asked to quit, quitting or
 // forced, what the app hands to other apps (an e-mail Mail opens, a link the system opens). Each is said
 // once, as it is seen; the machine is looked at after every command, between the tasks of a wait, and before
@@ -42,6 +44,8 @@ private:
     int runDasJanelas_ = 0;
     std::size_t paineisDitos_ = 0;
     std::size_t janelasDeAtualizacaoDitas_ = 0;
+    // The app's own windows said while they stay on the screen; one shown again is said again.
+    std::set<const void*> janelasDoAppDitas_;
     // The machine's records of e-mails composed and links opened, as far as they were said.
     std::size_t emailsDitos_ = 0;
     std::size_t linksDitos_ = 0;

@@ -47,6 +47,8 @@ constexpr auto textoDeAjuda = R"(Commands:
                        point) in 0.3 s, release the button and Command
   click-here           left click where the pointer is; the pointer's gestures are refused while a
                        menu is open
+  press TITLE          press the button with this title in Quandri's front window (the welcome
+                       window's "Começar")
   close-about          close the About panel
   remind-later         close the update window (its "Remind Me Later")
   wait N               let N seconds pass (0 to 86400, one day)

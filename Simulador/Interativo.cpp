@@ -59,6 +59,7 @@ const Interativo::Comando Interativo::comandos[] = {
     {"command-drag", &Interativo::arrastarComComando, false, false},
     {"click-here", &Interativo::clicarAqui, false, false},
     {"answer", &Interativo::responder, false, true},
+    {"press", &Interativo::apertarBotao, false, false},
     {"close-about", &Interativo::fecharSobre, false, false},
     {"remind-later", &Interativo::lembrarDepois, false, false},
     {"wait", &Interativo::esperar, false, true},

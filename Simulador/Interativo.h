@@ -91,6 +91,7 @@ private:
     Resultado clicarAqui(std::string_view argumentos);
     // The windows that go up (Janelas.cpp).
     Resultado responder(std::string_view argumentos);
+    Resultado apertarBotao(std::string_view argumentos);
     Resultado fecharSobre(std::string_view argumentos);
     Resultado lembrarDepois(std::string_view argumentos);
     Resultado sair(std::string_view argumentos);

@@ -96,6 +96,18 @@ Interativo::Resultado Interativo::responder(std::string_view argumentos) {
     return Resultado::nadaMais;
 }
 
+Interativo::Resultado Interativo::apertarBotao(std::string_view argumentos) {
+    if (argumentos.empty()) return recusar("press: say which button, by its title: press Começar.");
+    auto* janelas = maquina_.mac().appWindows();
+    if (!janelas || janelas->shownWindows().empty())
+        return recusar("press: none of Quandri's windows is on the screen.");
+    if (!maquina_.mac().person().pressWindowButton(argumentos))
+        return recusar("press: the front window has no button " + citar(argumentos) +
+                       "; \"state\" shows its buttons.");
+    maquina_.diz("pressed " + citar(argumentos));
+    return Resultado::feito;
+}
+
 Interativo::Resultado Interativo::fecharSobre(std::string_view argumentos) {
     if (auto r = semArgumentos(argumentos)) return *r;
     auto* app = maquina_.mac().application();

@@ -7,6 +7,7 @@
 
 #include "Plataforma/Simulada/AboutPanelWindow.h"
 #include "Plataforma/Simulada/AlertWindow.h"
+#include "Plataforma/Simulada/AppWindowPicture.h"
 #include "Plataforma/Simulada/BuiltInDesktop.h"
 #include "Plataforma/Simulada/Pictures.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
@@ -218,6 +219,9 @@ void Maquina::mostrar(bool janelas) {
     }
     if (janelas) {
         std::vector<std::string> linhas = linhasDoPonteiro(mac_);
+        if (auto* janelasDoApp = mac_.appWindows())
+            for (auto* janela : janelasDoApp->shownWindows())
+                for (const auto& l : plataforma::simulada::describeWindow(*janela)) linhas.push_back(l);
         if (auto* app = mac_.application(); app && app->openAboutPanel())
             for (const auto& l : plataforma::simulada::describe(*app->openAboutPanel())) linhas.push_back(l);
         if (auto* atualizacoes = mac_.updates(); atualizacoes && atualizacoes->openUpdateWindow())

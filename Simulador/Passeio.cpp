@@ -50,11 +50,16 @@ int passear(Maquina& maquina, std::ostream& saida) {
     const auto& alertas = static_cast<plataforma::simulada::SimulatedAlerts&>(mac.alerts());
     bool primeiraVez = !mac.appDefaults().boolForKey("jaExplicou");
 
-    p.passo(primeiraVez ? "Quandri opens for the first time"
+    p.passo(primeiraVez ? "Quandri opens for the first time: a second later its welcome window explains it"
                         : "Quandri opens (this home folder has run it before)");
     maquina.abrirOApp();
     maquina.esperar(2.5);
     p.fim("abre");
+    if (auto* janelas = mac.appWindows(); janelas && !janelas->shownWindows().empty()) {
+        p.diz("The person presses \"Começar\" in the welcome window");
+        pessoa.pressWindowButton("Começar");
+        mac.runUntilIdle();
+    }
 
     if (!mac.appDefaults().objectForKey("NSStatusItem Preferred Position Velarim.botao")) {
         p.passo("The person Command-drags the arrow next to the system's icons");

@@ -176,6 +176,9 @@ TEST_F(Sessao, QuittingFromInsideTheMenuLeavesThePromptReading) {
 }
 
 TEST_F(Sessao, WhatTheAppPrintsWhileThePromptWaitsComesWithAFreshMenuBarAndPrompt) {
+    // The first launch's welcome window goes up on its own a second in; it is closed first.
+    depois("wait 1.5");
+    depois("press Começar");
     depois("click");  // collapses
     depois("click");  // expands, to collapse again by itself after 10 s
     saida_.str("");

@@ -117,6 +117,22 @@ TEST_F(Alertas, ComoUsarFromTheMenuIsAnsweredInsideTheCommandThatRaisedIt) {
     EXPECT_THAT(depois("answer OK"), HasSubstr("answer: no alert is up"));
 }
 
+// The first launch's welcome window is said as it goes up, listed by "state", and closed by its
+// button; "press" refuses what is not there.
+TEST_F(Sessao, TheWelcomeWindowIsPrintedAsItGoesUpAndItsButtonIsPressedByTitle) {
+    EXPECT_THAT(depois("press Começar"), HasSubstr("press: none of Quandri's windows is on the screen."));
+    auto saida = depois("wait 1.5");
+    EXPECT_THAT(saida, HasSubstr("  Window: Bem-vindo ao Quandri\n"));
+    EXPECT_THAT(saida, HasSubstr("[Começar] (Return)"));
+    EXPECT_THAT(saida, HasSubstr("(\"press TITLE\" presses one of its buttons)"));
+    EXPECT_THAT(depois("state"), HasSubstr("Window: Bem-vindo ao Quandri"));
+    EXPECT_THAT(depois("press"), HasSubstr("press: say which button, by its title"));
+    EXPECT_THAT(depois("press Sair"), HasSubstr("press: the front window has no button \"Sair\""));
+    EXPECT_THAT(depois("press Começar"), HasSubstr("pressed \"Começar\""));
+    EXPECT_TRUE(mac().appWindows()->shownWindows().empty());
+    EXPECT_THAT(depois("state"), Not(HasSubstr("Window: Bem-vindo")));
+}
+
 TEST_F(Sessao, TheAboutPanelAndTheUpdateWindowArePrintedDrawnAndClosed) {
     EXPECT_THAT(depois("close-about"), HasSubstr("close-about: no About panel is open."));
     EXPECT_THAT(depois("remind-later"), HasSubstr("remind-later: no update window is open"));

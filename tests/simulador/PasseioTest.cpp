@@ -15,11 +15,23 @@ std::string aPartirDe(const std::string& saida, const std::string& de) {
     return onde == std::string::npos ? std::string() : saida.substr(onde);
 }
 
+// The text of the tour's step with this number, from its title to the next step's.
+std::string passo(const std::string& saida, int numero) {
+    auto inicio = saida.find("── " + std::to_string(numero) + ". ");
+    if (inicio == std::string::npos) return {};
+    auto fim = saida.find("── " + std::to_string(numero + 1) + ". ", inicio);
+    return saida.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+}
+
 TEST(PasseioDoSimulador, TheTourShowsASubmenuChoiceAndAnAlertWithItsPlannedAnswer) {
     MaquinaDaPessoa maquina;
     auto e = maquina.rodar({});
     ASSERT_EQ(e.codigo, 0) << e.erros;
     const auto fotos = maquina.cache() / "pictures";
+    // The first launch's welcome window, said and pictured, then closed as the person would.
+    EXPECT_THAT(passo(e.saida, 1), HasSubstr("  Window: Bem-vindo ao Quandri\n"));
+    EXPECT_THAT(passo(e.saida, 1), HasSubstr("The person presses \"Começar\" in the welcome window"));
+    EXPECT_TRUE(std::filesystem::exists(fotos / "01-abre.png"));
     EXPECT_THAT(e.saida, HasSubstr("Recolher sozinho > Depois de 5 s"));
     EXPECT_THAT(e.saida, HasSubstr("(the bar now collapses by itself 5 s after it was expanded)"));
     EXPECT_THAT(e.saida, HasSubstr("  alert: Como usar o Quandri\n"));
@@ -37,14 +49,6 @@ TEST(PasseioDoSimulador, TheTourShowsASubmenuChoiceAndAnAlertWithItsPlannedAnswe
     // The next tour reads the new delay.
     auto segunda = maquina.rodar({});
     EXPECT_THAT(segunda.saida, HasSubstr("Wait 5 s: the bar collapses by itself"));
-}
-
-// The text of the tour's step with this number, from its title to the next step's.
-std::string passo(const std::string& saida, int numero) {
-    auto inicio = saida.find("── " + std::to_string(numero) + ". ");
-    if (inicio == std::string::npos) return {};
-    auto fim = saida.find("── " + std::to_string(numero + 1) + ". ", inicio);
-    return saida.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
 }
 
 TEST(PasseioDoSimulador, ARestOnTheCollapsedArrowShowsTheHiddenIconsAndLeavingTheBarHidesThem) {
