@@ -20,16 +20,6 @@ constexpr Color closeRed{1, 0.373, 0.341, 1};
 constexpr Color inactiveGrey{0.8, 0.8, 0.8, 1};
 constexpr Color rim{0, 0, 0, 0.22};
 
-void roundedPath(cairo_t* cairo, Rect r, CGFloat radius) {
-    const CGFloat x = r.minX(), y = r.minY(), w = r.width(), h = r.height();
-    cairo_new_sub_path(cairo);
-    cairo_arc(cairo, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
-    cairo_arc(cairo, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cairo, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_arc(cairo, x + w - radius, y + radius, radius, 3 * M_PI / 2, 2 * M_PI);
-    cairo_close_path(cairo);
-}
-
 void drawTitleBar(cairo_t* cairo, const SimulatedTextSystem& text, const ContentWindow& window, Size size) {
     const Rect bar = Rect::make(0, size.height - titleBarHeight, size.width, titleBarHeight);
     CairoGraphicsContext context(cairo);
@@ -97,7 +87,7 @@ void drawAppWindow(cairo_t* cairo, const SimulatedTextSystem& text, const Conten
         context.fill(Path::roundedRect(bounds, cornerRadius, cornerRadius));
     }
     cairo_save(cairo);
-    roundedPath(cairo, bounds, cornerRadius);
+    addPath(cairo, Path::roundedRect(bounds, cornerRadius, cornerRadius));
     cairo_clip(cairo);
     const bool titled = (window.styleMask() & WindowStyle::titled) != 0;
     // The content area's bottom is the window's, with a full-size content view or without.

@@ -73,11 +73,6 @@ struct PathBuilder {
     void operator()(const Path::Close&) const { cairo_close_path(c); }
 };
 
-void addPath(cairo_t* c, const Path& path) {
-    cairo_new_path(c);
-    for (const auto& element : path.elements()) std::visit(PathBuilder{c}, element);
-}
-
 void setSource(cairo_t* c, Color color) {
     cairo_set_source_rgba(c, color.red, color.green, color.blue, color.alpha);
 }
@@ -246,6 +241,11 @@ private:
 };
 
 }  // namespace
+
+void addPath(cairo_t* c, const Path& path) {
+    cairo_new_path(c);
+    for (const auto& element : path.elements()) std::visit(PathBuilder{c}, element);
+}
 
 CairoGraphicsContext::~CairoGraphicsContext() {
     while (!saved_.empty()) restoreGState();

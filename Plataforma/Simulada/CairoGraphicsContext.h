@@ -21,6 +21,9 @@
 
 namespace plataforma::simulada {
 
+// Makes the platform's path cairo's current path, as filling and stroking it does (for a clip).
+void addPath(cairo_t* cairo, const Path& path);
+
 class CairoGraphicsContext final : public GraphicsContext {
 public:
     explicit CairoGraphicsContext(cairo_t* cairo) : cairo_(cairo) {}
