@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "Plataforma/Simulada/PropertyListCodec.h"
 #include "tests/apoio/ConsertoDaLista.h"
 #include "tests/apoio/ListasGeradas.h"
 
@@ -58,6 +59,19 @@ TEST(ListasGeradas, TheSameSeedGivesTheSameListAndTheCheckersCatchABrokenRepair)
     (*permissaoMudada[1].dictionary())["isAllowed"] = false;
     EXPECT_NE(teste::quebraDoConserto(antes, permissaoMudada, consertados, regras), std::nullopt);
     EXPECT_NE(teste::quebraDoConserto(antes, antes, consertados, regras), std::nullopt);
+}
+
+// Later tests write the generated lists into the Control Center file, in either format, and expect
+// them back as they were.
+TEST(ListasGeradas, AGeneratedListReadsBackEqualFromABinaryAndAnXMLFile) {
+    using namespace plataforma::simulada;
+    for (std::uint64_t semente = 1; semente <= 100; ++semente) {
+        EscolhasSemeadas escolhas(semente);
+        const plataforma::PropertyList lista = GeradorDeListas(escolhas).lista();
+        EXPECT_EQ(readPropertyList(binaryPropertyList(lista)), lista) << "seed " << semente;
+        EXPECT_EQ(readPropertyList(plataforma::dataFromText(xmlPropertyList(lista))), lista)
+            << "seed " << semente;
+    }
 }
 
 }  // namespace
