@@ -2,8 +2,8 @@
 # Installs the Debian packages a job needs, by name and only those missing (a second run installs
 # nothing), and checks that CMake is new enough for the presets.
 #   preparar.sh simulador   what building and running the desktop simulator needs
-#   preparar.sh testes      that, plus the tests and the formatting check
-#   preparar.sh tudo        everything: also the benchmarks and the fuzz targets (the default)
+#   preparar.sh testes      that, plus the tests, the formatting check and the fuzz targets' clang
+#   preparar.sh tudo        everything: also the benchmarks (the default)
 set -euo pipefail
 
 simulador=(
@@ -20,10 +20,10 @@ simulador=(
 testes=(
   googletest libgtest-dev libgmock-dev   # the tests
   clang-format                           # the formatting check
+  clang libclang-rt-14-dev               # the fuzz preset, which the test command runs briefly
 )
 extras=(
   libbenchmark-dev               # bench/
-  clang libclang-rt-14-dev       # the fuzz preset
 )
 
 # The presets' file format needs this version.

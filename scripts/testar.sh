@@ -7,3 +7,5 @@ bash scripts/preparar.sh testes
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+# The fuzz targets, built and run for a few seconds each (skipped, saying so, without clang).
+bash scripts/fuzzar.sh
