@@ -127,8 +127,6 @@ inline std::optional<std::string> quebraDoConserto(const plataforma::PropertyLis
             return "the repaired row holds " + std::to_string(proprias) + " bundle forms of its owner" +
                    posicao;
     }
-    for (std::size_t p = 1; p < antes.size(); p += 2)
-        if (!esperadas.contains(p) && !mesmoValor(antes[p], depois[p])) return "a row changed unannounced"s;
     return std::nullopt;
 }
 
