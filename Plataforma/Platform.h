@@ -7,6 +7,7 @@
 #include "Plataforma/EventMonitors.h"
 #include "Plataforma/FileManager.h"
 #include "Plataforma/HotKeys.h"
+#include "Plataforma/Layout.h"
 #include "Plataforma/Image.h"
 #include "Plataforma/Log.h"
 #include "Plataforma/LoginItems.h"
@@ -67,6 +68,7 @@ public:
     virtual EventMonitors& eventMonitors() = 0;
     // The running app's windows are made here.
     virtual WindowFactory& windowFactory() = 0;
+    virtual ViewLayout& viewLayout() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -106,6 +108,7 @@ inline HotKeys& hotKeys() { return Platform::current().hotKeys(); }
 inline Accessibility& accessibility() { return Platform::current().accessibility(); }
 inline EventMonitors& eventMonitors() { return Platform::current().eventMonitors(); }
 inline WindowFactory& windowFactory() { return Platform::current().windowFactory(); }
+inline ViewLayout& viewLayout() { return Platform::current().viewLayout(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include <memory>
+
 #include "Plataforma/Application.h"
+#include "Plataforma/Image.h"
 #include "Plataforma/Valores/Date.h"
 
 namespace plataforma {
@@ -22,7 +25,10 @@ public:
     // a process without a bundle.
     virtual std::optional<std::string> bundleURL() const = 0;
     virtual ActivationPolicy activationPolicy() const = 0;
+    // Empty for a process that has no name to show.
     virtual std::string localizedName() const = 0;
+    // The app's icon; null for a process that has none.
+    virtual std::shared_ptr<Image> icon() const = 0;
     virtual std::optional<Date> launchDate() const = 0;
     virtual bool isTerminated() const = 0;
     // Asks the app to quit as Quit from the Dock does; the app may take its time or refuse. False

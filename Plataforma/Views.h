@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,34 @@
 namespace plataforma {
 
 class MenuItem;
+class View;
+class Window;
+
+// Distances in from a rectangle's four edges.
+struct EdgeInsets {
+    CGFloat top = 0;
+    CGFloat left = 0;
+    CGFloat bottom = 0;
+    CGFloat right = 0;
+    friend bool operator==(const EdgeInsets&, const EdgeInsets&) = default;
+};
+
+// What a tracking area reports and when, with AppKit's bit values.
+using TrackingAreaOptions = std::uint64_t;
+namespace TrackingArea {
+inline constexpr TrackingAreaOptions mouseEnteredAndExited = 0x01;
+inline constexpr TrackingAreaOptions activeAlways = 0x80;
+// The area follows the view's visible rectangle; its own rectangle is not read.
+inline constexpr TrackingAreaOptions inVisibleRect = 0x200;
+}  // namespace TrackingArea
+
+// A region of a view that reports the pointer entering and leaving it to its owner.
+struct TrackingAreaRecord {
+    Rect rect;
+    TrackingAreaOptions options = 0;
+    View* owner = nullptr;
+    friend bool operator==(const TrackingAreaRecord&, const TrackingAreaRecord&) = default;
+};
 
 // A view tree as the product builds it: frames in the superview's coordinates (origin bottom left,
 // y up, unless flipped), a layer background and corner radius, accessibility facts, and custom
@@ -32,6 +61,14 @@ public:
     std::string accessibilityRole;
     std::string accessibilitySubrole;
     bool accessibilityElement = true;
+    // The layer clips the subviews to its rounded bounds.
+    bool layerMasksToBounds = false;
+
+    // The product's constraints, of the kinds it uses: a fixed width and height, and the four edges
+    // held at these insets inside the superview's (leading, trailing, top and bottom anchors).
+    std::optional<CGFloat> widthConstraint;
+    std::optional<CGFloat> heightConstraint;
+    std::optional<EdgeInsets> edgesPinnedToSuperview;
 
     void addSubview(std::shared_ptr<View> view) {
         view->superview_ = this;
@@ -42,6 +79,28 @@ public:
 
     Rect bounds() const { return Rect{{0, 0}, frame.size}; }
     virtual bool isFlipped() const { return false; }
+
+    // The window whose content tree holds the view; none while it is in no window.
+    Window* window() const;
+    // Set by the window that shows the tree as its content, on the tree's root.
+    void setHostingWindow(Window* window) { window_ = window; }
+    // A rectangle of the view's own coordinates in its window's (convertRect:toView:nil).
+    Rect convertRectToWindow(Rect rect) const;
+
+    // The size its content and constraints ask for: the platform's layout answers it, at once.
+    Size fittingSize() const;
+    // The size its content needs by itself, before constraints; -1 for a side it does not ask.
+    virtual Size intrinsicContentSize() const { return {-1, -1}; }
+
+    void addTrackingArea(TrackingAreaRecord area) { trackingAreas_.push_back(area); }
+    void removeTrackingArea(const TrackingAreaRecord& area) { std::erase(trackingAreas_, area); }
+    const std::vector<TrackingAreaRecord>& trackingAreas() const { return trackingAreas_; }
+    // The platform calls it when the view's place in its window may have changed (it joined a
+    // window, its window was laid out), so the view can set its areas again.
+    virtual void updateTrackingAreas() {}
+    // The pointer entered or left one of the view's tracking areas, from the event loop.
+    virtual void mouseEntered() {}
+    virtual void mouseExited() {}
     // Custom drawing, in the view's own coordinates. The platform calls it whenever it needs the
     // view's pixels, as drawRect: is called: any number of times, with a context lent for the call.
     virtual void draw(GraphicsContext& context, Rect dirtyRect) {
@@ -63,7 +122,32 @@ public:
 private:
     View* superview_ = nullptr;
     MenuItem* menuItem_ = nullptr;
+    Window* window_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
+    std::vector<TrackingAreaRecord> trackingAreas_;
+};
+
+enum class UserInterfaceLayoutOrientation { horizontal, vertical };
+
+// A stack view: its arranged subviews in a row (or a column), spacing apart, inside its edge
+// insets, centred across the row. The platform's layout places them.
+class StackView : public View {
+public:
+    UserInterfaceLayoutOrientation orientation = UserInterfaceLayoutOrientation::horizontal;
+    CGFloat spacing = 8;
+    EdgeInsets edgeInsets;
+    void addArrangedSubview(std::shared_ptr<View> view) { addSubview(std::move(view)); }
+};
+
+// The platform's translucent materials, with AppKit's values.
+enum class VisualEffectMaterial { menu = 5, toolTip = 17 };
+enum class VisualEffectState { followsWindowActiveState = 0, active = 1, inactive = 2 };
+
+// A view that shows the material behind it blurred (an NSVisualEffectView).
+class VisualEffectView : public View {
+public:
+    VisualEffectMaterial material = VisualEffectMaterial::menu;
+    VisualEffectState state = VisualEffectState::followsWindowActiveState;
 };
 
 // A label (a text field made with labelWithString:).
@@ -78,7 +162,7 @@ public:
     std::optional<DynamicColor> backgroundColor;
     // The size the text needs in one line, with the text field's insets: the platform's text
     // system answers it, at once.
-    Size fittingSize() const;
+    Size intrinsicContentSize() const override;
     void sizeToFit() { frame.size = fittingSize(); }
 };
 
@@ -107,13 +191,17 @@ public:
     std::optional<AttributedString> attributedTitle;
     // The key that presses it in its window: "\r" for Return.
     std::string keyEquivalent;
+    // Shown in place of a title when it has none, scaled into the button as imageScaling says.
+    std::shared_ptr<Image> image;
+    ImageScaling imageScaling = ImageScaling::proportionallyDown;
+    long tag = 0;
     // True while the person holds it down.
     bool highlighted = false;
     std::function<void()> action;
 
     // The size the title needs, with the button's own insets (with or without its bezel): the
-    // platform's text system answers it, at once.
-    Size fittingSize() const;
+    // platform's text system answers it, at once. An image without a title asks its own size.
+    Size intrinsicContentSize() const override;
     void sizeToFit() { frame.size = fittingSize(); }
     // Runs the action inside the call, as NSButton's performClick: sends its action before it
     // returns.

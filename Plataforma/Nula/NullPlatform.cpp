@@ -8,6 +8,7 @@
 #include "Plataforma/Nula/NullFileManager.h"
 #include "Plataforma/Nula/NullHotKeys.h"
 #include "Plataforma/Nula/NullImage.h"
+#include "Plataforma/Nula/NullLayout.h"
 #include "Plataforma/Nula/NullLog.h"
 #include "Plataforma/Nula/NullLoginItems.h"
 #include "Plataforma/Nula/NullMenu.h"
@@ -60,6 +61,7 @@ struct NullPlatform::Areas {
     NullAccessibility accessibility;
     NullEventMonitors eventMonitors;
     NullWindowFactory windows;
+    NullViewLayout layout;
 };
 
 NullPlatform::NullPlatform() : areas_(std::make_unique<Areas>()) {}
@@ -94,5 +96,6 @@ FileManager& NullPlatform::fileManager() { return areas_->files; }
 HotKeys& NullPlatform::hotKeys() { return areas_->hotKeys; }
 Accessibility& NullPlatform::accessibility() { return areas_->accessibility; }
 WindowFactory& NullPlatform::windowFactory() { return areas_->windows; }
+ViewLayout& NullPlatform::viewLayout() { return areas_->layout; }
 
 }  // namespace plataforma::nula

@@ -157,6 +157,7 @@ public:
     // The frame of the screen the bar is on (the origin screen), and its notch when it has one.
     std::optional<Rect> screenFrame() const;
     std::optional<Rect> notch() const;
+    const SimulatedScreens& screens() const { return screens_; }
 
     // The items on the bar, left to right; those not laid out yet come last.
     std::vector<std::shared_ptr<const BarItem>> items() const;

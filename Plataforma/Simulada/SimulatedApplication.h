@@ -60,6 +60,9 @@ public:
         pid_ = processIdentifier;
         workspace_ = &workspace;
         janelas_ = &windows;
+        windows.setAppIsActive([&workspace, processIdentifier] {
+            return workspace.frontmostProcessIdentifier() == processIdentifier;
+        });
     }
     bool isHidden() const { return janelas_ && janelas_->isHidden(); }
     std::shared_ptr<Image> applicationIconImage() const override { return iconImage(); }

@@ -34,6 +34,7 @@
 #include "Plataforma/Simulada/SimulatedEventMonitors.h"
 #include "Plataforma/Simulada/SimulatedFileSystem.h"
 #include "Plataforma/Simulada/SimulatedHotKeys.h"
+#include "Plataforma/Simulada/SimulatedLayout.h"
 #include "Plataforma/Simulada/SimulatedLog.h"
 #include "Plataforma/Simulada/SimulatedLoginItemService.h"
 #include "Plataforma/Simulada/SimulatedMenuTracking.h"
@@ -165,6 +166,7 @@ public:
     SimulatedAccessibility& accessibility() override { return accessibility_; }
     EventMonitors& eventMonitors() override;
     WindowFactory& windowFactory() override;
+    ViewLayout& viewLayout() override { return layout_; }
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -314,6 +316,7 @@ private:
     SimulatedMenuTracking menus_;
     Person person_;
     SimulatedTextSystem texto_;
+    SimulatedLayout layout_;
     SimulatedWorkspace workspace_;
     SimulatedPasteboard pasteboard_;
     SimulatedSharingServices sharing_;

@@ -1,6 +1,7 @@
 #include "Plataforma/Simulada/SimulatedRunningApplications.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace plataforma::simulada {
 
@@ -25,6 +26,7 @@ public:
     std::optional<std::string> bundleURL() const override;
     ActivationPolicy activationPolicy() const override;
     std::string localizedName() const override;
+    std::shared_ptr<Image> icon() const override;
     std::optional<Date> launchDate() const override;
     bool isTerminated() const override { return *terminado_; }
     bool terminate() override { return pedir_(false); }
@@ -49,6 +51,22 @@ ActivationPolicy Aberto::activationPolicy() const {
 }
 std::string Aberto::localizedName() const { return registro_->processo.description.localizedName; }
 std::optional<Date> Aberto::launchDate() const { return registro_->processo.launched; }
+
+// An app's icon: a rounded square in a colour of its own, with a light disc in it, so that two
+// apps' icons tell apart in a picture. A process without a bundle has none.
+std::shared_ptr<Image> Aberto::icon() const {
+    if (!registro_->processo.description.bundleURL) return nullptr;
+    const std::size_t h = std::hash<std::string>{}(*registro_->processo.description.bundleURL);
+    const Color cor{0.25 + 0.5 * static_cast<double>(h % 7) / 6, 0.25 + 0.5 * static_cast<double>(h / 7 % 7) / 6,
+                    0.25 + 0.5 * static_cast<double>(h / 49 % 7) / 6, 1};
+    return Image::withDrawingHandler({32, 32}, false, [cor](GraphicsContext& contexto, Rect r) {
+        contexto.setFillColor(cor);
+        contexto.fill(Path::roundedRect(r, r.width() * 0.22, r.height() * 0.22));
+        contexto.setFillColor({1, 1, 1, 0.85});
+        contexto.fill(Path::oval(r.insetBy(r.width() * 0.3, r.height() * 0.3)));
+        return true;
+    });
+}
 
 SimulatedRunningApplications::SimulatedRunningApplications(VirtualClock& clock, std::function<Date()> now)
     : relogio_(clock), agora_(std::move(now)) {}

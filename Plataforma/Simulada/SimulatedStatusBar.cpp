@@ -1,6 +1,7 @@
 #include "Plataforma/Simulada/SimulatedStatusBar.h"
 
 #include "Plataforma/Simulada/MainThread.h"
+#include "Plataforma/Simulada/SimulatedScreens.h"
 
 namespace plataforma::simulada {
 
@@ -27,7 +28,7 @@ SimulatedStatusItem::SimulatedStatusItem(std::shared_ptr<BarItem> item, MenuBar&
       barraViva_(bar.lifetime()),
       clique_(std::move(performClick)),
       botao_(*this),
-      janela_(item) {}
+      janela_(item, bar) {}
 
 SimulatedStatusItem::~SimulatedStatusItem() {
     if (auto* barra = bar()) barra->takeOff(*item_);
@@ -78,5 +79,12 @@ void StatusItemButton::performClick() {
 }
 
 Window* StatusItemButton::window() const { return &dono_.janela_; }
+
+std::optional<Screen> StatusItemWindow::screen() const {
+    const auto tela = barra_.screens().originScreen();
+    const Rect& f = item_->frame;
+    if (!tela || f.maxX() <= tela->frame.minX() || f.minX() >= tela->frame.maxX()) return std::nullopt;
+    return tela;
+}
 
 }  // namespace plataforma::simulada

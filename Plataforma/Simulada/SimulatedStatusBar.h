@@ -34,17 +34,20 @@ private:
     std::function<void(BarItem&)> clique_;
 };
 
-// One item's window, following the menu bar's layout.
+// One item's window, following the menu bar's layout. Its screen is the bar's while any of it lies
+// on that screen.
 class StatusItemWindow final : public Window {
 public:
-    explicit StatusItemWindow(std::shared_ptr<BarItem> item) : item_(std::move(item)) {}
+    StatusItemWindow(std::shared_ptr<BarItem> item, const MenuBar& bar) : item_(std::move(item)), barra_(bar) {}
     Rect frame() const override { return item_->frame; }
     bool isVisible() const override { return item_->isVisible(); }
     void orderOut() override { item_->orderedOut = true; }
     WindowStyleMask styleMask() const override { return WindowStyle::borderless; }
+    std::optional<Screen> screen() const override;
 
 private:
     std::shared_ptr<BarItem> item_;
+    const MenuBar& barra_;
 };
 
 class StatusItemButton final : public StatusBarButton {

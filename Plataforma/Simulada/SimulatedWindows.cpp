@@ -6,7 +6,9 @@
 #include <string>
 
 #include "Plataforma/Simulada/DialogWindow.h"
+#include "Plataforma/Platform.h"
 #include "Plataforma/Simulada/MainThread.h"
+#include "Plataforma/Views.h"
 
 namespace plataforma::simulada {
 
@@ -32,7 +34,46 @@ Rect SimulatedWindow::frame() const {
 
 bool SimulatedWindow::isVisible() const {
     check("isVisible");
-    return owner_->isOnScreen(this) && !owner_->escondido_;
+    return owner_->isShown(this);
+}
+
+std::optional<Screen> SimulatedWindow::screen() const {
+    check("screen");
+    std::optional<Screen> melhor;
+    CGFloat maior = 0;
+    for (const auto& tela : owner_->screens_.screens()) {
+        const Rect& t = tela.frame;
+        const CGFloat w = std::min(t.maxX(), frame_.maxX()) - std::max(t.minX(), frame_.minX());
+        const CGFloat h = std::min(t.maxY(), frame_.maxY()) - std::max(t.minY(), frame_.minY());
+        if (w <= 0 || h <= 0 || w * h <= maior) continue;
+        maior = w * h;
+        melhor = tela;
+    }
+    return melhor;
+}
+
+void SimulatedWindow::setFrame(Rect frame, bool display) {
+    check("setFrame:display:");
+    frame_ = frame;
+    if (display) layOut();
+}
+
+namespace {
+
+void atualizarAreas(View& view) {
+    view.updateTrackingAreas();
+    for (const auto& filho : view.subviews()) atualizarAreas(*filho);
+}
+
+}  // namespace
+
+void SimulatedWindow::layOut() {
+    // Held through the views' own code, which may replace it.
+    auto conteudo = contentView;
+    if (!conteudo) return;
+    conteudo->frame = Rect::make(0, 0, frame_.width(), frame_.height() - titleBar());
+    viewLayout().layoutSubtreeIfNeeded(*conteudo);
+    atualizarAreas(*conteudo);
 }
 
 void SimulatedWindow::orderOut() {
@@ -54,6 +95,7 @@ void SimulatedWindow::center() {
 void SimulatedWindow::orderFrontRegardless() {
     check("orderFrontRegardless");
     owner_->bringToFront(this);
+    layOut();
 }
 
 void SimulatedWindow::makeKeyWindow() {
@@ -80,6 +122,18 @@ void SimulatedWindow::close() {
 std::shared_ptr<ContentWindow> SimulatedWindows::makeWindow(Rect contentRect, WindowStyleMask style,
                                                             BackingStoreType, bool) {
     requireMainThread("-[NSWindow initWithContentRect:styleMask:backing:defer:]");
+    auto janela = make(contentRect, style);
+    janela->hidesOnDeactivate = false;
+    return janela;
+}
+
+std::shared_ptr<Panel> SimulatedWindows::makePanel(Rect contentRect, WindowStyleMask style, BackingStoreType,
+                                                   bool) {
+    requireMainThread("-[NSPanel initWithContentRect:styleMask:backing:defer:]");
+    return make(contentRect, style);
+}
+
+std::shared_ptr<SimulatedWindow> SimulatedWindows::make(Rect contentRect, WindowStyleMask style) {
     auto janela = std::make_shared<SimulatedWindow>(*this, contentRect, style);
     janela->frame_ = Rect::make(contentRect.minX(), contentRect.minY(), contentRect.width(),
                                 contentRect.height() + janela->titleBar());
@@ -95,16 +149,21 @@ std::vector<SimulatedWindow*> SimulatedWindows::windows() const {
     return lista;
 }
 
+bool SimulatedWindows::isShown(const SimulatedWindow* window) const {
+    if (escondido_ || !isOnScreen(window)) return false;
+    return !window->hidesOnDeactivate || !ativo_ || ativo_();
+}
+
 std::vector<SimulatedWindow*> SimulatedWindows::shownWindows() const {
     std::vector<SimulatedWindow*> lista;
-    if (escondido_) return lista;
-    for (const auto& w : naTela_) lista.push_back(w.get());
+    for (const auto& w : naTela_)
+        if (isShown(w.get())) lista.push_back(w.get());
     std::stable_sort(lista.begin(), lista.end(), [](auto* a, auto* b) { return a->level > b->level; });
     return lista;
 }
 
 SimulatedWindow* SimulatedWindows::keyWindow() const {
-    return chave_ && isOnScreen(chave_) && !escondido_ ? chave_ : nullptr;
+    return chave_ && isShown(chave_) ? chave_ : nullptr;
 }
 
 bool SimulatedWindows::isOnScreen(const SimulatedWindow* window) const {

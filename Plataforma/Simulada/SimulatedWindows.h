@@ -14,8 +14,19 @@
 // - close() posts NSWindowWillCloseNotification with the window as its object, then orders it out.
 //   A window released when closed (AppKit's default) is gone after that: any later message to it
 //   stops the test with a message, as a message to a freed window crashes on a Mac.
-// - While the app is hidden none of its windows shows; they come back when it activates.
+// - While the app is hidden none of its windows shows; they come back when it activates. A window
+//   that hides on deactivation (a panel's default) shows only while its app is the active one: an
+//   accessory app's panel ordered in while another app is in front stays unseen.
+// - A panel is a window of the same kind; what it adds is read by the person's side: a
+//   non-activating one leaves the active app in front when clicked, one that ignores the mouse lets
+//   the pointer's events through to what lies below, and a panel that becomes key only if needed
+//   never does for a strip of buttons (nothing in it takes the keyboard).
+// - setFrame moves and sizes the window; with display, and when the window is ordered in, the
+//   content view fills its content area, the layout places every view within it (SimulatedLayout)
+//   and each view of the tree updates its tracking areas.
+// - A window's screen is the one holding most of its frame; none when no screen holds any of it.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,7 +38,7 @@ namespace plataforma::simulada {
 
 class SimulatedWindows;
 
-class SimulatedWindow final : public ContentWindow {
+class SimulatedWindow final : public Panel {
 public:
     static constexpr CGFloat titleBarHeight = 28;
 
@@ -38,6 +49,8 @@ public:
     bool isVisible() const override;
     void orderOut() override;
     WindowStyleMask styleMask() const override { return style_; }
+    std::optional<Screen> screen() const override;
+    void setFrame(Rect frame, bool display) override;
     void setContentSize(Size size) override;
     void center() override;
     void orderFrontRegardless() override;
@@ -56,6 +69,8 @@ private:
     // Every message goes through here: on the main thread, and not to a released window.
     void check(const char* selector) const;
     CGFloat titleBar() const;
+    // The content view fills the content area and is laid out; its views set their tracking areas.
+    void layOut();
 
     SimulatedWindows* owner_;
     Rect frame_;
@@ -71,6 +86,8 @@ public:
 
     std::shared_ptr<ContentWindow> makeWindow(Rect contentRect, WindowStyleMask style,
                                               BackingStoreType backing, bool defer) override;
+    std::shared_ptr<Panel> makePanel(Rect contentRect, WindowStyleMask style, BackingStoreType backing,
+                                     bool defer) override;
 
     // The run's windows that are not released, in the order they were made.
     std::vector<SimulatedWindow*> windows() const;
@@ -79,11 +96,16 @@ public:
     SimulatedWindow* keyWindow() const;
     void setHidden(bool hidden) { escondido_ = hidden; }
     bool isHidden() const { return escondido_; }
+    // Whether the app is the active one, as the workspace knows; active when no one says.
+    void setAppIsActive(std::function<bool()> isActive) { ativo_ = std::move(isActive); }
 
 private:
     friend class SimulatedWindow;
     bool isOnScreen(const SimulatedWindow* window) const;
     std::shared_ptr<SimulatedWindow> strong(SimulatedWindow* window) const;
+    std::shared_ptr<SimulatedWindow> make(Rect contentRect, WindowStyleMask style);
+    // On the screen and not hidden, by the app's hiding or by its deactivation.
+    bool isShown(const SimulatedWindow* window) const;
     void bringToFront(SimulatedWindow* window);
     void takeOff(SimulatedWindow* window);
 
@@ -94,6 +116,7 @@ private:
     std::vector<std::shared_ptr<SimulatedWindow>> naTela_;
     SimulatedWindow* chave_ = nullptr;
     bool escondido_ = false;
+    std::function<bool()> ativo_;
 };
 
 }  // namespace plataforma::simulada
