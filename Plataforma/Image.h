@@ -68,6 +68,8 @@ public:
     static std::shared_ptr<Image> withData(const Data& data);
 
     Size size() const { return size_; }
+    // The size it is shown at; its handler or platform image draws into whatever rectangle it gets.
+    void setSize(Size size) { size_ = size; }
     bool isFlipped() const { return flipped_; }
     bool isTemplate() const { return template_; }
     void setTemplate(bool value) { template_ = value; }

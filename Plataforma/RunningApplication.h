@@ -1,9 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
-
-#include <memory>
 
 #include "Plataforma/Application.h"
 #include "Plataforma/Image.h"

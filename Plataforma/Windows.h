@@ -132,8 +132,8 @@ public:
     virtual std::shared_ptr<ContentWindow> makeWindow(Rect contentRect, WindowStyleMask style,
                                                       BackingStoreType backing, bool defer) = 0;
     // A new panel, made the same way.
-    virtual std::shared_ptr<Panel> makePanel(Rect contentRect, WindowStyleMask style, BackingStoreType backing,
-                                             bool defer) = 0;
+    virtual std::shared_ptr<Panel> makePanel(Rect contentRect, WindowStyleMask style,
+                                             BackingStoreType backing, bool defer) = 0;
 };
 
 }  // namespace plataforma

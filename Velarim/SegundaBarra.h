@@ -1,21 +1,59 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Plataforma/Image.h"
+#include "Plataforma/Screens.h"
+#include "Plataforma/Views.h"
 #include "Plataforma/Windows.h"
+#include "Velarim/ItensDaBarra.h"
 
 namespace velarim {
 
-// The second bar: a panel of pictures of the hidden icons below the menu bar, with a name balloon.
-// Until its panel is built, it has no windows and a click callback that does nothing.
+// A button that tells when the pointer enters and leaves it, over its whole bounds.
+class BotaoComNome : public plataforma::Button {
+public:
+    std::function<void()> aoEntrar = [] {};
+    std::function<void()> aoSair = [] {};
+
+    void updateTrackingAreas() override;
+    void mouseEntered() override { aoEntrar(); }
+    void mouseExited() override { aoSair(); }
+};
+
+// The second bar: a strip of the hidden icons below the menu bar, one button each, and a balloon
+// with the name of the one under the pointer. It never takes the keyboard nor makes the app active.
+// Its windows are made on first use and kept; each show replaces the strip's content.
 class SegundaBarra {
 public:
-    std::shared_ptr<plataforma::Window> painel;
-    std::shared_ptr<plataforma::Window> balao;
+    // Pictures of the items as they looked on the bar, by item key.
+    std::map<std::string, std::shared_ptr<plataforma::Image>> fotos;
+
+    // One entry of the strip.
+    struct Mostrado {
+        // Handed to aoClicar: an item's key, or a list-mode key ("app:…", "sistema:…").
+        std::string chave;
+        std::string nome;
+        std::shared_ptr<plataforma::Image> imagem;
+        // The item's width on the bar; its button is at least this wide.
+        plataforma::CGFloat largura = 0;
+    };
+
+    std::shared_ptr<plataforma::Panel> painel;
+    std::shared_ptr<plataforma::Panel> balao;
+    std::vector<Mostrado> itens;
     // Receives the key of the clicked picture.
     std::function<void(const std::string&)> aoClicar = [](const std::string&) {};
+
+    // Shows the items with the strip's right edge at xDireita (global x), below the bar of tela.
+    void mostrar(const std::vector<ItemDaBarra>& itensDaBarra, plataforma::CGFloat xDireita,
+                 const plataforma::Screen& tela);
+    void mostrar(std::vector<Mostrado> entradas, plataforma::CGFloat xDireita,
+                 const plataforma::Screen& tela);
 
     bool painelVisivel() const { return painel && painel->isVisible(); }
     // Closes the panel and its balloon, each when present.
@@ -23,6 +61,11 @@ public:
         if (painel) painel->orderOut();
         if (balao) balao->orderOut();
     }
+
+private:
+    std::shared_ptr<plataforma::Image> imagem(const ItemDaBarra& item) const;
+    void mostrarNome(const std::string& texto, const plataforma::View& embaixoDe);
+    void clicou(const plataforma::Button& botao);
 };
 
 }  // namespace velarim

@@ -35,7 +35,8 @@ public:
         janela->hidesOnDeactivate = false;
         return janela;
     }
-    std::shared_ptr<Panel> makePanel(Rect contentRect, WindowStyleMask style, BackingStoreType, bool) override {
+    std::shared_ptr<Panel> makePanel(Rect contentRect, WindowStyleMask style, BackingStoreType,
+                                     bool) override {
         return std::make_shared<NullWindow>(contentRect, style);
     }
 };

@@ -18,9 +18,12 @@
 // Mac sends it (docs/SIMULATION.md, "The pointer and event monitors").
 //
 // In the app's own windows the person clicks buttons by their titles, presses Return in the key
-// window, and closes the front window with its close button; each runs as the app's code.
+// window, and closes the front window with its close button; each runs as the app's code. With the
+// pointer, the views' tracking areas in the app's windows hear it enter and leave them as it moves,
+// and a press and release on a button of a window that takes the mouse click it (PersonPanels.cpp).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,10 +35,12 @@
 #include "Plataforma/Simulada/SimulatedEventMonitors.h"
 #include "Plataforma/Simulada/SimulatedMenuTracking.h"
 #include "Plataforma/Valores/Geometry.h"
+#include "Plataforma/Views.h"
 
 namespace plataforma::simulada {
 
 class SimulatedMac;
+class SimulatedWindow;
 struct BarItem;
 
 class Person {
@@ -136,6 +141,9 @@ public:
     bool pressReturn();
     // Clicks the close button of the app's frontmost closable window. False when there is none.
     bool closeFrontWindow();
+    // Moves the pointer onto the middle of the first button, in the app's windows on the screen
+    // front to back, that the test accepts; false when none shows.
+    bool movePointerOntoWindowButton(const std::function<bool(const Button&)>& matches, double seconds = 0.2);
 
 private:
     bool click(std::uint64_t itemId, EventType type, std::uint64_t modifierFlags);
@@ -149,7 +157,16 @@ private:
         // The item the system drags, Command held at the press.
         std::uint64_t arrastado = 0;
         Point inicio;
+        // A button of the app's windows that tracks the click, with the tree that holds it.
+        Button* botao = nullptr;
+        std::shared_ptr<View> raiz;
     };
+    // The app's frontmost window under the point that takes the mouse, if any.
+    SimulatedWindow* janelaEm(Point p) const;
+    // The innermost button of that window under the point.
+    Button* botaoEm(Point p) const;
+    // Tells the views' tracking areas that the pointer entered or left them.
+    void rastrear();
     std::uint64_t modificadores() const;
     void mover(Point para);
     void rolar(double dx, double dy);
@@ -165,6 +182,8 @@ private:
     Point ponteiro_{720, 450};
     bool comando_ = false;
     std::optional<Pressao> pressao_;
+    // The views whose tracking areas hold the pointer, as they last heard.
+    std::vector<const View*> dentro_;
 };
 
 }  // namespace plataforma::simulada

@@ -49,25 +49,17 @@ std::optional<Event> Person::entregar(const Event& event, EventTarget alvo) {
 EventTarget Person::alvoEm(Point p) const {
     if (!mac_.processo_ || mac_.runs_.empty()) return EventTarget::otherApp;
     const auto& telas = mac_.screens_.screens();
-    auto lista = mac_.windowList_.copyWindowInfo(true);
-    if (telas.empty() || !lista) return EventTarget::otherApp;
+    if (telas.empty()) return EventTarget::otherApp;
     // The window list's space has its origin at the top left of the first screen, y down.
     const Point q{p.x, telas.front().frame.maxY() - p.y};
-    std::int64_t camada = std::numeric_limits<std::int64_t>::min();
-    std::int64_t dono = 0;
-    for (const auto& janela : *lista) {
-        auto* nivel = janela.find("kCGWindowLayer");
-        auto* limites = janela.find("kCGWindowBounds");
-        auto* pid = janela.find("kCGWindowOwnerPID");
-        if (!nivel || !limites || !pid || !nivel->integer() || !pid->integer()) continue;
-        auto numero = [&](std::string_view chave) {
-            auto* v = limites->find(chave);
-            return v && v->number() ? *v->number() : 0.0;
-        };
-        const Rect r = Rect::make(numero("X"), numero("Y"), numero("Width"), numero("Height"));
-        if (!r.contains(q) || *nivel->integer() <= camada) continue;
-        camada = *nivel->integer();
-        dono = *pid->integer();
+    long camada = std::numeric_limits<long>::min();
+    int dono = 0;
+    for (const auto& janela : mac_.windowList_.windows()) {
+        // A window that ignores the mouse lets its events through to what lies below.
+        if (!janela.onScreen || janela.ignoresMouse || !janela.bounds.contains(q) || janela.layer <= camada)
+            continue;
+        camada = janela.layer;
+        dono = janela.ownerPID;
     }
     return dono == mac_.runs_.back().processIdentifier ? EventTarget::thisApp : EventTarget::otherApp;
 }
@@ -86,11 +78,11 @@ void Person::mover(Point para) {
     ponteiro_ = para;
     if (!pressao_) {
         entregar(Event{EventType::mouseMoved, modificadores()}, alvoEm(ponteiro_));
-        return;
+    } else if (pressao_->itemDoApp == 0 && !pressao_->botao) {
+        // A button's tracking takes the drag for itself; other drags go where the press went.
+        entregar(Event{EventType::leftMouseDragged, modificadores()}, pressao_->alvo);
     }
-    // A button's tracking takes the drag for itself; other drags go where the press went.
-    if (pressao_->itemDoApp != 0) return;
-    entregar(Event{EventType::leftMouseDragged, modificadores()}, pressao_->alvo);
+    rastrear();
 }
 
 void Person::movePointer(Point to, double seconds) { movePointerAlong({to}, seconds); }
@@ -145,16 +137,22 @@ void Person::pressButton() {
     if (comando_ && item) {
         // The system takes a Command-press on a status item to move it (aimed at no app of ours: a
         // choice, a Mac does not say).
-        pressao_ = Pressao{EventTarget::otherApp, 0, item->id, ponteiro_};
+        pressao_ = Pressao{EventTarget::otherApp, 0, item->id, ponteiro_, nullptr, nullptr};
         entregar(press, EventTarget::otherApp);
         return;
     }
     const EventTarget alvo = alvoEm(ponteiro_);
-    pressao_ = Pressao{alvo, 0, 0, ponteiro_};
+    pressao_ = Pressao{alvo, 0, 0, ponteiro_, nullptr, nullptr};
     auto despachado = entregar(press, alvo);
     // The press reached the app's own button, which now tracks the click until the release.
     if (pressao_ && alvo == EventTarget::thisApp && despachado && item && item->run != 0)
         pressao_->itemDoApp = item->id;
+    if (pressao_ && alvo == EventTarget::thisApp && despachado && !item) {
+        if (auto* janela = janelaEm(ponteiro_); janela && janela->contentView) {
+            pressao_->raiz = janela->contentView;
+            pressao_->botao = botaoEm(ponteiro_);
+        }
+    }
 }
 
 void Person::releaseButton() {
@@ -165,6 +163,12 @@ void Person::releaseButton() {
         auto item = itemEm(ponteiro_);
         if (item && item->id == pressao.itemDoApp)
             click(pressao.itemDoApp, EventType::leftMouseUp, modificadores());
+        return;
+    }
+    if (pressao.botao) {
+        // The button's tracking takes the release: it clicks when the pointer is still on it.
+        if (botaoEm(ponteiro_) == pressao.botao)
+            mac_.callApp(mac_.runNumber(), [&] { pressao.botao->performClick(); });
         return;
     }
     entregar(Event{EventType::leftMouseUp, modificadores()}, pressao.alvo);

@@ -33,7 +33,8 @@ std::optional<Size> tamanhoDosPresos(const View& view) {
         const EdgeInsets& m = *filho->edgesPinnedToSuperview;
         const Size s = filho->fittingSize();
         const Size com{m.left + s.width + m.right, m.top + s.height + m.bottom};
-        maior = Size{std::max(maior ? maior->width : 0, com.width), std::max(maior ? maior->height : 0, com.height)};
+        maior = Size{std::max(maior ? maior->width : 0, com.width),
+                     std::max(maior ? maior->height : 0, com.height)};
     }
     return maior;
 }

@@ -57,7 +57,8 @@ std::optional<Date> Aberto::launchDate() const { return registro_->processo.laun
 std::shared_ptr<Image> Aberto::icon() const {
     if (!registro_->processo.description.bundleURL) return nullptr;
     const std::size_t h = std::hash<std::string>{}(*registro_->processo.description.bundleURL);
-    const Color cor{0.25 + 0.5 * static_cast<double>(h % 7) / 6, 0.25 + 0.5 * static_cast<double>(h / 7 % 7) / 6,
+    const Color cor{0.25 + 0.5 * static_cast<double>(h % 7) / 6,
+                    0.25 + 0.5 * static_cast<double>(h / 7 % 7) / 6,
                     0.25 + 0.5 * static_cast<double>(h / 49 % 7) / 6, 1};
     return Image::withDrawingHandler({32, 32}, false, [cor](GraphicsContext& contexto, Rect r) {
         contexto.setFillColor(cor);

@@ -38,7 +38,8 @@ private:
 // on that screen.
 class StatusItemWindow final : public Window {
 public:
-    StatusItemWindow(std::shared_ptr<BarItem> item, const MenuBar& bar) : item_(std::move(item)), barra_(bar) {}
+    StatusItemWindow(std::shared_ptr<BarItem> item, const MenuBar& bar)
+        : item_(std::move(item)), barra_(bar) {}
     Rect frame() const override { return item_->frame; }
     bool isVisible() const override { return item_->isVisible(); }
     void orderOut() override { item_->orderedOut = true; }

@@ -59,7 +59,7 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
             const Rect r = j->placedFrame();
             const bool mostrada = std::find(naTela.begin(), naTela.end(), j) != naTela.end();
             lista.push_back({j->level, Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
-                             mac_.runs().back().processIdentifier, mostrada});
+                             mac_.runs().back().processIdentifier, mostrada, j->ignoresMouseEvents});
         }
     }
     return lista;

@@ -28,6 +28,8 @@ struct WindowDescription {
     Rect bounds;
     int ownerPID = 0;
     bool onScreen = true;
+    // The machine's own knowledge, not in the list: the window lets the pointer's events through.
+    bool ignoresMouse = false;
 };
 
 class SimulatedWindowList final : public WindowList {

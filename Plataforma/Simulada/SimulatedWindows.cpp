@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Plataforma/Simulada/DialogWindow.h"
 #include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/DialogWindow.h"
 #include "Plataforma/Simulada/MainThread.h"
 #include "Plataforma/Views.h"
 
@@ -162,9 +162,7 @@ std::vector<SimulatedWindow*> SimulatedWindows::shownWindows() const {
     return lista;
 }
 
-SimulatedWindow* SimulatedWindows::keyWindow() const {
-    return chave_ && isShown(chave_) ? chave_ : nullptr;
-}
+SimulatedWindow* SimulatedWindows::keyWindow() const { return chave_ && isShown(chave_) ? chave_ : nullptr; }
 
 bool SimulatedWindows::isOnScreen(const SimulatedWindow* window) const {
     return std::any_of(naTela_.begin(), naTela_.end(), [window](const auto& w) { return w.get() == window; });

@@ -98,13 +98,19 @@ public:
 
     // The second bar.
     void fotografarVisiveis();
-    // Opens the second bar with pictures of the hidden icons, below the menu bar.
+    // Opens the second bar with pictures of the hidden icons, below the menu bar, once the divider
+    // is glued.
     void mostrarSegundaBarra();
+    // Opens it now, right-aligned under the arrow on the arrow's screen; without a window or a
+    // screen for the arrow, expands in place instead.
+    void mostrarSegundaBarraAgora();
     void clicouNaSegundaBarra(const std::string& chave);
 
     // The list mode of macOS 27.
     void recolherNoMacOS27(long rodada);
     void devolverNoMacOS27();
+    // The second bar of the apps hidden through the list, on the screen under the pointer.
+    void mostrarSegundaBarraNoMacOS27(const plataforma::Screen& tela, plataforma::CGFloat xReserva);
 
     // What the window list and the workspace tell of the menu bar: the spans of the status-item
     // windows, in window-list order; whether a pop-up menu of any app is open on screen; and the

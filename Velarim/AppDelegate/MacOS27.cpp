@@ -9,4 +9,7 @@ void AppDelegate::recolherNoMacOS27(long) {}
 
 void AppDelegate::devolverNoMacOS27() {}
 
+// The list-mode issue fills it: the strip of the apps hidden through the list.
+void AppDelegate::mostrarSegundaBarraNoMacOS27(const plataforma::Screen&, plataforma::CGFloat) {}
+
 }  // namespace velarim

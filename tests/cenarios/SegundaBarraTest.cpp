@@ -1,0 +1,170 @@
+// The second bar as the person meets it: a rest on the arrow of the collapsed bar opens a strip of
+// the hidden icons below it, their names show in a balloon under the pointer, and the strip goes
+// when the pointer leaves the bar.
+
+#include <algorithm>
+
+#include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Plataforma/Views.h"
+#include "tests/cenarios/Cenario.h"
+
+namespace cenarios {
+namespace {
+
+using plataforma::Point;
+using plataforma::Rect;
+using plataforma::simulada::SimulatedWindow;
+
+constexpr Point naMesa{720, 450};
+
+// A button of the strip as the person sees it: its name and where it is on the screen.
+struct BotaoVisto {
+    long indice = 0;
+    std::string nome;
+    Rect quadro;
+};
+
+void coletar(const plataforma::View& v, Point origem, std::vector<BotaoVisto>& lista) {
+    const Point aqui{origem.x + v.frame.minX(), origem.y + v.frame.minY()};
+    if (const auto* b = dynamic_cast<const plataforma::Button*>(&v))
+        lista.push_back({b->tag, b->accessibilityLabel.value_or(""), Rect{aqui, v.frame.size}});
+    for (const auto& filho : v.subviews()) coletar(*filho, aqui, lista);
+}
+
+class SegundaBarra : public Cenario {
+protected:
+    void recolhidoComOMouseNaMesa() {
+        mac.appDefaults().setBool("segundaBarra", true);
+        primeiroUsoComASetaNoLugar();
+        fecharOApp();
+        abrirOApp();
+        esperar(2);
+        ASSERT_EQ(barra(), barraRecolhida);
+    }
+    Rect seta() const {
+        return mac.findItem("Mostrar ícones escondidos")
+            .value_or(plataforma::simulada::StatusItemInfo{})
+            .frame;
+    }
+    void repousarNaSeta() {
+        mac.person().movePointer({seta().midX(), seta().midY()}, 0.2);
+        mac.person().rest(0.5);
+    }
+    // The app's windows up at the status level, front to back: the strip, and the balloon over it.
+    std::vector<SimulatedWindow*> paineis() {
+        std::vector<SimulatedWindow*> lista;
+        for (auto* w : mac.appWindows()->shownWindows())
+            if (w->level == 25) lista.push_back(w);
+        return lista;
+    }
+    // The strip is the panel that takes the mouse; the balloon lets it through.
+    SimulatedWindow* faixa() {
+        for (auto* w : paineis())
+            if (!w->ignoresMouseEvents) return w;
+        return nullptr;
+    }
+    SimulatedWindow* balao() {
+        for (auto* w : paineis())
+            if (w->ignoresMouseEvents) return w;
+        return nullptr;
+    }
+    std::vector<BotaoVisto> botoes() {
+        std::vector<BotaoVisto> lista;
+        if (auto* f = faixa(); f && f->contentView) coletar(*f->contentView, f->placedFrame().origin, lista);
+        return lista;
+    }
+    std::string textoDoBalao() {
+        auto* b = balao();
+        if (!b || !b->contentView) return "";
+        for (const auto& filho : b->contentView->subviews())
+            if (auto* l = dynamic_cast<const plataforma::Label*>(filho.get())) return l->stringValue;
+        return "";
+    }
+    void passarSobre(const std::string& nome) {
+        ASSERT_TRUE(mac.person().movePointerOntoWindowButton([&](const plataforma::Button& b) {
+            return b.accessibilityLabel == nome;
+        })) << nome;
+    }
+};
+
+TEST_F(SegundaBarra, ARestOnTheCollapsedArrowShowsTheHiddenIconsRightAlignedUnderIt) {
+    recolhidoComOMouseNaMesa();
+    repousarNaSeta();
+
+    EXPECT_EQ(barra(), barraRecolhida) << "the bar itself stays collapsed";
+    auto* f = faixa();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->placedFrame().maxX(), seta().maxX());
+    // 4 points below the 24-point bar of the 900-point screen.
+    EXPECT_EQ(f->placedFrame().maxY(), 900 - 24 - 4);
+    EXPECT_EQ(f->styleMask() & plataforma::WindowStyle::nonactivatingPanel,
+              plataforma::WindowStyle::nonactivatingPanel);
+    EXPECT_FALSE(f->isKeyWindow());
+    EXPECT_NE(mac.workspaceRecord().frontmostProcessIdentifier(), mac.runs().back().processIdentifier);
+
+    const auto vistos = botoes();
+    ASSERT_EQ(vistos.size(), 12u);
+    EXPECT_EQ(quantasVezes("segunda barra com 12 ícones"), 1);
+    for (std::size_t i = 0; i < vistos.size(); ++i) {
+        EXPECT_EQ(vistos[i].indice, static_cast<long>(i));
+        EXPECT_GE(vistos[i].quadro.width(), 22);
+        EXPECT_EQ(vistos[i].quadro.height(), 22);
+        if (i > 0) {
+            EXPECT_EQ(vistos[i].quadro.minX(), vistos[i - 1].quadro.maxX() + 2) << "2 points apart";
+        }
+    }
+    EXPECT_EQ(vistos.front().quadro.minX(), f->placedFrame().minX() + 6);
+    EXPECT_EQ(vistos.back().quadro.maxX(), f->placedFrame().maxX() - 6);
+}
+
+TEST_F(SegundaBarra, HoveringAButtonNamesItInABalloonBelowTheStripAndLeavingTheBarClosesBoth) {
+    recolhidoComOMouseNaMesa();
+    repousarNaSeta();
+    const auto vistos = botoes();
+    ASSERT_FALSE(vistos.empty());
+    const std::string nome = vistos[3].nome;
+
+    passarSobre(nome);
+    EXPECT_EQ(textoDoBalao(), nome);
+    ASSERT_NE(balao(), nullptr);
+    EXPECT_EQ(balao()->placedFrame().maxY(), faixa()->placedFrame().minY() - 4);
+    EXPECT_NEAR(balao()->placedFrame().midX(), vistos[3].quadro.midX(), 0.5);
+
+    // Down from the bar into the strip counts as in the bar: it stays open.
+    mac.person().rest(2);
+    EXPECT_NE(faixa(), nullptr);
+
+    // Off the button: its balloon goes, the strip stays.
+    passarSobre(vistos[4].nome);
+    EXPECT_EQ(textoDoBalao(), vistos[4].nome);
+
+    mac.person().movePointer(naMesa, 0.2);
+    EXPECT_EQ(balao(), nullptr) << "leaving the button hides the balloon at once";
+    mac.person().rest(1);
+    EXPECT_EQ(faixa(), nullptr);
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
+TEST_F(SegundaBarra, AClickOnTheArrowWhileTheStripIsOpenOnlyClosesItAndTheNextExpands) {
+    recolhidoComOMouseNaMesa();
+    repousarNaSeta();
+    ASSERT_NE(faixa(), nullptr);
+    ASSERT_TRUE(mac.person().leftClick("Mostrar ícones escondidos"));
+    mac.runUntilIdle();
+    EXPECT_EQ(faixa(), nullptr);
+    EXPECT_EQ(barra(), barraRecolhida);
+    ASSERT_TRUE(mac.person().leftClick("Mostrar ícones escondidos"));
+    mac.runUntilIdle();
+    EXPECT_EQ(barra(), barraAberta);
+}
+
+TEST_F(SegundaBarra, WithoutAccessibilityARestExpandsInPlaceInstead) {
+    recolhidoComOMouseNaMesa();
+    mac.privacyGrants().setAccessibilityTrusted(false);
+    repousarNaSeta();
+    EXPECT_EQ(faixa(), nullptr);
+    EXPECT_EQ(barra(), barraAberta);
+}
+
+}  // namespace
+}  // namespace cenarios
