@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/AppWindowPicture.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Views.h"
+#include "Velarim/SegundaBarra.h"
 #include "tests/cenarios/Cenario.h"
 
 namespace cenarios {
@@ -33,6 +36,7 @@ void coletar(const plataforma::View& v, Point origem, std::vector<BotaoVisto>& l
 
 class SegundaBarra : public Cenario {
 protected:
+    using Cenario::Cenario;
     void recolhidoComOMouseNaMesa() {
         mac.appDefaults().setBool("segundaBarra", true);
         primeiroUsoComASetaNoLugar();
@@ -164,6 +168,116 @@ TEST_F(SegundaBarra, WithoutAccessibilityARestExpandsInPlaceInstead) {
     repousarNaSeta();
     EXPECT_EQ(faixa(), nullptr);
     EXPECT_EQ(barra(), barraAberta);
+}
+
+TEST_F(SegundaBarra, EachButtonIsNamedByItsAppAndTitleAndIsAtLeast22PointsWide) {
+    // Left of everything: hidden once the bar collapses.
+    mac.addApp("com.exemplo.radio", "Rádio");
+    mac.addStatusItem({"com.exemplo.radio", "Tocando", 60, "Item-radio", 5000, "Tocando"});
+    mac.addApp("sem-nome", plataforma::simulada::ProcessDescription{
+                               std::nullopt, std::nullopt, plataforma::ActivationPolicy::accessory, ""});
+    mac.addStatusItem({"sem-nome", "", 10, "Item-fino", 5100, ""});
+    recolhidoComOMouseNaMesa();
+    repousarNaSeta();
+
+    const auto vistos = botoes();
+    ASSERT_EQ(vistos.size(), 14u);
+    auto achar = [&](const std::string& nome) {
+        auto b =
+            std::find_if(vistos.begin(), vistos.end(), [&](const BotaoVisto& v) { return v.nome == nome; });
+        return b == vistos.end() ? Rect{} : b->quadro;
+    };
+    EXPECT_EQ(achar("Rádio: Tocando").width(), 60);
+    EXPECT_EQ(achar("App").width(), 22) << "a 10-point item still gets a 22-point button";
+    EXPECT_EQ(achar("Lembretes").width(), 28) << "a title equal to the app's name is not repeated";
+}
+
+// The strip and the balloon placed by the second bar itself, as the list mode will place them too.
+class SegundaBarraPosta : public SegundaBarra {
+protected:
+    void SetUp() override {
+        abrirOApp();
+        barra.aoClicar = [this](const std::string& chave) { clicadas.push_back(chave); };
+    }
+    std::vector<velarim::SegundaBarra::Mostrado> entradas(int n, double largura = 22) {
+        std::vector<velarim::SegundaBarra::Mostrado> lista;
+        for (int i = 0; i < n; ++i)
+            lista.push_back({"chave-" + std::to_string(i), "Item " + std::to_string(i),
+                             plataforma::Image::systemSymbol("app", std::nullopt), largura});
+        return lista;
+    }
+    plataforma::Screen tela() { return mac.screens().screens().front(); }
+    velarim::SegundaBarra barra;
+    std::vector<std::string> clicadas;
+};
+
+TEST_F(SegundaBarraPosta, TheStripKeepsFourPointsInsideEitherScreenEdgeTheRightOneWinning) {
+    struct Caso {
+        double xDireita;
+        int botoes;
+        double esquerda;
+    };
+    // 6 + 22 + 6 = 34 points for one button; 6 + 3 × 22 + 2 × 2 + 6 = 82 for three.
+    const Caso casos[] = {
+        {1000, 1, 1000 - 34},
+        {10, 3, 4},
+        {1439, 3, 1440 - 4 - 82},
+        // Wider than the screen: its right end stays 4 points in.
+        {1440, 100, 1440 - 4 - (12 + 100 * 22 + 99 * 2)},
+    };
+    for (const auto& caso : casos) {
+        barra.mostrar(entradas(caso.botoes), caso.xDireita, tela());
+        EXPECT_EQ(barra.painel->frame().minX(), caso.esquerda) << caso.xDireita;
+        EXPECT_EQ(barra.painel->frame().height(), 34);
+    }
+}
+
+TEST_F(SegundaBarraPosta, WithNothingHiddenTheStripSaysSoAndTheBalloonKeepsInsideTheScreen) {
+    barra.mostrar(std::vector<velarim::SegundaBarra::Mostrado>{}, 1000, tela());
+    ASSERT_NE(faixa(), nullptr);
+    EXPECT_TRUE(botoes().empty());
+    const auto& linhas = plataforma::simulada::describeWindow(*faixa());
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(), "  Nenhum ícone escondido"), linhas.end());
+
+    auto longas = entradas(1);
+    longas[0].nome = "Um nome bem comprido que passa da borda da tela";
+    barra.mostrar(longas, 0, tela());
+    passarSobre(longas[0].nome);
+    ASSERT_NE(balao(), nullptr);
+    EXPECT_EQ(balao()->placedFrame().minX(), 4);
+}
+
+TEST_F(SegundaBarraPosta, AClickHidesStripAndBalloonAndHandsTheKeyOnButAStaleButtonDoesNothing) {
+    barra.mostrar(entradas(3), 1000, tela());
+    auto antigo = std::dynamic_pointer_cast<plataforma::Button>(
+        barra.painel->contentView->subviews().front()->subviews().back());
+    ASSERT_TRUE(antigo);
+    ASSERT_EQ(antigo->tag, 2);
+
+    passarSobre("Item 1");
+    ASSERT_NE(balao(), nullptr);
+    mac.person().clickButton();
+    EXPECT_EQ(clicadas, std::vector<std::string>{"chave-1"});
+    EXPECT_EQ(faixa(), nullptr);
+    EXPECT_EQ(balao(), nullptr);
+
+    barra.mostrar(entradas(1), 1000, tela());
+    antigo->performClick();
+    EXPECT_EQ(clicadas.size(), 1u);
+    EXPECT_NE(faixa(), nullptr) << "a stale button leaves the strip up";
+}
+
+class SegundaBarraEmDuasTelas : public SegundaBarra {
+protected:
+    SegundaBarraEmDuasTelas() : SegundaBarra(opcoes(), {.secondScreen = true}) {}
+};
+
+TEST_F(SegundaBarraEmDuasTelas, TheStripIsOnTheArrowsScreen) {
+    recolhidoComOMouseNaMesa();
+    repousarNaSeta();
+    ASSERT_NE(faixa(), nullptr);
+    ASSERT_TRUE(faixa()->screen());
+    EXPECT_EQ(faixa()->screen()->frame, mac.screens().screens().front().frame);
 }
 
 }  // namespace
