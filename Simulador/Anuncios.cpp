@@ -129,7 +129,11 @@ void Anuncios::olharAsJanelas() {
             naTela.insert(janela);
             if (janelasDoAppDitas_.count(janela)) continue;
             for (const auto& linha : plataforma::simulada::describeWindow(*janela)) diz_(linha);
-            if (dicas_) diz_("(\"press TITLE\" presses one of its buttons)");
+            const bool painel =
+                (janela->styleMask() & plataforma::WindowStyle::titled) == 0 && !janela->opaque;
+            if (!dicas_ || (painel && janela->ignoresMouseEvents)) continue;
+            diz_(painel ? "(\"hover-strip N\" names a button, \"click-strip N\" clicks it)"
+                        : "(\"press TITLE\" presses one of its buttons)");
         }
         janelasDoAppDitas_ = std::move(naTela);
     }

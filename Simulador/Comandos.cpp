@@ -47,6 +47,9 @@ constexpr auto textoDeAjuda = R"(Commands:
                        point) in 0.3 s, release the button and Command
   click-here           left click where the pointer is; the pointer's gestures are refused while a
                        menu is open
+  hover-strip N|NAME   move the pointer onto a button of the second bar, by its number (from 0)
+                       or its name: its name shows in a balloon below
+  click-strip N|NAME   move the pointer onto that button and click it
   press TITLE          press the button with this title in Quandri's front window (the welcome
                        window's "Começar")
   close-about          close the About panel

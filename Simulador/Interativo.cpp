@@ -58,6 +58,8 @@ const Interativo::Comando Interativo::comandos[] = {
     {"swipe", &Interativo::deslizar, false, false},
     {"command-drag", &Interativo::arrastarComComando, false, false},
     {"click-here", &Interativo::clicarAqui, false, false},
+    {"hover-strip", &Interativo::apontarNaFaixa, false, false},
+    {"click-strip", &Interativo::apontarNaFaixa, false, false},
     {"answer", &Interativo::responder, false, true},
     {"press", &Interativo::apertarBotao, false, false},
     {"close-about", &Interativo::fecharSobre, false, false},

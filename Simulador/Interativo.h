@@ -89,6 +89,8 @@ private:
     Resultado deslizar(std::string_view argumentos);
     Resultado arrastarComComando(std::string_view argumentos);
     Resultado clicarAqui(std::string_view argumentos);
+    // hover-strip and click-strip (Faixa.cpp).
+    Resultado apontarNaFaixa(std::string_view argumentos);
     // The windows that go up (Janelas.cpp).
     Resultado responder(std::string_view argumentos);
     Resultado apertarBotao(std::string_view argumentos);

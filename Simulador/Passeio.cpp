@@ -124,6 +124,31 @@ int passear(Maquina& maquina, std::ostream& saida) {
     maquina.aoMostrarAlerta({});
     maquina.mostrar();
 
+    p.passo(
+        "The pointer rests on the arrow of the collapsed bar: the second bar shows the hidden icons below "
+        "it");
+    if (mac.appDefaults().objectForKey("segundaBarra") && !mac.appDefaults().boolForKey("segundaBarra")) {
+        p.diz("(first \"Usar a segunda barra\" is switched on in the status menu)");
+        pessoa.inNextMenu().choose("Usar a segunda barra");
+        pessoa.rightClick(descricaoDaSeta(maquina));
+        mac.runUntilIdle();
+    }
+    if (!recolhida(maquina)) {
+        p.diz("(first the bar collapses by itself)");
+        maquina.esperar(static_cast<double>(mac.appDefaults().integerForKey("recolherDepois")) + 0.5);
+    }
+    pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
+    maquina.esperar(repouso);
+    // Down into the strip, onto one of its pictures: its name shows in a balloon below.
+    pessoa.movePointerOntoWindowButton([](const plataforma::Button& b) { return b.tag == 2; }, 0.3);
+    mac.runUntilIdle();
+    p.fim("segunda-barra");
+
+    p.passo("The pointer leaves the bar and the second bar: a moment later it closes");
+    pessoa.movePointer({720, 450}, 0.3);
+    maquina.esperar(foraDaBarra);
+    p.fim("fecha-a-segunda-barra");
+
     // With the second bar a rest would open it; the hidden icons show in the bar itself without.
     if (!mac.appDefaults().objectForKey("segundaBarra") || mac.appDefaults().boolForKey("segundaBarra")) {
         p.passo(

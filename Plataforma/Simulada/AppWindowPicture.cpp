@@ -71,11 +71,32 @@ void collect(const View& view, Point origin, std::vector<Shown>& into) {
     }
 }
 
+// A borderless panel that is not opaque shows only its content, its shadow following the content's
+// rounded shape.
+void drawPanel(cairo_t* cairo, const SimulatedTextSystem& text, const ContentWindow& window, Size size,
+               Point origin) {
+    cairo_save(cairo);
+    cairo_translate(cairo, origin.x, origin.y);
+    if (window.hasShadow && window.contentView) {
+        const CGFloat radius = window.contentView->layerCornerRadius;
+        CairoGraphicsContext context(cairo);
+        context.setShadow(Shadow{{0, -3}, 10, {0, 0, 0, 0.3}});
+        context.setFillColor({0.95, 0.95, 0.96, 1});
+        context.fill(Path::roundedRect(Rect::make(0, 0, size.width, size.height), radius, radius));
+    }
+    if (window.contentView) ViewRenderer(text).draw(cairo, *window.contentView, {0, 0});
+    cairo_restore(cairo);
+}
+
 }  // namespace
 
 void drawAppWindow(cairo_t* cairo, const SimulatedTextSystem& text, const ContentWindow& window, Size size,
                    Point origin) {
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) return;
+    if (!window.opaque && window.styleMask() == WindowStyle::nonactivatingPanel) {
+        drawPanel(cairo, text, window, size, origin);
+        return;
+    }
     const Rect bounds = Rect::make(0, 0, size.width, size.height);
     const Color ground = window.backgroundColor.value_or(text.resolve(SemanticColor::windowBackground));
     cairo_save(cairo);
@@ -103,7 +124,49 @@ void drawAppWindow(cairo_t* cairo, const SimulatedTextSystem& text, const Conten
     cairo_restore(cairo);
 }
 
+namespace {
+
+void botoes(const View& view, Point origem, std::vector<WindowButton>& lista) {
+    const Point aqui{origem.x + view.frame.minX(), origem.y + view.frame.minY()};
+    if (const auto* b = dynamic_cast<const Button*>(&view))
+        lista.push_back({b->tag, b->accessibilityLabel.value_or(b->title), Rect{aqui, view.frame.size}});
+    for (const auto& sub : view.subviews()) botoes(*sub, aqui, lista);
+}
+
+std::string numero(CGFloat v) { return std::to_string(std::lround(v)); }
+
+// x, y from the top-left corner of the screen, y down, and the size.
+std::string ondeNaTela(const ContentWindow& window, Rect r) {
+    const auto tela = window.screen();
+    const CGFloat topo = tela ? tela->frame.maxY() : 0;
+    const CGFloat esquerda = tela ? tela->frame.minX() : 0;
+    return "x " + numero(r.minX() - esquerda) + ", y " + numero(topo - r.maxY()) + ", " + numero(r.width()) +
+           " × " + numero(r.height());
+}
+
+}  // namespace
+
+std::vector<WindowButton> windowButtons(const ContentWindow& window) {
+    std::vector<WindowButton> lista;
+    if (window.contentView) botoes(*window.contentView, window.frame().origin, lista);
+    return lista;
+}
+
 std::vector<std::string> describeWindow(const ContentWindow& window) {
+    if ((window.styleMask() & WindowStyle::titled) == 0 && !window.opaque) {
+        std::vector<std::string> painel{"Panel at " + ondeNaTela(window, window.frame()) +
+                                        (window.ignoresMouseEvents ? " (a balloon)" : "") + ":"};
+        const auto lista = windowButtons(window);
+        for (const auto& b : lista)
+            painel.push_back("  button " + std::to_string(b.tag) + " \"" + b.name + "\" at " +
+                             ondeNaTela(window, b.frame));
+        if (lista.empty() && window.contentView) {
+            std::vector<Shown> shown;
+            collect(*window.contentView, {0, 0}, shown);
+            for (const auto& x : shown) painel.push_back("  " + x.line);
+        }
+        return painel;
+    }
     std::vector<std::string> lista{"Window: " + window.title};
     if (!window.contentView) return lista;
     std::vector<Shown> shown;

@@ -11,7 +11,9 @@
 // describeWindow gives the window as lines of text, for the simulator to print: its title, then
 // what it shows from top to bottom and left to right: labels by their text (without the spaces
 // around it; a blank one is left out), images by their
-// accessibility label, buttons by their title with the key that presses them.
+// accessibility label, buttons by their title with the key that presses them. A borderless panel
+// (the second bar, its balloon) is "Panel" with its frame, and its picture buttons by number, name
+// and frame, in the pointer's terms: from the top-left corner of its screen, y down.
 
 #include <cairo.h>
 #include <string>
@@ -27,5 +29,14 @@ void drawAppWindow(cairo_t* cairo, const SimulatedTextSystem& text, const Conten
                    Point origin);
 
 std::vector<std::string> describeWindow(const ContentWindow& window);
+
+// A button of a window as the person finds it: its tag, its accessibility label (else its title),
+// and its frame on the screen (global coordinates, y up), in the order of the tree.
+struct WindowButton {
+    long tag = 0;
+    std::string name;
+    Rect frame;
+};
+std::vector<WindowButton> windowButtons(const ContentWindow& window);
 
 }  // namespace plataforma::simulada

@@ -26,6 +26,16 @@ void fillRounded(cairo_t* cairo, Rect r, CGFloat radius, Color color) {
 
 }  // namespace
 
+Color materialColor(VisualEffectMaterial material) {
+    switch (material) {
+        case VisualEffectMaterial::menu:
+            return {0.95, 0.95, 0.96, 0.94};
+        case VisualEffectMaterial::toolTip:
+            return {0.99, 0.99, 0.97, 0.97};
+    }
+    return {1, 1, 1, 1};
+}
+
 Rect imageRect(Size image, Rect bounds, ImageScaling scaling) {
     if (!drawable(image)) return bounds;
     double factor = 1;
@@ -63,6 +73,8 @@ void ViewRenderer::drawOwnContent(cairo_t* cairo, View& view) const {
     if (view.wantsUpdateLayer()) view.updateLayer();
     if (view.layerBackgroundColor)
         fillRounded(cairo, bounds, view.layerCornerRadius, text_.resolve(*view.layerBackgroundColor));
+    if (const auto* effect = dynamic_cast<const VisualEffectView*>(&view))
+        fillRounded(cairo, bounds, view.layerCornerRadius, materialColor(effect->material));
 
     if (auto* label = dynamic_cast<Label*>(&view)) {
         if (label->backgroundColor) fillRounded(cairo, bounds, 0, text_.resolve(*label->backgroundColor));
@@ -82,7 +94,10 @@ void ViewRenderer::drawOwnContent(cairo_t* cairo, View& view) const {
             context.setStrokeColor({0, 0, 0, 0.2});
             context.stroke(bezel, StrokeStyle{});
         }
-        if (button->attributedTitle) {
+        if (button->image && button->title.empty() && !button->attributedTitle) {
+            Rect into = imageRect(button->image->size(), bounds, button->imageScaling);
+            drawTemplateImage(cairo, *button->image, into, text_.resolve(SemanticColor::label));
+        } else if (button->attributedTitle) {
             auto layout = text_.layout(*button->attributedTitle);
             Size size = SimulatedTextSystem::size(layout.get());
             text_.show(cairo, layout.get(),
@@ -122,6 +137,11 @@ void ViewRenderer::draw(cairo_t* cairo, View& view, Point origin) const {
         cairo_restore(cairo);
     }
 
+    // A layer that masks to its bounds clips its subviews to its rounded shape.
+    if (view.layerMasksToBounds) {
+        addPath(cairo, Path::roundedRect(view.bounds(), view.layerCornerRadius, view.layerCornerRadius));
+        cairo_clip(cairo);
+    }
     for (const auto& sub : view.subviews()) {
         Point at = sub->frame.origin;
         if (view.isFlipped()) at.y = view.frame.height() - sub->frame.maxY();

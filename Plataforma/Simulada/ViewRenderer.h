@@ -6,6 +6,10 @@
 // superview's coordinates (y up, or y down inside a flipped view). A view's own drawing is clipped
 // to its bounds; its subviews are not clipped, as layer-backed views behave by default.
 //
+// A layer that masks to its bounds clips the subviews to its rounded bounds. A visual-effect view
+// fills its bounds, rounded by the corner radius, with a flat colour standing for its material
+// (a light grey for the menu's, a paler one for the tool tip's; the blur is not modelled).
+//
 // A view that paints its own layer is asked to update it first. A label that draws its background
 // fills its frame with it before its text; a button with an attributed title shows it in its own
 // fonts and colours.
@@ -15,7 +19,8 @@
 // when it truncates, wraps within the frame when it word-wraps, and is clipped otherwise. An image
 // view fits the image into its bounds as its scaling says, centred; a template image takes the label
 // colour. A borderless button shows its title centred in its font and content tint; a bordered one
-// shows it over a white rounded bezel with a grey rim.
+// shows it over a white rounded bezel with a grey rim. A button with an image and no title shows
+// the image fitted into its bounds as its image scaling says, centred.
 
 #include <cairo.h>
 
@@ -40,6 +45,9 @@ private:
 
     const SimulatedTextSystem& text_;
 };
+
+// The flat colour a material stands for.
+Color materialColor(VisualEffectMaterial material);
 
 // Where an image of the size goes in the bounds under the scaling, centred.
 Rect imageRect(Size image, Rect bounds, ImageScaling scaling);

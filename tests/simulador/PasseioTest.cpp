@@ -51,31 +51,46 @@ TEST(PasseioDoSimulador, TheTourShowsASubmenuChoiceAndAnAlertWithItsPlannedAnswe
     EXPECT_THAT(segunda.saida, HasSubstr("Wait 5 s: the bar collapses by itself"));
 }
 
-TEST(PasseioDoSimulador, ARestOnTheCollapsedArrowShowsTheHiddenIconsAndLeavingTheBarHidesThem) {
+TEST(PasseioDoSimulador, ARestOnTheCollapsedArrowShowsTheSecondBarThenTheHiddenIconsInPlace) {
     MaquinaDaPessoa maquina;
     auto e = maquina.rodar({});
     ASSERT_EQ(e.codigo, 0) << e.erros;
-    EXPECT_THAT(passo(e.saida, 10), HasSubstr("(\"Usar a segunda barra\" is now off)"));
-    auto repouso = passo(e.saida, 11);
+    // With the second bar on, the rest opens the strip below the bar, and the pointer on one of its
+    // pictures names it in a balloon; the bar itself stays collapsed.
+    auto segundaBarra = passo(e.saida, 10);
+    EXPECT_THAT(segundaBarra, HasSubstr("segunda barra com 14 ícones"));
+    EXPECT_THAT(segundaBarra, HasSubstr("    button 2 \"Música\" at x 904, y 34, 30 × 22\n"));
+    EXPECT_THAT(segundaBarra, HasSubstr("(a balloon):\n    Música\n"));
+    EXPECT_THAT(segundaBarra, HasSubstr("menu bar: ‹‹ Bateria Central"));
+    EXPECT_THAT(passo(e.saida, 11), HasSubstr("mouse saiu da barra (aberto pelo mouse: false)"));
+
+    EXPECT_THAT(passo(e.saida, 12), HasSubstr("(\"Usar a segunda barra\" is now off)"));
+    auto repouso = passo(e.saida, 13);
     EXPECT_THAT(repouso, HasSubstr("The pointer rests on the arrow of the collapsed bar"));
     EXPECT_THAT(repouso, HasSubstr("mouse parou nos ícones"));
     EXPECT_THAT(repouso, HasSubstr("menu bar: Nuvem Conversa"));
-    auto saida = passo(e.saida, 12);
+    auto saida = passo(e.saida, 14);
     EXPECT_THAT(saida, HasSubstr("mouse saiu da barra (aberto pelo mouse: true)"));
     EXPECT_THAT(saida, HasSubstr("menu bar: ‹‹ Bateria Central"));
-    EXPECT_THAT(passo(e.saida, 13), HasSubstr("rolou nos ícones"));
-    EXPECT_THAT(passo(e.saida, 13), HasSubstr("menu bar: Nuvem Conversa"));
+    EXPECT_THAT(passo(e.saida, 15), HasSubstr("rolou nos ícones"));
+    EXPECT_THAT(passo(e.saida, 15), HasSubstr("menu bar: Nuvem Conversa"));
     const auto fotos = maquina.cache() / "pictures";
-    EXPECT_TRUE(std::filesystem::exists(fotos / "10-repousa-na-seta.png"));
-    EXPECT_TRUE(std::filesystem::exists(fotos / "11-sai-da-barra.png"));
+    EXPECT_TRUE(std::filesystem::exists(fotos / "10-segunda-barra.png"));
+    EXPECT_TRUE(std::filesystem::exists(fotos / "12-repousa-na-seta.png"));
+    EXPECT_TRUE(std::filesystem::exists(fotos / "13-sai-da-barra.png"));
 
-    // The next tour finds the second bar off and leaves it so: the rest still shows the icons.
+    // The next tour finds the second bar off: it switches it on for the strip, and off again.
     auto segunda = maquina.rodar({});
     ASSERT_EQ(segunda.codigo, 0) << segunda.erros;
-    EXPECT_THAT(segunda.saida, Not(HasSubstr("\"Usar a segunda barra\" off")));
-    EXPECT_THAT(aPartirDe(segunda.saida, "The pointer rests on the arrow"),
+    EXPECT_THAT(segunda.saida,
+                HasSubstr("(first \"Usar a segunda barra\" is switched on in the status menu)"));
+    EXPECT_THAT(aPartirDe(segunda.saida, "the second bar shows the hidden icons"),
+                HasSubstr("segunda barra com"));
+    EXPECT_THAT(aPartirDe(segunda.saida,
+                          "The pointer rests on the arrow of the collapsed bar: the hidden icons show"),
                 HasSubstr("mouse parou nos ícones"));
-    EXPECT_THAT(aPartirDe(segunda.saida, "The pointer leaves the bar"), HasSubstr("menu bar: ‹‹ Bateria"));
+    EXPECT_THAT(aPartirDe(segunda.saida, "The pointer leaves the bar: a moment"),
+                HasSubstr("menu bar: ‹‹ Bateria"));
 }
 
 }  // namespace
