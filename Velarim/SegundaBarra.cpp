@@ -96,14 +96,19 @@ void SegundaBarra::mostrar(std::vector<Mostrado> entradas, CGFloat xDireita, con
         botao->widthConstraint = std::max(itens[i].largura, ladoDoBotao);
         botao->heightConstraint = ladoDoBotao;
         std::weak_ptr<BotaoComNome> fraco = botao;
-        botao->action = [this, fraco] {
-            if (auto b = fraco.lock()) clicou(*b);
+        std::weak_ptr<SegundaBarra*> barra = eu_;
+        botao->action = [barra, fraco] {
+            auto eu = barra.lock();
+            auto b = fraco.lock();
+            if (eu && b) (*eu)->clicou(*b);
         };
-        botao->aoEntrar = [this, fraco, nome = itens[i].nome] {
-            if (auto b = fraco.lock()) mostrarNome(nome, *b);
+        botao->aoEntrar = [barra, fraco, nome = itens[i].nome] {
+            auto eu = barra.lock();
+            auto b = fraco.lock();
+            if (eu && b) (*eu)->mostrarNome(nome, *b);
         };
-        botao->aoSair = [this] {
-            if (balao) balao->orderOut();
+        botao->aoSair = [barra] {
+            if (auto eu = barra.lock(); eu && (*eu)->balao) (*eu)->balao->orderOut();
         };
         pilha->addArrangedSubview(std::move(botao));
     }

@@ -43,6 +43,11 @@ public:
         plataforma::CGFloat largura = 0;
     };
 
+    SegundaBarra() = default;
+    // Its buttons call back into this very object.
+    SegundaBarra(const SegundaBarra&) = delete;
+    SegundaBarra& operator=(const SegundaBarra&) = delete;
+
     std::shared_ptr<plataforma::Panel> painel;
     std::shared_ptr<plataforma::Panel> balao;
     std::vector<Mostrado> itens;
@@ -66,6 +71,9 @@ private:
     std::shared_ptr<plataforma::Image> imagem(const ItemDaBarra& item) const;
     void mostrarNome(const std::string& texto, const plataforma::View& embaixoDe);
     void clicou(const plataforma::Button& botao);
+
+    // The buttons hold this weakly: a window the system keeps up may outlive the bar.
+    std::shared_ptr<SegundaBarra*> eu_ = std::make_shared<SegundaBarra*>(this);
 };
 
 }  // namespace velarim
