@@ -199,3 +199,34 @@ TEST(SystemSymbolImage, showsTheInitialsOfTheNamesParts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewRendererTest, aMaskingLayerClipsItsSubviewsToItsRoundedShapeAndAnImageButtonFitsItsImage) {
+    auto fundo = std::make_shared<VisualEffectView>();
+    fundo->frame = Rect::make(0, 0, 100, 40);
+    fundo->layerCornerRadius = 10;
+    fundo->layerMasksToBounds = true;
+    auto marca = std::make_shared<Marker>();
+    // Its square at the effect view's bottom-left corner, which the rounding cuts off.
+    marca->frame = Rect::make(0, 0, 4, 4);
+    fundo->addSubview(marca);
+    auto botao = std::make_shared<Button>();
+    botao->bordered = false;
+    botao->frame = Rect::make(40, 10, 60, 22);
+    botao->image = Image::withDrawingHandler({10, 10}, false, [](GraphicsContext& c, Rect r) {
+        c.setFillColor(Red);
+        c.fill(Path::roundedRect(r, 0, 0));
+        return true;
+    });
+    botao->imageScaling = ImageScaling::proportionallyUpOrDown;
+    fundo->addSubview(botao);
+    render(*fundo);
+
+    EXPECT_NE(canvas.colorAt({0.5, 0.5}), Red) << "the rounded corner clips the subview";
+    EXPECT_EQ(canvas.colorAt({70, 21}), Red) << "the image scaled up into the button's middle";
+    EXPECT_NE(canvas.colorAt({45, 21}), Red) << "proportionally: 22 wide, centred in 60";
+    EXPECT_NE(canvas.colorAt({20, 35}), Color::clear()) << "the material fills the effect view";
+}
+
+}  // namespace
