@@ -162,6 +162,21 @@ TEST_F(SegundaBarra, AClickOnTheArrowWhileTheStripIsOpenOnlyClosesItAndTheNextEx
     EXPECT_EQ(barra(), barraAberta);
 }
 
+TEST_F(SegundaBarra, AScrollOnTheArrowExpandsTheBarAndClosesTheStrip) {
+    mac.appDefaults().setBool("mostrarAoRolar", true);
+    recolhidoComOMouseNaMesa();
+    repousarNaSeta();
+    ASSERT_NE(faixa(), nullptr);
+    passarSobre(botoes()[0].nome);
+    mac.person().movePointer({seta().midX(), seta().midY()}, 0.2);
+    EXPECT_NE(faixa(), nullptr) << "back up on the arrow, still in the bar";
+    mac.person().scrollWheel(1);
+    mac.runUntilIdle();
+    EXPECT_EQ(faixa(), nullptr);
+    EXPECT_EQ(balao(), nullptr);
+    EXPECT_EQ(barra(), barraAberta);
+}
+
 TEST_F(SegundaBarra, WithoutAccessibilityARestExpandsInPlaceInstead) {
     recolhidoComOMouseNaMesa();
     mac.privacyGrants().setAccessibilityTrusted(false);
