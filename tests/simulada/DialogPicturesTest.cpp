@@ -145,3 +145,34 @@ TEST_F(DialogPicturesTest, theShownWindowsPictureHasTheAlertWaitingForItsAnswerO
 
 }  // namespace
 }  // namespace plataforma::simulada
+
+namespace plataforma::simulada {
+namespace {
+
+TEST_F(DialogPicturesTest, aClearPanelShowsOnlyItsContentWhereItPutItself) {
+    std::vector<std::string> journal;
+    mac.launch(fakeAppMain(journal));
+    mac.runUntilIdle();
+    auto panel =
+        windowFactory().makePanel(Rect{}, WindowStyle::nonactivatingPanel, BackingStoreType::buffered, true);
+    panel->hidesOnDeactivate = false;
+    panel->opaque = false;
+    panel->backgroundColor = Color{0, 0, 0, 0};
+    panel->level = statusWindowLevel;
+    auto content = std::make_shared<VisualEffectView>();
+    content->layerCornerRadius = 10;
+    content->layerMasksToBounds = true;
+    panel->setContentView(content);
+    panel->setFrame(Rect::make(1000, 800, 200, 40), true);
+    panel->orderFrontRegardless();
+    ASSERT_TRUE(writeShownWindowsPicture(mac, file("panel.png")));
+
+    Picture picture(file("panel.png"));
+    auto clara = [](Color c) { return c.red > 0.9 && c.green > 0.9 && c.blue > 0.9; };
+    EXPECT_TRUE(clara(picture.at({1100, 820}))) << "its light material, over the wallpaper";
+    EXPECT_FALSE(clara(picture.at({1000.5, 800.5}))) << "no window ground in the rounded-off corner";
+    EXPECT_FALSE(clara(picture.at({990, 820}))) << "the wallpaper beside it";
+}
+
+}  // namespace
+}  // namespace plataforma::simulada
