@@ -15,6 +15,7 @@
 #include "Plataforma/Privacy.h"
 #include "Plataforma/ProcessInfo.h"
 #include "Plataforma/RunLoop.h"
+#include "Plataforma/ScreenCapture.h"
 #include "Plataforma/Screens.h"
 #include "Plataforma/Signals.h"
 #include "Plataforma/StatusBar.h"
@@ -67,6 +68,7 @@ public:
     virtual EventMonitors& eventMonitors() = 0;
     // The running app's windows are made here.
     virtual WindowFactory& windowFactory() = 0;
+    virtual ScreenCapture& screenCapture() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -106,6 +108,7 @@ inline HotKeys& hotKeys() { return Platform::current().hotKeys(); }
 inline Accessibility& accessibility() { return Platform::current().accessibility(); }
 inline EventMonitors& eventMonitors() { return Platform::current().eventMonitors(); }
 inline WindowFactory& windowFactory() { return Platform::current().windowFactory(); }
+inline ScreenCapture& screenCapture() { return Platform::current().screenCapture(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

@@ -15,6 +15,7 @@
 #include "Plataforma/Nula/NullPrivacy.h"
 #include "Plataforma/Nula/NullProcessInfo.h"
 #include "Plataforma/Nula/NullRunLoop.h"
+#include "Plataforma/Nula/NullScreenCapture.h"
 #include "Plataforma/Nula/NullScreens.h"
 #include "Plataforma/Nula/NullSignals.h"
 #include "Plataforma/Nula/NullStatusBar.h"
@@ -60,6 +61,7 @@ struct NullPlatform::Areas {
     NullAccessibility accessibility;
     NullEventMonitors eventMonitors;
     NullWindowFactory windows;
+    NullScreenCapture capture;
 };
 
 NullPlatform::NullPlatform() : areas_(std::make_unique<Areas>()) {}
@@ -94,5 +96,7 @@ FileManager& NullPlatform::fileManager() { return areas_->files; }
 HotKeys& NullPlatform::hotKeys() { return areas_->hotKeys; }
 Accessibility& NullPlatform::accessibility() { return areas_->accessibility; }
 WindowFactory& NullPlatform::windowFactory() { return areas_->windows; }
+
+ScreenCapture& NullPlatform::screenCapture() { return areas_->capture; }
 
 }  // namespace plataforma::nula

@@ -52,6 +52,7 @@ public:
     Accessibility& accessibility() override;
     EventMonitors& eventMonitors() override;
     WindowFactory& windowFactory() override;
+    ScreenCapture& screenCapture() override;
 
 private:
     struct Areas;

@@ -11,6 +11,7 @@
 #include "Plataforma/Simulada/CairoCanvas.h"
 #include "Plataforma/Simulada/CairoGraphicsContext.h"
 #include "Plataforma/Simulada/MenuWindow.h"
+#include "Plataforma/Simulada/StatusItemDrawing.h"
 #include "Plataforma/Simulada/SystemSymbolImage.h"
 #include "Plataforma/Simulada/TemplateImage.h"
 #include "Plataforma/Simulada/UpdateWindow.h"
@@ -24,7 +25,6 @@ constexpr CGFloat bar = MenuBar::thickness;
 // Between the bar's bottom and an open menu's top, and below the lowest menu in a screen picture.
 constexpr CGFloat menuGap = 1;
 constexpr CGFloat belowMenus = 30;
-constexpr CGFloat barFontSize = 13;
 
 // The machine's own text system, so pictures measure as its views do.
 const SimulatedTextSystem& textOf(SimulatedMac& mac) {
@@ -54,38 +54,6 @@ void drawWallpaper(cairo_t* cairo, Size size) {
 void drawBarBackground(cairo_t* cairo, CGFloat width, CGFloat bottom) {
     fillRect(cairo, Rect::make(0, bottom, width, bar), {0.93, 0.93, 0.95, 0.8});
     fillRect(cairo, Rect::make(0, bottom, width, 0.5), {0, 0, 0, 0.12});
-}
-
-void drawCentredText(cairo_t* cairo, const SimulatedTextSystem& textos, const std::string& text, Rect in,
-                     Color color, const Font& font = Font::menu(barFontSize)) {
-    auto layout = textos.layout(text, font);
-    Size s = SimulatedTextSystem::size(layout.get());
-    textos.show(cairo, layout.get(), {in.midX() - s.width / 2, in.midY() + s.height / 2}, color);
-}
-
-void drawBarItem(cairo_t* cairo, const SimulatedTextSystem& textos, const BarItem& item, Rect r,
-                 bool highlighted) {
-    const Color ink = textos.resolve(SemanticColor::menuBarText);
-    if (highlighted) {
-        CairoGraphicsContext context(cairo);
-        context.setFillColor({0, 0, 0, 0.12});
-        context.fill(Path::roundedRect(r.insetBy(0, 2), 4, 4));
-    }
-    cairo_save(cairo);
-    cairo_rectangle(cairo, r.minX(), r.minY(), r.width(), r.height());
-    cairo_clip(cairo);
-    if (item.image) {
-        drawTemplateImage(cairo, *item.image,
-                          imageRect(item.image->size(), r, ImageScaling::proportionallyDown), ink);
-    } else if (!item.title.empty() &&
-               textos.measure(item.title, Font::menu(barFontSize), std::nullopt).width <= r.width() - 4) {
-        drawCentredText(cairo, textos, item.title, r, ink);
-    } else if (std::string name = item.title.empty() ? item.description : item.title; !name.empty()) {
-        auto symbol = systemSymbolImage(name);
-        drawTemplateImage(cairo, *symbol, imageRect(symbol->size(), r, ImageScaling::proportionallyDown),
-                          ink);
-    }
-    cairo_restore(cairo);
 }
 
 // The front app's menus from the left: the Apple menu as a placeholder symbol, the app's name in
@@ -127,7 +95,7 @@ void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar
     for (const auto& item : menuBar.items()) {
         if (!item->isVisible() || !menuBar.isOnScreen(*item)) continue;
         Rect r = Rect::make(item->frame.minX() - screen.minX(), bottom, item->frame.width(), bar);
-        drawBarItem(cairo, textos, *item, r, item->id == highlighted);
+        drawStatusItem(cairo, textos, *item, r, item->id == highlighted);
     }
     if (auto clock = menuBar.clockFrame()) {
         Rect r = Rect::make(clock->minX() - screen.minX(), bottom, clock->width(), bar);
