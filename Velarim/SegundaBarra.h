@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Plataforma/Image.h"
 #include "Plataforma/Windows.h"
+#include "Velarim/ItensDaBarra.h"
 
 namespace velarim {
 
@@ -23,6 +27,15 @@ public:
         if (painel) painel->orderOut();
         if (balao) balao->orderOut();
     }
+
+    // Pictures of items as they showed on screen, by key (SegundaBarraFotos.cpp).
+    std::map<std::string, std::shared_ptr<plataforma::Image>> fotos;
+    // Pictures each item's status window, one after another, into fotos; returns at once.
+    void guardarFotos(const std::vector<ItemDaBarra>& itens);
+
+private:
+    // Pictures still being taken ask it whether the bar is still there.
+    std::shared_ptr<const bool> viva_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace velarim

@@ -9,4 +9,7 @@ void AppDelegate::recolherNoMacOS27(long) {}
 
 void AppDelegate::devolverNoMacOS27() {}
 
+// Shows the one app of the key through the list; the list-mode issue fills it in.
+void AppDelegate::mostrarSoUmNoMacOS27(const std::string&) {}
+
 }  // namespace velarim
