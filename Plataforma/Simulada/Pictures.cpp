@@ -220,6 +220,29 @@ bool writeOpenMenuPicture(SimulatedMac& mac, const std::filesystem::path& file,
     return write(canvas, file);
 }
 
+// The menu another app opened when its item was pressed: its contents are that app's, so it shows
+// the item's name over rows of placeholder lines; bottom is where the picture's y 0 lies in global
+// points.
+void drawOtherAppMenu(cairo_t* cairo, const SimulatedTextSystem& textos, const MenuBar& menuBar,
+                      const OtherAppMenu& menu, CGFloat left, CGFloat bottom) {
+    const Rect r = Rect::make(menu.frame.minX() - left, menu.frame.minY() - bottom, menu.frame.width(),
+                              menu.frame.height());
+    {
+        CairoGraphicsContext context(cairo);
+        context.setShadow(Shadow{{0, -4}, 16, {0, 0, 0, 0.3}});
+        context.setFillColor({0.965, 0.965, 0.965, 1});
+        context.fill(Path::roundedRect(r, MenuWindow::cornerRadius, MenuWindow::cornerRadius));
+    }
+    std::string nome;
+    if (auto item = menuBar.item(menu.itemId))
+        nome = item->title.empty() ? item->shownDescription() : item->title;
+    drawCentredText(cairo, textos, nome, Rect::make(r.minX(), r.maxY() - 28, r.width(), 24),
+                    textos.resolve(SemanticColor::label), Font::system(barFontSize, FontWeight::bold));
+    for (int linha = 0; linha < 5; ++linha)
+        fillRect(cairo, Rect::make(r.minX() + 16, r.maxY() - 50 - 22 * linha, r.width() * 0.6, 6),
+                 {0, 0, 0, 0.15});
+}
+
 bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, const PictureOptions& options) {
     // The bar the items are laid out on: the first screen's, whichever screen is the main one.
     auto screen = mac.screens().originScreen();
@@ -238,6 +261,11 @@ bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, co
         menus->place(x, frame.width());
         height = bar + menuGap + menus->depth() + belowMenus;
     }
+    const auto& outro = mac.otherAppsMenus().openMenu();
+    if (!open && outro) {
+        fromItem = outro->itemId;
+        height = std::max(height, frame.maxY() - outro->frame.minY() + belowMenus);
+    }
     // A pointer in the picture is shown whole: the wallpaper goes on below it.
     if (options.pointer && frame.contains(*options.pointer) && frame.maxY() - options.pointer->y <= height)
         height = std::max(height, frame.maxY() - options.pointer->y + pointerDepth);
@@ -246,6 +274,9 @@ bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, co
     drawWallpaper(canvas.cairo(), size);
     drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem);
     if (menus) menus->draw(canvas.cairo(), size.height - bar - menuGap, true);
+    if (!open && outro)
+        drawOtherAppMenu(canvas.cairo(), textOf(mac), mac.menuBar(), *outro, frame.minX(),
+                         frame.maxY() - size.height);
     drawPointerOver(canvas.cairo(), options, frame, frame.maxY() - size.height);
     return write(canvas, file);
 }

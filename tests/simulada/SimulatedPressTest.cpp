@@ -1,8 +1,13 @@
+#include <cairo.h>
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "Plataforma/Platform.h"
 #include "Plataforma/Simulada/MainThread.h"
+#include "Plataforma/Simulada/Pictures.h"
 #include "Plataforma/Simulada/SimulatedMac.h"
+#include "TemporaryFolder.h"
 
 namespace plataforma::simulada {
 namespace {
@@ -49,6 +54,32 @@ TEST_F(SimulatedPressTest, aPressOpensTheItemsMenuAsAWindowOfItsAppUntilThePerso
     EXPECT_TRUE(menuAberto());
     mac.advance(0.2);
     EXPECT_FALSE(menuAberto());
+}
+
+TEST_F(SimulatedPressTest, theScreenPictureShowsThePressedAppsMenuBelowItsItem) {
+    TemporaryFolder pasta;
+    const auto sem = pasta.path() / "sem.png";
+    const auto com = pasta.path() / "com.png";
+    ASSERT_TRUE(writeScreenPicture(mac, sem));
+    accessibility().performAction(*item(), "AXPress");
+    ASSERT_TRUE(writeScreenPicture(mac, com));
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> antes(
+        cairo_image_surface_create_from_png(sem.c_str()), cairo_surface_destroy);
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> depois(
+        cairo_image_surface_create_from_png(com.c_str()), cairo_surface_destroy);
+    EXPECT_EQ(cairo_image_surface_get_height(antes.get()), 48) << "the bar alone";
+    ASSERT_GT(cairo_image_surface_get_height(depois.get()), 2 * (24 + 160));
+    // The menu's light face below the item's left edge, where the wallpaper was.
+    const auto frame = mac.findItem("Tool")->frame;
+    const int coluna = static_cast<int>((frame.minX() + 8) * 2);
+    const int linha = (24 + 100) * 2;
+    cairo_surface_flush(depois.get());
+    std::uint32_t argb = 0;
+    std::memcpy(&argb,
+                cairo_image_surface_get_data(depois.get()) +
+                    linha * cairo_image_surface_get_stride(depois.get()) + coluna * 4,
+                4);
+    EXPECT_NEAR((argb >> 8) & 0xff, std::lround(0.965 * 255), 2);
 }
 
 TEST_F(SimulatedPressTest, aRefusalOrAnItemNotOnTheScreenOpensNothing) {
