@@ -33,9 +33,10 @@ protected:
     }
     // The person clicks the picture of the item of that key in the second bar.
     void clicarNaFoto(const std::string& chave) {
-        mainRunLoopDoApp([&] { app().segunda.aoClicar(chave); });
+        naApp([&] { app().segunda.aoClicar(chave); });
     }
-    void mainRunLoopDoApp(const std::function<void()>& bloco) {
+    // Runs the block as the app's own code, on its main queue.
+    void naApp(const std::function<void()>& bloco) {
         plataforma::mainRunLoop().async(bloco);
         mac.runUntilIdle();
     }
@@ -137,7 +138,7 @@ TEST_F(Apertar, ABarCollapsedDuringTheWatchIsLeftAloneUnlessTheWatchAlwaysCollap
 
     // The list mode's watch collapses whatever the bar shows.
     const int nuvem = mac.accessibility().presses().front().processIdentifier;
-    mainRunLoopDoApp([&] { app().recolherQuandoOMenuFechar(nuvem, 0, true, false, app().pedidoDeMostrar); });
+    naApp([&] { app().recolherQuandoOMenuFechar(nuvem, 0, true, false, app().pedidoDeMostrar); });
     esperar(2.1);
     EXPECT_EQ(quantasVezes(naoApareceu), 1);
     EXPECT_EQ(quantasVezes("recolher pedido"), 3);
