@@ -25,7 +25,8 @@ struct Mesa {
         for (int a = 0; a < apps; ++a) {
             const std::string dono = "com.exemplo.app" + std::to_string(a);
             mac.addApp(dono, "App " + std::to_string(a));
-            mac.addStatusItem({dono, "I" + std::to_string(a), 26, "Item-0", posicao, "I" + std::to_string(a)});
+            mac.addStatusItem(
+                {dono, "I" + std::to_string(a), 26, "Item-0", posicao, "I" + std::to_string(a)});
             posicao += 26;
         }
         mac.launch([] { sharedApplication().run(); });
