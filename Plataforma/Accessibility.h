@@ -21,6 +21,7 @@ enum class AXError : int {
     // The app is busy or gone, or did not answer before the messaging timeout ran out.
     cannotComplete = -25204,
     attributeUnsupported = -25205,
+    actionUnsupported = -25206,
     // The app does not support the interface.
     notImplemented = -25208,
     // This process is not trusted (Privacy::accessibilityTrusted is false).
@@ -96,6 +97,11 @@ public:
     // them, each attribute with its own value or error.
     virtual AXMultipleAttributeResult copyMultipleAttributeValues(
         const AXUIElement& element, const std::vector<std::string>& attributes) = 0;
+    // AXUIElementPerformAction ("AXPress" clicks the element): one round trip, blocking the calling
+    // thread as a read does. An app whose menu tracking holds its main thread answers only once the
+    // menu closes, or cannotComplete when the element's timeout runs out first. The product calls it
+    // off the main thread.
+    virtual AXError performAction(const AXUIElement& element, std::string_view action) = 0;
 };
 
 }  // namespace plataforma

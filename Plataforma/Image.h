@@ -39,6 +39,14 @@ public:
     virtual bool drawInRect(GraphicsContext& context, Rect into) const = 0;
 };
 
+// A bitmap the platform made (a CGImage: a screenshot), its size in pixels. Drawing it scales its
+// pixels into the rectangle.
+class CGImage : public PlatformImage {
+public:
+    virtual long width() const = 0;
+    virtual long height() const = 0;
+};
+
 // An image, as the platform's image objects are: drawn on demand by a handler (an image made with
 // a drawing handler), or carrying a platform's own image. Images are shared: a button, an image
 // view or a menu item that shows one keeps a strong reference, as AppKit retains an NSImage, so an
@@ -58,6 +66,11 @@ public:
     // Wraps an image the platform made; the Image keeps it alive.
     static std::shared_ptr<Image> withPlatformImage(Size size, std::shared_ptr<const PlatformImage> image) {
         return std::shared_ptr<Image>(new Image(size, false, {}, std::move(image)));
+    }
+    // An image of a bitmap shown at a size in points (NSImage initWithCGImage:size:); the Image keeps
+    // the bitmap alive.
+    static std::shared_ptr<Image> withCGImage(std::shared_ptr<const CGImage> bitmap, Size size) {
+        return withPlatformImage(size, std::move(bitmap));
     }
     // One of the system's symbol images (imageWithSystemSymbolName:accessibilityDescription:); a
     // new image each time, absent when the system has no such symbol.

@@ -16,6 +16,7 @@
 #include "Plataforma/Privacy.h"
 #include "Plataforma/ProcessInfo.h"
 #include "Plataforma/RunLoop.h"
+#include "Plataforma/ScreenCapture.h"
 #include "Plataforma/Screens.h"
 #include "Plataforma/Signals.h"
 #include "Plataforma/StatusBar.h"
@@ -69,6 +70,7 @@ public:
     // The running app's windows are made here.
     virtual WindowFactory& windowFactory() = 0;
     virtual ViewLayout& viewLayout() = 0;
+    virtual ScreenCapture& screenCapture() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -109,6 +111,7 @@ inline Accessibility& accessibility() { return Platform::current().accessibility
 inline EventMonitors& eventMonitors() { return Platform::current().eventMonitors(); }
 inline WindowFactory& windowFactory() { return Platform::current().windowFactory(); }
 inline ViewLayout& viewLayout() { return Platform::current().viewLayout(); }
+inline ScreenCapture& screenCapture() { return Platform::current().screenCapture(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

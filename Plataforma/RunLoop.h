@@ -50,7 +50,8 @@ public:
     virtual void runFor(double seconds) = 0;
 };
 
-// A queue for the few calls that must leave the main thread. The work runs elsewhere, off the
+// A queue for the few calls that must leave the main thread (a global queue of the user-initiated
+// quality of service). The work runs elsewhere, off the
 // main thread, where AppKit may not be touched; the completion always runs on the main queue,
 // after the work has finished.
 class BackgroundQueue {

@@ -164,6 +164,19 @@ long inteiro(CGFloat valor) { return static_cast<long>(std::clamp(valor, -9e18, 
 
 }  // namespace
 
+void apertar(const ItemDaBarra& item, std::function<void(bool)> aoTerminar) {
+    auto aceito = std::make_shared<bool>(false);
+    backgroundQueue().async(
+        [elemento = item.elemento, aceito] {
+            if (!elemento) return;
+            auto erro = accessibility().performAction(*elemento, "AXPress");
+            *aceito = erro == AXError::success || erro == AXError::cannotComplete;
+        },
+        [aceito, aoTerminar = std::move(aoTerminar)] {
+            if (aoTerminar) aoTerminar(*aceito);
+        });
+}
+
 void anotarNoDiario() {
     auto itens = todos();
     diario().log("diagnóstico: %{public}ld ícones vistos pela Acessibilidade",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ std::optional<plataforma::Rect> meuIcone();
 
 // Writes what Accessibility sees of the bar to the log.
 void anotarNoDiario();
+
+// Presses the item ("AXPress") off the main thread; aoTerminar hears on the main thread whether the
+// press was taken (a success, or an app too busy to answer in time, as one in its menu's tracking).
+void apertar(const ItemDaBarra& item, std::function<void(bool)> aoTerminar);
 
 // One attribute, when it reads and is of that kind: an element, a list of elements, a point or a
 // size.

@@ -40,4 +40,16 @@ bool algumaNaCamada(const PropertyList::Array& janelas, long camada) {
     return false;
 }
 
+bool algumaDoProcessoAcima(const PropertyList::Array& janelas, int processo, long camada) {
+    for (const auto& janela : janelas) {
+        const auto* dono = janela.find("kCGWindowOwnerPID");
+        const auto* nivel = janela.find("kCGWindowLayer");
+        if (!dono || !nivel) continue;
+        auto pid = dono->integer();
+        auto n = nivel->integer();
+        if (pid && n && *pid == processo && *n > camada) return true;
+    }
+    return false;
+}
+
 }  // namespace velarim::JanelasDaBarra

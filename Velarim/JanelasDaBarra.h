@@ -17,4 +17,8 @@ std::vector<plataforma::ClosedRange<plataforma::CGFloat>> trechos(
 // Whether some window's "kCGWindowLayer" is an integer equal to the layer.
 bool algumaNaCamada(const plataforma::PropertyList::Array& janelas, long camada);
 
+// Whether some window of the process ("kCGWindowOwnerPID") lies above the layer: an app's open menu
+// stands above the status items.
+bool algumaDoProcessoAcima(const plataforma::PropertyList::Array& janelas, int processo, long camada);
+
 }  // namespace velarim::JanelasDaBarra

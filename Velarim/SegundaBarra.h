@@ -67,6 +67,9 @@ public:
         if (balao) balao->orderOut();
     }
 
+    // Pictures each item's status window, one after another, into fotos; returns at once.
+    void guardarFotos(const std::vector<ItemDaBarra>& dos);
+
 private:
     std::shared_ptr<plataforma::Image> imagem(const ItemDaBarra& item) const;
     void mostrarNome(const std::string& texto, const plataforma::View& embaixoDe);
@@ -74,6 +77,8 @@ private:
 
     // The buttons hold this weakly: a window the system keeps up may outlive the bar.
     std::shared_ptr<SegundaBarra*> eu_ = std::make_shared<SegundaBarra*>(this);
+    // Pictures still being taken ask it whether the bar is still there.
+    std::shared_ptr<const bool> viva_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace velarim

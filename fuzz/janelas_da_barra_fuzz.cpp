@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             if (trecho.upperBound < trecho.lowerBound) __builtin_trap();
         }
         (void)velarim::JanelasDaBarra::algumaNaCamada(*lido->array(), camada);
+        (void)velarim::JanelasDaBarra::algumaDoProcessoAcima(*lido->array(), 501, camada);
     }
     return 0;
 }

@@ -21,6 +21,7 @@ public:
                                                           const std::vector<std::string>&) override {
         return {AXError::apiDisabled, {}};
     }
+    AXError performAction(const AXUIElement&, std::string_view) override { return AXError::apiDisabled; }
 };
 
 }  // namespace plataforma::nula

@@ -16,6 +16,7 @@
 #include "Plataforma/Nula/NullPrivacy.h"
 #include "Plataforma/Nula/NullProcessInfo.h"
 #include "Plataforma/Nula/NullRunLoop.h"
+#include "Plataforma/Nula/NullScreenCapture.h"
 #include "Plataforma/Nula/NullScreens.h"
 #include "Plataforma/Nula/NullSignals.h"
 #include "Plataforma/Nula/NullStatusBar.h"
@@ -62,6 +63,7 @@ struct NullPlatform::Areas {
     NullEventMonitors eventMonitors;
     NullWindowFactory windows;
     NullViewLayout layout;
+    NullScreenCapture capture;
 };
 
 NullPlatform::NullPlatform() : areas_(std::make_unique<Areas>()) {}
@@ -97,5 +99,7 @@ HotKeys& NullPlatform::hotKeys() { return areas_->hotKeys; }
 Accessibility& NullPlatform::accessibility() { return areas_->accessibility; }
 WindowFactory& NullPlatform::windowFactory() { return areas_->windows; }
 ViewLayout& NullPlatform::viewLayout() { return areas_->layout; }
+
+ScreenCapture& NullPlatform::screenCapture() { return areas_->capture; }
 
 }  // namespace plataforma::nula

@@ -53,6 +53,7 @@ public:
     EventMonitors& eventMonitors() override;
     WindowFactory& windowFactory() override;
     ViewLayout& viewLayout() override;
+    ScreenCapture& screenCapture() override;
 
 private:
     struct Areas;

@@ -23,6 +23,8 @@ public:
 
     // Set up with the flip and the scale: user space is in points, y up.
     cairo_t* cairo() const { return cairo_; }
+    // The pixels, for drawing the picture into another context.
+    cairo_surface_t* surface() const { return surface_; }
     int pixelWidth() const;
     int pixelHeight() const;
 

@@ -8,16 +8,26 @@ namespace plataforma::simulada {
 namespace {
 // How deep the work off the main thread is nested; background work may start more of it.
 int foraDaPrincipal = 0;
+// How long the outermost work off the main thread has waited so far.
+double bloqueada = 0;
 }  // namespace
 
 bool isMainThread() { return foraDaPrincipal == 0; }
 
-void runOffMainThread(const std::function<void()>& work) {
+double runOffMainThread(const std::function<void()>& work) {
+    const double antes = bloqueada;
     struct Marca {
         Marca() { ++foraDaPrincipal; }
         ~Marca() { --foraDaPrincipal; }
     } marca;
     work();
+    const double esperou = bloqueada - antes;
+    if (foraDaPrincipal == 1) bloqueada = 0;
+    return esperou;
+}
+
+void blockOffMainThread(double seconds) {
+    if (seconds > 0) bloqueada += seconds;
 }
 
 void requireMainThread(const char* api) {

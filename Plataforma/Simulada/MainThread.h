@@ -13,8 +13,12 @@ namespace plataforma::simulada {
 // Whether the code running now stands for the main thread.
 bool isMainThread();
 
-// Runs the call as work on another thread.
-void runOffMainThread(const std::function<void()>& work);
+// Runs the call as work on another thread; answers how long that thread was blocked meanwhile (a
+// call that waits for another app), time the main thread did not lose.
+double runOffMainThread(const std::function<void()>& work);
+
+// A blocking call made off the main thread: its thread waits that long, and only it.
+void blockOffMainThread(double seconds);
 
 // Aborts with the checker's message unless on the main thread; api names the call, as
 // "-[NSStatusItem setLength:]".

@@ -117,6 +117,7 @@ std::optional<double> MenuBar::readPosition(const BarItem& item) const {
 
 void MenuBar::placeFirstTime(BarItem& item) {
     item.position = readPosition(item);
+    item.placedWidth = widthOf(item);
     item.layoutOrder = proximaOrdem_++;
     item.laidOut = true;
     relayout();
@@ -145,7 +146,7 @@ void MenuBar::placeInOrder(const std::vector<BarItem*>& order) {
     CGFloat direita = tela->frame.maxX() - clockMargin - clockWidth;
     const CGFloat y = tela->frame.maxY() - thickness;
     for (BarItem* item : order) {
-        CGFloat largura = widthOf(*item);
+        CGFloat largura = item->placedWidth;
         item->frame = Rect::make(direita - largura, y, largura, thickness);
         item->noRoom = hasNoRoom(*item, *tela);
         direita -= largura;
@@ -213,7 +214,24 @@ std::optional<Rect> MenuBar::notch() const {
 
 void MenuBar::setLength(BarItem& item, CGFloat length) {
     item.length = length;
-    if (item.onBar) relayout();
+    resizeLater(item);
+}
+
+void MenuBar::resizeLater(BarItem& item) {
+    if (!item.onBar) return;
+    if (!item.laidOut || latenciaDeTamanho_ <= 0) {
+        item.placedWidth = widthOf(item);
+        relayout();
+        return;
+    }
+    loop_.after(latenciaDeTamanho_, [this, vivo = std::weak_ptr<bool>(vivo_), id = item.id] {
+        auto aindaVivo = vivo.lock();
+        if (!aindaVivo || !*aindaVivo) return;
+        auto i = this->item(id);
+        if (!i || !i->onBar) return;
+        i->placedWidth = widthOf(*i);
+        relayout();
+    });
 }
 
 void MenuBar::setAutosaveName(BarItem& item, std::string name) {
@@ -227,7 +245,12 @@ void MenuBar::setAutosaveName(BarItem& item, std::string name) {
 
 void MenuBar::setImage(BarItem& item, std::shared_ptr<Image> image) {
     item.image = std::move(image);
-    if (item.onBar) relayout();
+    resizeLater(item);
+}
+
+void MenuBar::setTitle(BarItem& item, std::string title) {
+    item.title = std::move(title);
+    resizeLater(item);
 }
 
 void MenuBar::orderOut(BarItem& item) { item.orderedOut = true; }

@@ -15,6 +15,8 @@
 // - items without a position go to the left end, the newest leftmost; a position within 0.5 points
 //   of one already taken counts as none (a choice: the real rule for a taken slot is unknown);
 // - a new item is laid out only after a latency: until then its window sits at the origin, hidden;
+//   a laid-out item's new length, image or title takes room after the resize latency, when the bar
+//   lays the items out again (its window keeps its old frame meanwhile); 0 by default, at once;
 // - an item that would overlap the notch or the front app's menus keeps its place there but is not
 //   shown (its window is hidden); an item wider than the screen is never hidden so (a choice: long
 //   dividers keep working on a Mac beside the notch and the menus);
@@ -90,6 +92,9 @@ struct BarItem {
     std::optional<double> position;
     std::uint64_t layoutOrder = 0;  // when it was (re)placed: the newest unplaced item goes leftmost
     Rect frame;
+    // The width its window was given at its latest layout: a new length or image takes room only
+    // once the bar lays the items out again, after the resize latency.
+    CGFloat placedWidth = 0;
 
     bool isVisible() const { return onBar && laidOut && !orderedOut && !noRoom; }
     // The image's accessibility description for the app's items, else the given description.
@@ -138,6 +143,8 @@ public:
     void setLength(BarItem& item, CGFloat length);
     void setAutosaveName(BarItem& item, std::string name);
     void setImage(BarItem& item, std::shared_ptr<Image> image);
+    // Another app's item shows a new title (a reading that changes, a counter).
+    void setTitle(BarItem& item, std::string title);
     void orderOut(BarItem& item);
     // removeStatusItem: the item leaves the bar and its owner's defaults forget its position.
     void removeStatusItem(BarItem& item);
@@ -189,11 +196,17 @@ public:
 
     void setLayoutLatency(double seconds) { latencia_ = seconds; }
     double layoutLatency() const { return latencia_; }
+    // How long a laid-out item's change of width (an expand, a collapse) waits before the bar lays
+    // the items out again; 0, at once, unless set.
+    void setResizeLatency(double seconds) { latenciaDeTamanho_ = seconds; }
+    double resizeLatency() const { return latenciaDeTamanho_; }
     // Places every item again, as after a change of the screens.
     void relayout();
 
 private:
     void placeFirstTime(BarItem& item);
+    // The item's width changed: the bar lays the items out again once the latency has passed.
+    void resizeLater(BarItem& item);
     std::optional<double> readPosition(const BarItem& item) const;
     std::vector<BarItem*> ordered() const;
     void placeInOrder(const std::vector<BarItem*>& order);
@@ -204,6 +217,7 @@ private:
     const SimulatedScreens& screens_;
     StatusItemPositions& positions_;
     double latencia_;
+    double latenciaDeTamanho_ = 0;
     bool honra_ = true;
     std::vector<std::shared_ptr<BarItem>> itens_;
     // The front app's titles as measured, and where they stand.

@@ -11,6 +11,7 @@
 #include "Plataforma/Simulada/CairoCanvas.h"
 #include "Plataforma/Simulada/CairoGraphicsContext.h"
 #include "Plataforma/Simulada/MenuWindow.h"
+#include "Plataforma/Simulada/StatusItemDrawing.h"
 #include "Plataforma/Simulada/SystemSymbolImage.h"
 #include "Plataforma/Simulada/TemplateImage.h"
 #include "Plataforma/Simulada/UpdateWindow.h"
@@ -24,7 +25,6 @@ constexpr CGFloat bar = MenuBar::thickness;
 // Between the bar's bottom and an open menu's top, and below the lowest menu in a screen picture.
 constexpr CGFloat menuGap = 1;
 constexpr CGFloat belowMenus = 30;
-constexpr CGFloat barFontSize = 13;
 
 // The machine's own text system, so pictures measure as its views do.
 const SimulatedTextSystem& textOf(SimulatedMac& mac) {
@@ -54,38 +54,6 @@ void drawWallpaper(cairo_t* cairo, Size size) {
 void drawBarBackground(cairo_t* cairo, CGFloat width, CGFloat bottom) {
     fillRect(cairo, Rect::make(0, bottom, width, bar), {0.93, 0.93, 0.95, 0.8});
     fillRect(cairo, Rect::make(0, bottom, width, 0.5), {0, 0, 0, 0.12});
-}
-
-void drawCentredText(cairo_t* cairo, const SimulatedTextSystem& textos, const std::string& text, Rect in,
-                     Color color, const Font& font = Font::menu(barFontSize)) {
-    auto layout = textos.layout(text, font);
-    Size s = SimulatedTextSystem::size(layout.get());
-    textos.show(cairo, layout.get(), {in.midX() - s.width / 2, in.midY() + s.height / 2}, color);
-}
-
-void drawBarItem(cairo_t* cairo, const SimulatedTextSystem& textos, const BarItem& item, Rect r,
-                 bool highlighted) {
-    const Color ink = textos.resolve(SemanticColor::menuBarText);
-    if (highlighted) {
-        CairoGraphicsContext context(cairo);
-        context.setFillColor({0, 0, 0, 0.12});
-        context.fill(Path::roundedRect(r.insetBy(0, 2), 4, 4));
-    }
-    cairo_save(cairo);
-    cairo_rectangle(cairo, r.minX(), r.minY(), r.width(), r.height());
-    cairo_clip(cairo);
-    if (item.image) {
-        drawTemplateImage(cairo, *item.image,
-                          imageRect(item.image->size(), r, ImageScaling::proportionallyDown), ink);
-    } else if (!item.title.empty() &&
-               textos.measure(item.title, Font::menu(barFontSize), std::nullopt).width <= r.width() - 4) {
-        drawCentredText(cairo, textos, item.title, r, ink);
-    } else if (std::string name = item.title.empty() ? item.description : item.title; !name.empty()) {
-        auto symbol = systemSymbolImage(name);
-        drawTemplateImage(cairo, *symbol, imageRect(symbol->size(), r, ImageScaling::proportionallyDown),
-                          ink);
-    }
-    cairo_restore(cairo);
 }
 
 // The front app's menus from the left: the Apple menu as a placeholder symbol, the app's name in
@@ -127,7 +95,7 @@ void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar
     for (const auto& item : menuBar.items()) {
         if (!item->isVisible() || !menuBar.isOnScreen(*item)) continue;
         Rect r = Rect::make(item->frame.minX() - screen.minX(), bottom, item->frame.width(), bar);
-        drawBarItem(cairo, textos, *item, r, item->id == highlighted);
+        drawStatusItem(cairo, textos, *item, r, item->id == highlighted);
     }
     if (auto clock = menuBar.clockFrame()) {
         Rect r = Rect::make(clock->minX() - screen.minX(), bottom, clock->width(), bar);
@@ -252,6 +220,29 @@ bool writeOpenMenuPicture(SimulatedMac& mac, const std::filesystem::path& file,
     return write(canvas, file);
 }
 
+// The menu another app opened when its item was pressed: its contents are that app's, so it shows
+// the item's name over rows of placeholder lines; bottom is where the picture's y 0 lies in global
+// points.
+void drawOtherAppMenu(cairo_t* cairo, const SimulatedTextSystem& textos, const MenuBar& menuBar,
+                      const OtherAppMenu& menu, CGFloat left, CGFloat bottom) {
+    const Rect r = Rect::make(menu.frame.minX() - left, menu.frame.minY() - bottom, menu.frame.width(),
+                              menu.frame.height());
+    {
+        CairoGraphicsContext context(cairo);
+        context.setShadow(Shadow{{0, -4}, 16, {0, 0, 0, 0.3}});
+        context.setFillColor({0.965, 0.965, 0.965, 1});
+        context.fill(Path::roundedRect(r, MenuWindow::cornerRadius, MenuWindow::cornerRadius));
+    }
+    std::string nome;
+    if (auto item = menuBar.item(menu.itemId))
+        nome = item->title.empty() ? item->shownDescription() : item->title;
+    drawCentredText(cairo, textos, nome, Rect::make(r.minX(), r.maxY() - 28, r.width(), 24),
+                    textos.resolve(SemanticColor::label), Font::system(barFontSize, FontWeight::bold));
+    for (int linha = 0; linha < 5; ++linha)
+        fillRect(cairo, Rect::make(r.minX() + 16, r.maxY() - 50 - 22 * linha, r.width() * 0.6, 6),
+                 {0, 0, 0, 0.15});
+}
+
 bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, const PictureOptions& options) {
     // The bar the items are laid out on: the first screen's, whichever screen is the main one.
     auto screen = mac.screens().originScreen();
@@ -270,6 +261,11 @@ bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, co
         menus->place(x, frame.width());
         height = bar + menuGap + menus->depth() + belowMenus;
     }
+    const auto& outro = mac.otherAppsMenus().openMenu();
+    if (!open && outro) {
+        fromItem = outro->itemId;
+        height = std::max(height, frame.maxY() - outro->frame.minY() + belowMenus);
+    }
     // A pointer in the picture is shown whole: the wallpaper goes on below it.
     if (options.pointer && frame.contains(*options.pointer) && frame.maxY() - options.pointer->y <= height)
         height = std::max(height, frame.maxY() - options.pointer->y + pointerDepth);
@@ -278,6 +274,9 @@ bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, co
     drawWallpaper(canvas.cairo(), size);
     drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem);
     if (menus) menus->draw(canvas.cairo(), size.height - bar - menuGap, true);
+    if (!open && outro)
+        drawOtherAppMenu(canvas.cairo(), textOf(mac), mac.menuBar(), *outro, frame.minX(),
+                         frame.maxY() - size.height);
     drawPointerOver(canvas.cairo(), options, frame, frame.maxY() - size.height);
     return write(canvas, file);
 }

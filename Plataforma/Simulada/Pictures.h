@@ -11,7 +11,8 @@
 //   right; and the notch, when the screen has one, as a black housing over the bar;
 // - the open menu: the menu that a status item opened, as the machine's menu tracking holds it,
 //   as its window (see MenuWindow), transparent around the rounded corners;
-// - the screen: the bar with the open menu hanging just below its item (shifted left when it would
+// - the screen: the bar with the open menu (else the menu a pressed app opened) hanging just below its item
+// (shifted left when it would
 //   leave the screen) and the item highlighted, over the wallpaper down to a little below the menu
 //   (or the pointer, when it is in the picture).
 // Optionally an item of the open menu shows selected with its submenu open beside it, to the right

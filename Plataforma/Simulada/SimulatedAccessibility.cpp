@@ -71,6 +71,31 @@ AXMultipleAttributeResult SimulatedAccessibility::copyMultipleAttributeValues(
     return resposta;
 }
 
+AXError SimulatedAccessibility::performAction(const AXUIElement& element, std::string_view action) {
+    const auto* elemento = dynamic_cast<const Elemento*>(&element);
+    if (!elemento) return AXError::illegalArgument;
+    if (auto erro = viagem(*elemento); erro != AXError::success) return erro;
+    respondeu(elemento->pid);
+    const BarItem* item = elemento->tipo == Elemento::Tipo::item ? itemVivo(*elemento) : nullptr;
+    if (!item || action != "AXPress") return AXError::actionUnsupported;
+    // Pressing the app's own items from its own process is not modelled.
+    if (item->run != 0) return AXError::notImplemented;
+    const auto roteiro = apps_.find(elemento->pid);
+    const AppAccessibility::Press comum;
+    const auto& aperto = roteiro == apps_.end() ? comum : roteiro->second.press;
+    PressRecord registro{elemento->pid, item->id, aperto.answer, false};
+    const bool recusou = aperto.answer != AXError::success && aperto.answer != AXError::cannotComplete;
+    const bool alcancavel = item->onBar && item->laidOut && !item->orderedOut && bar_.isOnScreen(*item);
+    if (!recusou && aperto.opensMenu && alcancavel && machine_.openMenu) {
+        machine_.openMenu(elemento->pid, *item, aperto.menuOpenFor);
+        registro.menuOpened = true;
+    }
+    apertos_.push_back(registro);
+    // The app's main thread is in its menu's tracking: the answer never comes in time.
+    if (aperto.answer == AXError::cannotComplete) clock_.passTimeWithoutRunning(elemento->timeout);
+    return aperto.answer;
+}
+
 AXError SimulatedAccessibility::viagem(const Elemento& elemento) {
     // The check of the grant is made in the reading process: nothing is sent.
     if (!privacy_.accessibilityTrusted()) return AXError::apiDisabled;

@@ -15,7 +15,13 @@
 // - an app may refuse every read with an error (notImplemented, apiDisabled), have no extras menu
 //   bar, answer any attribute of an item otherwise, quit or hang after some reads;
 // - the elements of an app that quit answer cannotComplete, an item gone from the bar
-//   invalidUIElement (choices: the codes a Mac gives for either are reported, not documented).
+//   invalidUIElement (choices: the codes a Mac gives for either are reported, not documented);
+// - "AXPress" on another app's item is a round trip too: the app opens the item's menu (a window of
+//   its own at the pop-up menu level, closed by the person after a scripted while), refuses with an
+//   error, or answers cannotComplete once the element's timeout ran out, its menu opening or not.
+//   Only an item laid out, ordered in and at least partly on the screen (under the notch counts)
+//   opens a menu; any other answers as scripted and nothing opens (a choice: what a Mac does with an
+//   item off the screen is not known, and this one gives the caller no hint).
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +68,18 @@ struct AppAccessibility {
     // Without one, "AXExtrasMenuBar" has no value even while the app shows items.
     bool hasExtrasMenuBar = true;
     std::optional<AfterReads> afterReads;
+
+    // How a press of one of its items goes.
+    struct Press {
+        // What the call answers: success, an error it refuses with (nothing opens), or
+        // cannotComplete: the app's menu tracking held its main thread until the element's timeout
+        // ran out.
+        AXError answer = AXError::success;
+        bool opensMenu = true;
+        // How long the person keeps the menu open before closing it.
+        double menuOpenFor = 3;
+    };
+    Press press;
 };
 
 // How one status item's element answers, beyond what the bar and the item's texts give.
@@ -82,6 +100,8 @@ public:
         std::function<std::optional<AccessibleProcess>(int processIdentifier)> process;
         // An app quits of its own accord.
         std::function<void(int processIdentifier)> quit;
+        // A pressed app opens the menu of its item, for the seconds the person keeps it open.
+        std::function<void(int processIdentifier, const BarItem& item, double seconds)> openMenu;
     };
 
     SimulatedAccessibility(VirtualClock& clock, const MenuBar& bar, const SimulatedScreens& screens,
@@ -92,6 +112,7 @@ public:
     AXAttributeResult copyAttributeValue(const AXUIElement& element, std::string_view attribute) override;
     AXMultipleAttributeResult copyMultipleAttributeValues(
         const AXUIElement& element, const std::vector<std::string>& attributes) override;
+    AXError performAction(const AXUIElement& element, std::string_view action) override;
 
     // Scripting: how the app of that process answers, and one item's element (by its id on the bar).
     AppAccessibility& app(int processIdentifier) { return apps_[processIdentifier]; }
@@ -100,6 +121,14 @@ public:
     // Round trips made by a reading process, and made to an app.
     long roundTripsBy(int reader) const;
     long roundTripsTo(int processIdentifier) const;
+    // Every press that reached an app, with what it answered.
+    struct PressRecord {
+        int processIdentifier = 0;
+        std::uint64_t itemId = 0;
+        AXError answer = AXError::success;
+        bool menuOpened = false;
+    };
+    const std::vector<PressRecord>& presses() const { return apertos_; }
 
 private:
     class Elemento;
@@ -122,6 +151,7 @@ private:
     std::set<int> travados_;
     std::map<int, long> porLeitor_;
     std::map<int, long> porApp_;
+    std::vector<PressRecord> apertos_;
 };
 
 }  // namespace plataforma::simulada

@@ -11,8 +11,13 @@ void SimulatedBackgroundQueue::async(Task work, Task completionOnMain) {
     RunLoop& loop = loop_;
     loop_.after(latencia_,
                 [&loop, work = std::move(work), completion = std::move(completionOnMain)]() mutable {
-                    if (work) runOffMainThread(work);
-                    if (completion) loop.async(std::move(completion));
+                    const double esperou = work ? runOffMainThread(work) : 0;
+                    // A call that blocked the work's thread delays its completion, not the main loop.
+                    if (!completion) return;
+                    if (esperou > 0)
+                        loop.after(esperou, std::move(completion));
+                    else
+                        loop.async(std::move(completion));
                 });
 }
 

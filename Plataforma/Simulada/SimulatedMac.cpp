@@ -133,6 +133,8 @@ SimulatedMac::SimulatedMac(Options options)
       menus_(*this),
       person_(*this),
       windowList_(*this),
+      outrosMenus_(clock_),
+      capture_(*this),
       accessibility_(clock_, menuBar_, screens_, privacy_, acessivel()),
       files_([this] { return agoraDaPessoa(); }),
       processes_(clock_, [this] { return agoraDaPessoa(); }) {
@@ -431,6 +433,7 @@ void SimulatedMac::quitOtherApp(int processIdentifier) {
     const std::string dono = app->owner;
     const bool temItens = app->kind == SimulatedRunningApplications::Kind::otherApp;
     processes_.end(processIdentifier, SimulatedRunningApplications::Ending::quit);
+    outrosMenus_.closeMenusOf(processIdentifier);
     if (!temItens) return;
     for (const auto& item : menuBar_.items())
         if (item->run == 0 && item->owner == dono)
@@ -446,6 +449,9 @@ SimulatedAccessibility::Machine SimulatedMac::acessivel() {
         return AccessibleProcess{processo->owner, processo->run};
     };
     maquina.quit = [this](int pid) { quitOtherApp(pid); };
+    maquina.openMenu = [this](int pid, const BarItem& item, double segundos) {
+        outrosMenus_.open(pid, item.id, item.frame, segundos);
+    };
     return maquina;
 }
 

@@ -26,6 +26,7 @@
 #include "Plataforma/Platform.h"
 #include "Plataforma/Simulada/DefaultsStorage.h"
 #include "Plataforma/Simulada/MenuBar.h"
+#include "Plataforma/Simulada/OtherAppsMenus.h"
 #include "Plataforma/Simulada/Person.h"
 #include "Plataforma/Simulada/PopplerImageSupport.h"
 #include "Plataforma/Simulada/SimulatedAccessibility.h"
@@ -41,6 +42,7 @@
 #include "Plataforma/Simulada/SimulatedPasteboard.h"
 #include "Plataforma/Simulada/SimulatedPrivacy.h"
 #include "Plataforma/Simulada/SimulatedRunningApplications.h"
+#include "Plataforma/Simulada/SimulatedScreenCapture.h"
 #include "Plataforma/Simulada/SimulatedScreens.h"
 #include "Plataforma/Simulada/SimulatedSharingServices.h"
 #include "Plataforma/Simulada/SimulatedSignals.h"
@@ -159,7 +161,7 @@ public:
     UpdateFramework& updateFramework() override;
     SystemCalls& systemCalls() override { return systemCalls_; }
     Tasks& tasks() override { return tasks_; }
-    WindowList& windowList() override { return windowList_; }
+    SimulatedWindowList& windowList() override { return windowList_; }
     FileManager& fileManager() override { return files_; }
     HotKeys& hotKeys() override { return hotKeys_; }
     // The apps' Accessibility trees, to script how each app answers and count the round trips.
@@ -167,6 +169,8 @@ public:
     EventMonitors& eventMonitors() override;
     WindowFactory& windowFactory() override;
     ViewLayout& viewLayout() override { return layout_; }
+    // The screen's pictures, to script failures and read what was captured.
+    SimulatedScreenCapture& screenCapture() override { return capture_; }
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -224,6 +228,8 @@ public:
     // The item whose title or image description is the text.
     std::optional<StatusItemInfo> findItem(std::string_view text) const;
     std::string menuBarText(const MenuBar::Legend& legend = {}) const { return menuBar_.text(legend); }
+    // The menu another app opened when its item was pressed, while the person keeps it open.
+    OtherAppsMenus& otherAppsMenus() { return outrosMenus_; }
 
     // Other copies of the app, and the machine's processes as the workspace and Accessibility see
     // them.
@@ -324,6 +330,8 @@ private:
     SimulatedSystemCalls systemCalls_;
     SimulatedTasks tasks_;
     SimulatedWindowList windowList_;
+    OtherAppsMenus outrosMenus_;
+    SimulatedScreenCapture capture_;
     SimulatedAccessibility accessibility_;
     std::optional<std::filesystem::path> feed_;
     // The app's entry point, for relaunches; and a relaunch waiting for its process to end.

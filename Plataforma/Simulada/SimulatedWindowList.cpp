@@ -34,18 +34,25 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
             const auto* texto = dynamic_cast<const SimulatedTextSystem*>(&mac_.textSystem());
             const Size tamanho = texto ? MenuWindow(*texto, *menu).size() : Size{};
             lista.push_back(
-                {popUpMenuLevel,
+                {openMenuWindow, popUpMenuLevel,
                  Rect::make(item->frame.minX(), topo - item->frame.minY(), tamanho.width, tamanho.height),
                  donoDe(mac_, *item), true});
         }
+    }
+    if (const auto& outro = mac_.otherAppsMenus().openMenu()) {
+        const Rect& r = outro->frame;
+        lista.push_back({otherAppMenuWindow, popUpMenuLevel,
+                         Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()), outro->ownerPID,
+                         true});
     }
 
     auto itens = barra.items();
     std::stable_sort(itens.begin(), itens.end(), [](const auto& a, const auto& b) { return a->id > b->id; });
     for (const auto& item : itens) {
         const Rect& r = item->frame;
-        lista.push_back({statusLevel, Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
-                         donoDe(mac_, *item), item->isVisible()});
+        lista.push_back({static_cast<std::uint32_t>(item->id), statusLevel,
+                         Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()), donoDe(mac_, *item),
+                         item->isVisible()});
     }
 
     // The app's own windows, below the bar's levels: those on the screen front to back, then those
@@ -55,10 +62,11 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
         auto todas = naTela;
         for (auto* j : proprias->windows())
             if (std::find(todas.begin(), todas.end(), j) == todas.end()) todas.push_back(j);
+        std::uint32_t numero = firstAppWindow;
         for (const auto* j : todas) {
             const Rect r = j->placedFrame();
             const bool mostrada = std::find(naTela.begin(), naTela.end(), j) != naTela.end();
-            lista.push_back({j->level, Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
+            lista.push_back({numero++, j->level, Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
                              mac_.runs().back().processIdentifier, mostrada, j->ignoresMouseEvents});
         }
     }
@@ -70,6 +78,7 @@ std::optional<PropertyList::Array> SimulatedWindowList::copyWindowInfo(bool onSc
     for (const auto& j : windows()) {
         if (onScreenOnly && !j.onScreen) continue;
         PropertyList::Dictionary janela{
+            {"kCGWindowNumber", PropertyList(static_cast<long>(j.windowID))},
             {"kCGWindowLayer", PropertyList(j.layer)},
             {"kCGWindowBounds", PropertyList::Dictionary{{"X", PropertyList(j.bounds.minX())},
                                                          {"Y", PropertyList(j.bounds.minY())},

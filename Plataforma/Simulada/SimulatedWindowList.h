@@ -1,7 +1,8 @@
 #pragma once
 
 // Stands for the window server's list of windows (CGWindowListCopyWindowInfo), front to back: the
-// open menu's window at the pop-up menu level (101), then every status item's window at the status
+// open menu's window at the pop-up menu level (101), the menu another app opened when its item was
+// pressed at the same level with that app's process, then every status item's window at the status
 // level (25), each with its owner's process identifier and its bounds in the top-left-origin space
 // of the first screen (y down). Within a level the newest window comes first (a choice: the real
 // order among status windows is unknown, and it is not their order on the bar). Windows that are
@@ -13,6 +14,7 @@
 // floats at 3), those on the screen front to back, then those it keeps off it. Alerts and the
 // system's panels are not listed.
 
+#include <cstdint>
 #include <vector>
 
 #include "Plataforma/Valores/Geometry.h"
@@ -23,6 +25,8 @@ namespace plataforma::simulada {
 class SimulatedMac;
 
 struct WindowDescription {
+    // "kCGWindowNumber": a status item's is its id on the bar; the others' are above them.
+    std::uint32_t windowID = 0;
     long layer = 0;
     // Top-left origin, y down.
     Rect bounds;
@@ -36,6 +40,10 @@ class SimulatedWindowList final : public WindowList {
 public:
     static constexpr long statusLevel = 25;
     static constexpr long popUpMenuLevel = 101;
+    // The numbers of the windows that are no status item's.
+    static constexpr std::uint32_t openMenuWindow = 0x40000001;
+    static constexpr std::uint32_t otherAppMenuWindow = 0x40000002;
+    static constexpr std::uint32_t firstAppWindow = 0x50000000;
 
     explicit SimulatedWindowList(SimulatedMac& mac) : mac_(mac) {}
 

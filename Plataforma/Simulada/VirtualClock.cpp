@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Plataforma/Simulada/MainThread.h"
+
 namespace plataforma::simulada {
 
 namespace {
@@ -122,6 +124,11 @@ void VirtualClock::advance(double seconds) {
 }
 
 void VirtualClock::passTimeWithoutRunning(double seconds) {
+    // Another thread's wait holds only that thread: the main loop's clock goes on as it would.
+    if (!isMainThread()) {
+        blockOffMainThread(seconds);
+        return;
+    }
     agora_ = agora_.addingTimeInterval(std::max(0.0, seconds));
 }
 

@@ -74,7 +74,8 @@ public:
     void advance(double seconds);
     // Runs everything due now, including what those tasks add for now.
     void runUntilIdle() { advance(0); }
-    // A blocking call: the date moves on and nothing runs.
+    // A blocking call: the date moves on and nothing runs. Off the main thread only that thread
+    // waits (runOffMainThread answers how long) and the clock does not move.
     void passTimeWithoutRunning(double seconds);
     // Drops every pending task and invalidates every timer: the process has ended.
     void clear();

@@ -105,12 +105,19 @@ public:
     // screen for the arrow, expands in place instead.
     void mostrarSegundaBarraAgora();
     void clicouNaSegundaBarra(const std::string& chave);
+    // Presses the item of the key once the bar has laid it out (Apertar.cpp), then collapses the
+    // bar when its menu closes. pedido: the expand it belongs to, the current one when absent.
+    void apertarQuandoAparecer(const std::string& chave, long tentativa, bool reesconder,
+                               std::optional<long> pedido);
+    // sempre: collapse at the end even when the bar is collapsed already.
+    void recolherQuandoOMenuFechar(int processo, long tentativa, bool sempre, bool menuVisto, long pedido);
 
     // The list mode of macOS 27.
     void recolherNoMacOS27(long rodada);
     void devolverNoMacOS27();
     // The second bar of the apps hidden through the list, on the screen under the pointer.
     void mostrarSegundaBarraNoMacOS27(const plataforma::Screen& tela, plataforma::CGFloat xReserva);
+    void mostrarSoUmNoMacOS27(const std::string& chave);
 
     // What the window list and the workspace tell of the menu bar: the spans of the status-item
     // windows, in window-list order; whether a pop-up menu of any app is open on screen; and the

@@ -90,7 +90,8 @@ void AppDelegate::applicationDidFinishLaunching() {
             mainRunLoop().after(1.5, weakly(self, [](AppDelegate& app) { app.recolher(); }));
         }
     } else {
-        fotografarVisiveis();
+        // The items are not laid out yet at launch: the pictures need the glued divider's place.
+        depoisDeColar(weakly(self, [](AppDelegate& app) { app.fotografarVisiveis(); }));
         // With screen recording the pictures are taken first; without, there is nothing to wait for.
         double espera = privacy().screenCapturePreflight() ? 1 : 0;
         mainRunLoop().after(espera, weakly(self, [](AppDelegate& app) { app.recolher(); }));

@@ -11,5 +11,7 @@ void AppDelegate::devolverNoMacOS27() {}
 
 // The list-mode issue fills it: the strip of the apps hidden through the list.
 void AppDelegate::mostrarSegundaBarraNoMacOS27(const plataforma::Screen&, plataforma::CGFloat) {}
+// Shows the one app of the key through the list; the list-mode issue fills it in.
+void AppDelegate::mostrarSoUmNoMacOS27(const std::string&) {}
 
 }  // namespace velarim

@@ -62,4 +62,29 @@ TEST(JanelasDaBarra, aMenuIsOpenOnlyWhenSomeWindowIsAnIntegerOfThePopUpMenuLayer
     EXPECT_FALSE(JanelasDaBarra::algumaNaCamada({}, Menu));
 }
 
+TEST(JanelasDaBarra, anAppsMenuIsAWindowOfItsProcessWithAnIntegerLayerAboveTheStatusItems) {
+    constexpr int App = 612;
+    auto de = [](PropertyList dono, PropertyList camada) {
+        return PropertyList(
+            Dicionario{{"kCGWindowOwnerPID", std::move(dono)}, {"kCGWindowLayer", std::move(camada)}});
+    };
+    struct Caso {
+        const char* oQue;
+        PropertyList janela;
+        bool aberto;
+    };
+    const Caso Casos[] = {
+        {"its pop-up menu", de(App, Menu), true},
+        {"any layer above", de(App, 26), true},
+        {"its status item", de(App, Status), false},
+        {"another process's menu", de(App + 1, Menu), false},
+        {"a text owner", de("612", Menu), false},
+        {"a real layer", de(App, 101.0), false},
+        {"no owner", Dicionario{{"kCGWindowLayer", Menu}}, false},
+        {"not a dictionary", PropertyList("janela"), false},
+    };
+    for (const auto& c : Casos)
+        EXPECT_EQ(JanelasDaBarra::algumaDoProcessoAcima({c.janela}, App, Status), c.aberto) << c.oQue;
+}
+
 }  // namespace

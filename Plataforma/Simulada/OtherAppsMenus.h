@@ -1,0 +1,47 @@
+#pragma once
+
+// Stands for the menus other apps open when one of their status items is pressed: each is a
+// window of that app's process at the pop-up menu level (101), on screen, hanging below its item
+// at a fixed size (a choice: no product rule reads its size), until the person closes it after the
+// while the app's script gives. One menu is open at a time on a Mac, so a new one closes any other.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Plataforma/Valores/Geometry.h"
+
+namespace plataforma::simulada {
+
+class VirtualClock;
+
+struct OtherAppMenu {
+    int ownerPID = 0;
+    // The bar item it hangs from.
+    std::uint64_t itemId = 0;
+    // AppKit's space: origin at the bottom left of the first screen, y up.
+    Rect frame;
+};
+
+class OtherAppsMenus {
+public:
+    static constexpr Size menuSize{220, 160};
+
+    explicit OtherAppsMenus(VirtualClock& clock) : clock_(clock) {}
+
+    // The app opens a menu below the item's frame; the person closes it after the seconds.
+    void open(int ownerPID, std::uint64_t itemId, Rect itemFrame, double seconds);
+    // The app quit: its menu goes with it.
+    void closeMenusOf(int ownerPID);
+    const std::optional<OtherAppMenu>& openMenu() const { return aberto_; }
+    // How many menus were opened, for tests.
+    int opened() const { return abertos_; }
+
+private:
+    VirtualClock& clock_;
+    std::optional<OtherAppMenu> aberto_;
+    std::uint64_t geracao_ = 0;
+    int abertos_ = 0;
+};
+
+}  // namespace plataforma::simulada

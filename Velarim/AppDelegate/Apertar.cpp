@@ -1,0 +1,80 @@
+// Pressing a hidden item for the person: once the expanded bar has laid it out again, the item is
+// pressed through Accessibility, and the bar collapses again when the item's menu has closed. Each
+// step first checks that no newer expand took over.
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/WeakCapture.h"
+#include "Velarim/AppDelegate/AppDelegate.h"
+#include "Velarim/Diario.h"
+#include "Velarim/ItensDaBarra.h"
+#include "Velarim/JanelasDaBarra.h"
+
+namespace velarim {
+
+using namespace plataforma;
+
+namespace {
+
+// The bar takes a moment to lay the items out again after an expand.
+constexpr double esperaPeloLugar = 0.35;
+constexpr double esperaPeloLugarNaLista = 0.4;
+// How often an open menu is looked for, and how long a menu that never shows is waited for.
+constexpr double intervaloComMenu = 0.5;
+constexpr double intervaloSemMenu = 0.25;
+constexpr long checagensSemMenu = 8;
+// About five minutes of an open menu; past that it no longer holds the collapse back.
+constexpr long checagensComMenu = 599;
+constexpr long tentativasNaLista = 8;
+
+bool menuDoAppAberto(int processo) {
+    auto janelas = windowList().copyWindowInfo(true);
+    return janelas &&
+           JanelasDaBarra::algumaDoProcessoAcima(*janelas, processo, windowList().statusWindowLevel());
+}
+
+}  // namespace
+
+void AppDelegate::apertarQuandoAparecer(const std::string& chave, long tentativa, bool reesconder,
+                                        std::optional<long> pedido) {
+    const long p = pedido.value_or(pedidoDeMostrar);
+    mainRunLoop().after(
+        macOS27 ? esperaPeloLugarNaLista : esperaPeloLugar,
+        weakly(shared_from_this(), [chave, tentativa, reesconder, p](AppDelegate& app) {
+            if (p != app.pedidoDeMostrar) return;
+            if (auto item = acharNaBarra(chave)) {
+                const int processo = item->app->processIdentifier();
+                ItensDaBarra::apertar(
+                    *item, weakly(app.shared_from_this(),
+                                  [chave, reesconder, p, processo](AppDelegate& dono, bool aceito) {
+                                      diario().log("segunda barra apertou %{public}s: %{public}s", chave,
+                                                   aceito ? "ok" : "recusado");
+                                      dono.recolherQuandoOMenuFechar(processo, 0, reesconder, false, p);
+                                  }));
+                return;
+            }
+            if (app.macOS27 && tentativa < tentativasNaLista) {
+                app.apertarQuandoAparecer(chave, tentativa + 1, reesconder, p);
+                return;
+            }
+            diario().log("segunda barra: %{public}s sumiu da barra", chave);
+            app.recolher();
+        }));
+}
+
+void AppDelegate::recolherQuandoOMenuFechar(int processo, long tentativa, bool sempre, bool menuVisto,
+                                            long pedido) {
+    if (pedido != pedidoDeMostrar) return;
+    auto deNovo = [&](double espera, bool visto) {
+        mainRunLoop().after(espera, weakly(shared_from_this(), [=](AppDelegate& app) {
+                                app.recolherQuandoOMenuFechar(processo, tentativa + 1, sempre, visto, pedido);
+                            }));
+    };
+    const bool aberto = menuDoAppAberto(processo) || algumMenuAberto();
+    if (aberto && tentativa <= checagensComMenu) return deNovo(intervaloComMenu, true);
+    if (!aberto && tentativa < checagensSemMenu && !menuVisto) return deNovo(intervaloSemMenu, false);
+    if (recolhido && !sempre) return;
+    diario().log("recolhendo depois do clique: menu %{public}s", menuVisto ? "visto" : "não apareceu");
+    recolher();
+}
+
+}  // namespace velarim

@@ -1,0 +1,97 @@
+// The second bar's pictures: each hideable item photographed in its status window while it shows,
+// kept by key for when it is hidden.
+
+#include <set>
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/ScreenCapture.h"
+#include "Velarim/Diario.h"
+#include "Velarim/SegundaBarra.h"
+
+namespace velarim {
+
+using namespace plataforma;
+
+namespace {
+
+// Every picture is as high as a button of the strip.
+constexpr CGFloat alturaDaFoto = 22;
+// Pixels per point: twice the point size, as on a Retina screen.
+constexpr CGFloat fatorDaFoto = 2;
+
+struct Passe {
+    SegundaBarra* barra;
+    std::weak_ptr<const bool> viva;
+    std::vector<ItemDaBarra> itens;
+    std::vector<SCWindow> janelas;
+    std::size_t proximo = 0;
+};
+
+std::string donoDaChave(const std::string& chave) { return chave.substr(0, chave.find('#')); }
+
+// An item whose key changed (a title that counts, a reading) leaves its old key behind: of each app
+// in the pass only the keys the pass saw stay, so the cache holds what the bar can show.
+void esquecerChavesVelhas(const Passe& passe) {
+    std::set<std::string> chaves;
+    std::set<std::string> donos;
+    for (const auto& item : passe.itens) {
+        chaves.insert(item.chave());
+        donos.insert(donoDaChave(item.chave()));
+    }
+    std::erase_if(passe.barra->fotos, [&](const auto& foto) {
+        return donos.contains(donoDaChave(foto.first)) && !chaves.contains(foto.first);
+    });
+}
+
+// The first status window whose x range holds the item's middle; y is not compared.
+const SCWindow* janelaDe(const Passe& passe, const ItemDaBarra& item) {
+    const CGFloat meio = item.quadro.midX();
+    for (const auto& janela : passe.janelas)
+        if (janela.frame.minX() <= meio && meio <= janela.frame.maxX()) return &janela;
+    return nullptr;
+}
+
+void fotografarProximo(const std::shared_ptr<Passe>& passe) {
+    while (passe->proximo < passe->itens.size()) {
+        const ItemDaBarra& item = passe->itens[passe->proximo++];
+        const SCWindow* janela = janelaDe(*passe, item);
+        // A window of no height would give a picture of no sensible width.
+        if (!janela || !(janela->frame.width() > 0) || !(janela->frame.height() > 0)) continue;
+        const SCStreamConfiguration configuracao{
+            .width = static_cast<long>(fatorDaFoto * janela->frame.width()),
+            .height = static_cast<long>(fatorDaFoto * janela->frame.height()),
+            .showsCursor = false,
+        };
+        const Size tamanho{janela->frame.width() * alturaDaFoto / janela->frame.height(), alturaDaFoto};
+        screenCapture().captureImage(SCContentFilter::desktopIndependentWindow(*janela), configuracao,
+                                     [passe, chave = item.chave(), tamanho](
+                                         std::shared_ptr<const CGImage> foto, std::optional<SCError>) {
+                                         if (passe->viva.expired()) return;
+                                         // A failed picture leaves the earlier one, if any.
+                                         if (foto)
+                                             passe->barra->fotos[chave] = Image::withCGImage(foto, tamanho);
+                                         fotografarProximo(passe);
+                                     });
+        return;
+    }
+    esquecerChavesVelhas(*passe);
+    diario().log("segunda barra: %{public}ld fotos guardadas", static_cast<long>(passe->barra->fotos.size()));
+}
+
+}  // namespace
+
+void SegundaBarra::guardarFotos(const std::vector<ItemDaBarra>& dos) {
+    if (!privacy().screenCapturePreflight() || dos.empty()) return;
+    auto passe = std::make_shared<Passe>(Passe{this, viva_, dos, {}, 0});
+    screenCapture().getShareableContent(
+        false, true, [passe](std::optional<SCShareableContent> conteudo, std::optional<SCError>) {
+            // A listing that failed ends the pass without a word.
+            if (passe->viva.expired() || !conteudo) return;
+            const long nivel = windowList().statusWindowLevel();
+            for (const auto& janela : conteudo->windows)
+                if (janela.windowLayer == nivel) passe->janelas.push_back(janela);
+            fotografarProximo(passe);
+        });
+}
+
+}  // namespace velarim
