@@ -19,8 +19,15 @@ Runs the real Quandri on a simulated Mac: plays a short tour, or takes commands.
   --fresh            start from an empty home folder (only one quandri-sim made)
   --interactive      take commands from standard input instead of playing the tour
   --real-time        with --interactive, let the wall clock drive the virtual one
+  --window           a live desktop in an X11 window on $DISPLAY, driven by your mouse and
+                     keyboard on the wall clock (F1 hides the strip of log lines, F2 prints the
+                     state, F5 writes a picture; Command is the Super or the Alt key)
+  --notch            a notched laptop screen (1352 × 878) instead of the 1440 × 900 one
+  --second-screen    a 1920 × 1080 display right of the laptop's screen
+  --macos VERSION    the simulated macOS: 14 (the default) or 27
   --no-screen-recording
                      the person has not allowed screen recording
+  --no-accessibility the person has not allowed Quandri to use Accessibility
   --language LANG    the simulated Mac's language, a language tag such as pt-BR or en
   --from-download    open Quandri from its disk image (/Volumes/Quandri/Quandri.app), as right
                      after the download, so it offers to move itself to Applications
@@ -42,7 +49,7 @@ const char* usoDoPrograma() { return uso; }
 
 std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector<std::string>& argumentos) {
     Opcoes opcoes;
-    bool casaDada = false, fotosDadas = false, idiomaDado = false;
+    bool casaDada = false, fotosDadas = false, idiomaDado = false, versaoDada = false;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
         std::string_view a = argumentos[i];
         std::optional<std::string> valorJunto;
@@ -55,13 +62,21 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
             if (i + 1 >= argumentos.size()) return ErroDeUso{std::string(a) + " needs a value"};
             return argumentos[++i];
         };
-        bool comValor = a == "--home" || a == "--pictures" || a == "--language";
+        bool comValor = a == "--home" || a == "--pictures" || a == "--language" || a == "--macos";
         if (valorJunto && !comValor) return ErroDeUso{std::string(a) + " takes no value"};
         if (a == "-h" || a == "--help") return AjudaPedida{};
         if (a == "--interactive") {
             opcoes.interativo = true;
         } else if (a == "--real-time") {
             opcoes.tempoReal = true;
+        } else if (a == "--window") {
+            opcoes.janela = true;
+        } else if (a == "--notch") {
+            opcoes.entalhe = true;
+        } else if (a == "--second-screen") {
+            opcoes.segundaTela = true;
+        } else if (a == "--no-accessibility") {
+            opcoes.acessibilidade = false;
         } else if (a == "--no-screen-recording") {
             opcoes.gravacaoDeTela = false;
         } else if (a == "--from-download") {
@@ -72,11 +87,19 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
             auto lido = valor();
             if (auto* erro = std::get_if<ErroDeUso>(&lido)) return *erro;
             auto& v = std::get<std::string>(lido);
-            bool& dado = a == "--home" ? casaDada : a == "--pictures" ? fotosDadas : idiomaDado;
+            bool& dado = a == "--home"       ? casaDada
+                         : a == "--pictures" ? fotosDadas
+                         : a == "--macos"    ? versaoDada
+                                             : idiomaDado;
             if (dado) return ErroDeUso{std::string(a) + " is given twice"};
             dado = true;
             if (v.empty()) return ErroDeUso{std::string(a) + " needs a value, and it is empty"};
-            if (a == "--language") {
+            if (a == "--macos") {
+                if (v != "14" && v != "27")
+                    return ErroDeUso{"--macos: " + citar(v) +
+                                     " is not a version the simulator has (14 or 27)"};
+                opcoes.versaoDoSistema = v == "27" ? 27 : 14;
+            } else if (a == "--language") {
                 if (!idiomaValido(v))
                     return ErroDeUso{"--language: " + citar(v) +
                                      " is not a language tag (letters, digits and '-', such as pt-BR or en)"};
@@ -92,12 +115,16 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
             return ErroDeUso{"unexpected argument " + citar(a) + " (every option starts with --)"};
         }
     }
+    if (opcoes.janela && opcoes.interativo)
+        return ErroDeUso{"--window and --interactive are two ways to drive the app: choose one"};
+    if (opcoes.tempoReal && opcoes.janela)
+        return ErroDeUso{"--real-time needs --interactive: the window always runs on the wall clock"};
     if (opcoes.tempoReal && !opcoes.interativo)
         return ErroDeUso{"--real-time needs --interactive: the tour always runs on the virtual clock"};
-    if (opcoes.doDownload && !opcoes.interativo)
+    if (opcoes.doDownload && !opcoes.interativo && !opcoes.janela)
         return ErroDeUso{
-            "--from-download needs --interactive: the move it offers is answered with \"answer\", and the "
-            "tour opens Quandri from Applications"};
+            "--from-download needs --interactive or --window: the move it offers waits for the person's "
+            "answer, and the tour opens Quandri from Applications"};
     return opcoes;
 }
 

@@ -29,6 +29,7 @@ SimulatedMac::Options opcoesDoMac(const Opcoes& opcoes, const std::filesystem::p
     if (!casa.empty()) o.homeFolder = casa;
     if (opcoes.idiomaDoSistema) o.systemLanguages = {*opcoes.idiomaDoSistema};
     if (opcoes.doDownload) o.bundlePath = pacoteNoDisco;
+    if (opcoes.versaoDoSistema != 14) o.systemVersion = {opcoes.versaoDoSistema, 0, 0};
     return o;
 }
 
@@ -101,8 +102,8 @@ Maquina::Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::o
         anuncios_.olhar();
         diz(SimulatedLog::formatEntry(entrada));
     });
-    plataforma::simulada::installBuiltInDesktop(mac_);
-    mac_.privacyGrants().setAccessibilityTrusted(true);
+    plataforma::simulada::installBuiltInDesktop(mac_, {opcoes.segundaTela, opcoes.entalhe});
+    mac_.privacyGrants().setAccessibilityTrusted(opcoes.acessibilidade);
     mac_.privacyGrants().setScreenCaptureAllowed(opcoes.gravacaoDeTela);
     auto& alertas = static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts());
     alertas.setShowHandler([this](const plataforma::Alert& alerta) {
@@ -200,6 +201,7 @@ void Maquina::diz(std::string_view texto) {
     linha.append(texto);
     linha += '\n';
     escrever(linha);
+    if (aoDizer_) aoDizer_(texto);
 }
 
 void Maquina::prompt() {
@@ -235,22 +237,20 @@ void Maquina::mostrar(bool janelas) {
 }
 
 std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome, PastaDeFotos::Tipo tipo,
-                                                         std::optional<std::string> submenuAberto) {
+                                                         std::optional<std::string> submenuAberto,
+                                                         std::optional<plataforma::Point> ponteiro) {
     if (!fotos_) {
         diz("picture not written: no pictures folder");
         fotoFalhou_ = true;
         return std::nullopt;
     }
     auto escrita = fotos_->escrever(tipo, nome, [&](const std::filesystem::path& arquivo) {
-        // The windows that are up are drawn over the screen's top; an alert is in front of everything,
-        // and a menu the person opened is in front of the panels.
-        const auto& alertas = static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts());
+        // The windows that are up are drawn over the screen's top, or the open menu below its item.
         plataforma::simulada::PictureOptions opcoes;
-        opcoes.pointer = mac_.person().pointerLocation();
-        if (alertas.current() || !mac_.person().openMenu())
-            if (plataforma::simulada::writeShownWindowsPicture(mac_, arquivo, opcoes)) return true;
+        opcoes.pointer = ponteiro.value_or(mac_.person().pointerLocation());
         opcoes.openSubmenu = submenuAberto;
-        return plataforma::simulada::writeScreenPicture(mac_, arquivo, opcoes);
+        opcoes.height = alturaDasFotos_;
+        return plataforma::simulada::writeTopOfScreenPicture(mac_, arquivo, opcoes);
     });
     if (auto* problema = std::get_if<std::string>(&escrita)) {
         diz("picture not written: " + *problema);

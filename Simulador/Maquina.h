@@ -26,6 +26,13 @@ struct Opcoes {
     std::optional<std::string> idiomaDoSistema;
     // The app starts from its disk image, as a person opens it right after the download.
     bool doDownload = false;
+    // A live desktop in an X11 window, driven by the real mouse and keyboard.
+    bool janela = false;
+    bool entalhe = false;
+    bool segundaTela = false;
+    // The major version of the simulated macOS: 14, or 27 for the list mode.
+    int versaoDoSistema = 14;
+    bool acessibilidade = true;
 };
 
 // Where a downloaded app is opened from: its disk image, mounted.
@@ -67,14 +74,21 @@ public:
     void aoMostrarAlerta(std::function<void(const plataforma::Alert&)> aoMostrar) {
         aoMostrarAlerta_ = std::move(aoMostrar);
     }
+    // Told of every line the simulator says, as it says it (the window's strip, the storyboard).
+    void aoDizer(std::function<void(std::string_view)> aoDizer) { aoDizer_ = std::move(aoDizer); }
+    // Pictures taken from now on show this many points of the screen's top (the window mode's
+    // whole screen), rather than as much as each needs.
+    void alturaDasFotos(std::optional<double> altura) { alturaDasFotos_ = altura; }
     // Says what changed on the machine on its own since it last looked (runs, panels, windows).
     void olhar() { anuncios_.olhar(); }
     // Writes the picture of the screen's top under the given name; returns its path when written,
     // and says why when it was not.
-    // With `submenuAberto`, that item of the open menu shows selected with its submenu open.
+    // With `submenuAberto`, that item of the open menu shows selected with its submenu open; the
+    // pointer is drawn where the person's is, or at `ponteiro` (a menu's tracking took it there).
     std::optional<std::filesystem::path> fotografar(const std::string& nome,
                                                     PastaDeFotos::Tipo tipo = PastaDeFotos::Tipo::passeio,
-                                                    std::optional<std::string> submenuAberto = std::nullopt);
+                                                    std::optional<std::string> submenuAberto = std::nullopt,
+                                                    std::optional<plataforma::Point> ponteiro = std::nullopt);
     bool algumaFotoFalhou() const { return fotoFalhou_; }
     std::string barra() const;
 
@@ -97,6 +111,8 @@ private:
     plataforma::PlatformScope escopo_;
     Anuncios anuncios_;
     std::function<void(const plataforma::Alert&)> aoMostrarAlerta_;
+    std::function<void(std::string_view)> aoDizer_;
+    std::optional<double> alturaDasFotos_;
     bool acompanhando_ = false;
     // The menu-bar line last printed, without its clock (a new minute is no change of the app's),
     // and how many writes there had been right after it.

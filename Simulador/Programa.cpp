@@ -6,9 +6,11 @@
 
 #include "Simulador/CasaSimulada.h"
 #include "Simulador/Interativo.h"
+#include "Simulador/JanelaX11.h"
 #include "Simulador/LeitorDeLinhas.h"
 #include "Simulador/LinhaDeComando.h"
 #include "Simulador/Maquina.h"
+#include "Simulador/ModoJanela.h"
 #include "Simulador/Passeio.h"
 #include "Simulador/PastaDeFotos.h"
 
@@ -35,6 +37,20 @@ int falhou(std::ostream& erros, const std::string& mensagem) {
     return 1;
 }
 
+int abrirJanela(Maquina& maquina, JanelaX11& janela, std::ostream& saida, std::ostream& erros) {
+    auto tamanho = ModoJanela::tamanhoDaTela(maquina);
+    if (!tamanho) return falhou(erros, "the simulated Mac has no screen to show");
+    janela.mostrar(static_cast<int>(tamanho->width), static_cast<int>(tamanho->height));
+    // What the app says reaches whoever reads the output as it is said, not when a buffer fills.
+    saida << std::unitbuf;
+    saida << "Window: the simulated Mac's screen at " << janela.escala() * 2
+          << " pixels a point; close the window to quit.\n";
+    ModoJanela modo(maquina, janela);
+    modo.rodar();
+    saida << std::flush;
+    return 0;
+}
+
 }  // namespace
 
 int rodarSimulador(const std::vector<std::string>& argumentos, const Ambiente& ambiente, int entrada,
@@ -49,6 +65,19 @@ int rodarSimulador(const std::vector<std::string>& argumentos, const Ambiente& a
         return 2;
     }
     const auto& opcoes = std::get<Opcoes>(lido);
+    // The desktop is checked before anything is written: without one there is nothing to show.
+    std::unique_ptr<JanelaX11> janela;
+    if (opcoes.janela) {
+        const std::string semDesktop =
+            "; without one, \"bash scripts/simular.sh\" plays the tour and writes its pictures";
+        if (!ambiente.display || ambiente.display->empty())
+            return falhou(
+                erros, "--window needs a desktop, and no X display is set (DISPLAY is empty)" + semDesktop);
+        auto conectada = JanelaX11::conectar(*ambiente.display);
+        if (auto* problema = std::get_if<std::string>(&conectada))
+            return falhou(erros, "--window needs a desktop: " + *problema + semDesktop);
+        janela = std::move(std::get<std::unique_ptr<JanelaX11>>(conectada));
+    }
 
     auto cache = pastaDoCache(ambiente);
     if ((!opcoes.casa || !opcoes.fotos) && !cache)
@@ -75,6 +104,7 @@ int rodarSimulador(const std::vector<std::string>& argumentos, const Ambiente& a
           << "Pictures: " << fotos.pasta().string() << "\n";
 
     Maquina maquina(opcoes, casa.pasta, saida, &fotos);
+    if (janela) return abrirJanela(maquina, *janela, saida, erros);
     if (!opcoes.interativo) {
         fotos.removerFotosDePasseios();
         return passear(maquina, saida);

@@ -14,6 +14,8 @@ struct Ambiente {
     std::optional<std::string> cache;
     // The account's home folder, as the user database has it.
     std::optional<std::string> homeDaConta;
+    // $DISPLAY, for the window mode.
+    std::optional<std::string> display = std::nullopt;
 };
 
 // The whole of quandri-sim: reads the command line (without the program's name), prepares its

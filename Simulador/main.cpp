@@ -31,6 +31,7 @@ std::optional<std::string> homeDaConta() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> argumentos(argv + 1, argv + argc);
-    quandri_sim::Ambiente ambiente{variavel("HOME"), variavel("XDG_CACHE_HOME"), homeDaConta()};
+    quandri_sim::Ambiente ambiente{variavel("HOME"), variavel("XDG_CACHE_HOME"), homeDaConta(),
+                                   variavel("DISPLAY")};
     return quandri_sim::rodarSimulador(argumentos, ambiente, STDIN_FILENO, std::cout, std::cerr);
 }

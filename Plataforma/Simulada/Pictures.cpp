@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "Plataforma/Simulada/AboutPanelWindow.h"
@@ -243,10 +244,17 @@ void drawOtherAppMenu(cairo_t* cairo, const SimulatedTextSystem& textos, const M
                  {0, 0, 0, 0.15});
 }
 
-bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, const PictureOptions& options) {
+namespace {
+
+// The height of a picture of the screen's top: its own, or the one asked for, within the screen.
+CGFloat heightFor(const PictureOptions& options, CGFloat own, Rect frame) {
+    return std::min(options.height.value_or(own), std::max(frame.height(), bar));
+}
+
+std::unique_ptr<CairoCanvas> drawScreen(SimulatedMac& mac, const PictureOptions& options) {
     // The bar the items are laid out on: the first screen's, whichever screen is the main one.
     auto screen = mac.screens().originScreen();
-    if (!screen) return false;
+    if (!screen) return nullptr;
     const Rect frame = screen->frame;
     const auto& open = mac.menuTracking().openMenu();
     std::optional<Menus> menus;
@@ -269,16 +277,48 @@ bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, co
     // A pointer in the picture is shown whole: the wallpaper goes on below it.
     if (options.pointer && frame.contains(*options.pointer) && frame.maxY() - options.pointer->y <= height)
         height = std::max(height, frame.maxY() - options.pointer->y + pointerDepth);
-    Size size{frame.width(), std::min(height, std::max(frame.height(), bar))};
-    CairoCanvas canvas(size, options.scale);
-    drawWallpaper(canvas.cairo(), size);
-    drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem);
-    if (menus) menus->draw(canvas.cairo(), size.height - bar - menuGap, true);
+    Size size{frame.width(), heightFor(options, height, frame)};
+    auto canvas = std::make_unique<CairoCanvas>(size, options.scale);
+    drawWallpaper(canvas->cairo(), size);
+    drawBar(canvas->cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem);
+    if (menus) menus->draw(canvas->cairo(), size.height - bar - menuGap, true);
     if (!open && outro)
-        drawOtherAppMenu(canvas.cairo(), textOf(mac), mac.menuBar(), *outro, frame.minX(),
+        drawOtherAppMenu(canvas->cairo(), textOf(mac), mac.menuBar(), *outro, frame.minX(),
                          frame.maxY() - size.height);
-    drawPointerOver(canvas.cairo(), options, frame, frame.maxY() - size.height);
-    return write(canvas, file);
+    drawPointerOver(canvas->cairo(), options, frame, frame.maxY() - size.height);
+    return canvas;
+}
+
+}  // namespace
+
+bool writeScreenPicture(SimulatedMac& mac, const std::filesystem::path& file, const PictureOptions& options) {
+    auto canvas = drawScreen(mac, options);
+    return canvas && write(*canvas, file);
+}
+
+std::optional<OpenMenuLayout> openMenuLayout(SimulatedMac& mac,
+                                             const std::optional<std::string>& openSubmenu) {
+    auto screen = mac.screens().originScreen();
+    const auto& open = mac.menuTracking().openMenu();
+    if (!screen || !open) return std::nullopt;
+    // Placed as drawScreen places them, its picture's top at the screen's top.
+    const Rect frame = screen->frame;
+    Menus menus(textOf(mac), *open, openSubmenu);
+    CGFloat x = 0;
+    if (auto item = mac.menuBar().item(mac.menuTracking().openedFromItem()))
+        x = item->frame.minX() - frame.minX();
+    x = std::clamp(x, 0.0, std::max(frame.width() - menus.menu.size().width, 0.0));
+    menus.place(x, frame.width());
+    const CGFloat top = frame.maxY() - bar - menuGap;
+    OpenMenuLayout layout;
+    layout.menu = {Rect{{frame.minX() + menus.x, top - menus.menu.size().height}, menus.menu.size()},
+                   menus.menu.rows()};
+    if (menus.submenu)
+        layout.submenu =
+            PlacedMenu{Rect{{frame.minX() + menus.subX, top - menus.subDrop - menus.submenu->size().height},
+                            menus.submenu->size()},
+                       menus.submenu->rows()};
+    return layout;
 }
 
 }  // namespace plataforma::simulada
@@ -310,24 +350,31 @@ Placed placedAppWindow(SimulatedMac& mac, const SimulatedWindow& window) {
 }
 
 // The windows over the top of the main screen, back to front.
-bool writeWindows(SimulatedMac& mac, const std::vector<Placed>& windows, const std::filesystem::path& file,
-                  const PictureOptions& options) {
+std::unique_ptr<CairoCanvas> drawWindows(SimulatedMac& mac, const std::vector<Placed>& windows,
+                                         const PictureOptions& options) {
     auto screen = mac.screens().mainScreen();
-    if (!screen) return false;
+    if (!screen) return nullptr;
     const Rect frame = screen->frame;
     CGFloat lowest = frame.maxY() - bar;
     for (const auto& w : windows) lowest = std::min(lowest, w.frame.minY());
-    const CGFloat height = std::clamp(frame.maxY() - lowest + belowMenus, bar, std::max(frame.height(), bar));
+    const CGFloat height = heightFor(
+        options, std::clamp(frame.maxY() - lowest + belowMenus, bar, std::max(frame.height(), bar)), frame);
     Size size{frame.width(), height};
-    CairoCanvas canvas(size, options.scale);
-    drawWallpaper(canvas.cairo(), size);
-    drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, 0);
+    auto canvas = std::make_unique<CairoCanvas>(size, options.scale);
+    drawWallpaper(canvas->cairo(), size);
+    drawBar(canvas->cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, 0);
     // The picture's bottom is this high on the screen.
     const CGFloat bottom = frame.maxY() - height;
     for (const auto& w : windows)
-        w.draw(canvas.cairo(), {w.frame.minX() - frame.minX(), w.frame.minY() - bottom});
-    drawPointerOver(canvas.cairo(), options, frame, bottom);
-    return write(canvas, file);
+        w.draw(canvas->cairo(), {w.frame.minX() - frame.minX(), w.frame.minY() - bottom});
+    drawPointerOver(canvas->cairo(), options, frame, bottom);
+    return canvas;
+}
+
+bool writeWindows(SimulatedMac& mac, const std::vector<Placed>& windows, const std::filesystem::path& file,
+                  const PictureOptions& options) {
+    auto canvas = drawWindows(mac, windows, options);
+    return canvas && write(*canvas, file);
 }
 
 bool writeDialog(SimulatedMac& mac, DialogWindow window, const std::filesystem::path& file,
@@ -359,10 +406,11 @@ bool writeAppWindowPicture(SimulatedMac& mac, const SimulatedWindow& window,
     return writeWindows(mac, {placedAppWindow(mac, window)}, file, options);
 }
 
-bool writeShownWindowsPicture(SimulatedMac& mac, const std::filesystem::path& file,
-                              const PictureOptions& options) {
+namespace {
+
+std::unique_ptr<CairoCanvas> drawShownWindows(SimulatedMac& mac, const PictureOptions& options) {
     auto screen = mac.screens().mainScreen();
-    if (!screen) return false;
+    if (!screen) return nullptr;
     std::vector<Placed> windows;
     if (const auto* app = mac.application(); app && app->openAboutPanel())
         windows.push_back(placedDialog(mac, *screen, aboutPanelWindow(textOf(mac), *app->openAboutPanel())));
@@ -376,8 +424,30 @@ bool writeShownWindowsPicture(SimulatedMac& mac, const std::filesystem::path& fi
     }
     if (const auto* alerts = dynamic_cast<const SimulatedAlerts*>(&mac.alerts()); alerts && alerts->current())
         windows.push_back(placedDialog(mac, *screen, alertWindow(textOf(mac), *alerts->current())));
-    if (windows.empty()) return false;
-    return writeWindows(mac, windows, file, options);
+    if (windows.empty()) return nullptr;
+    return drawWindows(mac, windows, options);
+}
+
+}  // namespace
+
+bool writeShownWindowsPicture(SimulatedMac& mac, const std::filesystem::path& file,
+                              const PictureOptions& options) {
+    auto canvas = drawShownWindows(mac, options);
+    return canvas && write(*canvas, file);
+}
+
+std::unique_ptr<CairoCanvas> drawTopOfScreen(SimulatedMac& mac, const PictureOptions& options) {
+    // An alert is in front of everything, and a menu the person opened is in front of the panels.
+    const auto* alerts = dynamic_cast<const SimulatedAlerts*>(&mac.alerts());
+    if ((alerts && alerts->current()) || !mac.menuTracking().openMenu())
+        if (auto canvas = drawShownWindows(mac, options)) return canvas;
+    return drawScreen(mac, options);
+}
+
+bool writeTopOfScreenPicture(SimulatedMac& mac, const std::filesystem::path& file,
+                             const PictureOptions& options) {
+    auto canvas = drawTopOfScreen(mac, options);
+    return canvas && write(*canvas, file);
 }
 
 }  // namespace plataforma::simulada

@@ -22,9 +22,13 @@
 // Text is measured and drawn by the machine's own text system, as its views are sized.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Plataforma/Simulada/CairoCanvas.h"
+#include "Plataforma/Simulada/MenuWindow.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/SimulatedMac.h"
 
@@ -37,6 +41,9 @@ struct PictureOptions {
     std::optional<std::string> openSubmenu;
     // Where the pointer is drawn, in global coordinates; nothing when absent or outside the picture.
     std::optional<Point> pointer;
+    // A fixed height in points from the screen's top (a window that shows a strip of the screen);
+    // each picture takes the height it needs otherwise. At most the screen's height.
+    std::optional<CGFloat> height;
 };
 
 // False when the machine has no screen or the file cannot be written.
@@ -67,5 +74,25 @@ bool writeAppWindowPicture(SimulatedMac& mac, const SimulatedWindow& window,
 // none is up.
 bool writeShownWindowsPicture(SimulatedMac& mac, const std::filesystem::path& file,
                               const PictureOptions& options = {});
+
+// The top of the screen as the person sees it now: with an alert up, or no menu open, the windows
+// that are up over it (the shown-windows picture); otherwise the screen picture (the bar, and the
+// open menu below its item). Null when the machine has no screen.
+std::unique_ptr<CairoCanvas> drawTopOfScreen(SimulatedMac& mac, const PictureOptions& options = {});
+bool writeTopOfScreenPicture(SimulatedMac& mac, const std::filesystem::path& file,
+                             const PictureOptions& options = {});
+
+// Where the screen picture puts the open menu and the submenu shown open: frames in global points
+// (y up), each row's frame in its window's points.
+struct PlacedMenu {
+    Rect frame;
+    std::vector<MenuWindow::Row> rows;
+};
+struct OpenMenuLayout {
+    PlacedMenu menu;
+    std::optional<PlacedMenu> submenu;
+};
+std::optional<OpenMenuLayout> openMenuLayout(SimulatedMac& mac,
+                                             const std::optional<std::string>& openSubmenu);
 
 }  // namespace plataforma::simulada

@@ -38,6 +38,10 @@ TEST(LinhaDeComando, AMistakeIsOneLineAndAHintOnStandardError) {
         {{"--real-time"}, "--real-time needs --interactive"},
         {{"--from-download"}, "--from-download needs --interactive"},
         {{"--interactive", "--from-download=yes"}, "--from-download takes no value"},
+        {{"--window", "--interactive"}, "--window and --interactive are two ways to drive the app"},
+        {{"--window", "--real-time"}, "--real-time needs --interactive: the window always runs"},
+        {{"--macos", "15"}, "--macos: \"15\" is not a version the simulator has (14 or 27)"},
+        {{"--macos=27", "--macos=14"}, "--macos is given twice"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mensagem);
@@ -47,6 +51,31 @@ TEST(LinhaDeComando, AMistakeIsOneLineAndAHintOnStandardError) {
         EXPECT_THAT(e.erros, StartsWith(std::string("quandri-sim: ") + caso.mensagem));
         EXPECT_THAT(e.erros, EndsWith("\nTry 'quandri-sim --help' for more information.\n"));
         EXPECT_EQ(std::count(e.erros.begin(), e.erros.end(), '\n'), 2);
+    }
+}
+
+TEST(LinhaDeComando, TheWindowModeWithoutADisplaySaysSoAndPointsToTheTour) {
+    MaquinaDaPessoa maquina;
+    const auto casa = maquina.raiz() / "sim";
+    struct Caso {
+        std::optional<std::string> display;
+        const char* mensagem;
+    };
+    // A display that cannot be reached: a socket path nobody listens on.
+    const std::string ninguem = (maquina.raiz() / "nenhum-servidor").string() + ":0";
+    const Caso casos[] = {
+        {std::nullopt, "--window needs a desktop, and no X display is set"},
+        {ninguem, "--window needs a desktop: cannot open the X display"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mensagem);
+        auto ambiente = maquina.ambiente();
+        ambiente.display = caso.display;
+        auto e = rodar({"--window", "--home", casa.string()}, ambiente);
+        EXPECT_EQ(e.codigo, 1);
+        EXPECT_THAT(e.erros, HasSubstr(caso.mensagem));
+        EXPECT_THAT(e.erros, HasSubstr("\"bash scripts/simular.sh\" plays the tour"));
+        EXPECT_FALSE(std::filesystem::exists(casa)) << "nothing is written before the desktop is known";
     }
 }
 

@@ -1,0 +1,185 @@
+// The window mode on a virtual X server, driven as a person drives it: the real pointer moves,
+// rests, scrolls and clicks, the keyboard presses Return and Command-Q. What the app did is read
+// from its output; what the window shows is compared with the picture the simulation draws.
+
+#include <X11/keysym.h>
+#include <cairo.h>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <regex>
+#include <string>
+#include <unistd.h>
+
+#include "tests/janela/DesktopVirtual.h"
+
+namespace quandri_sim::testes {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Wide and tall enough that the 1440 × 900 screen shows at its 2× drawing, one window pixel for
+// one pixel of the pictures.
+constexpr int larguraDoDesktop = 3100;
+constexpr int alturaDoDesktop = 2100;
+constexpr int pixelsPorPonto = 2;
+constexpr int yDaBarra = 12 * pixelsPorPonto;
+
+class PastaTemporaria {
+public:
+    PastaTemporaria() {
+        std::string modelo = (std::filesystem::temp_directory_path() / "quandri-janela-XXXXXX").string();
+        if (::mkdtemp(modelo.data())) pasta_ = modelo;
+    }
+    ~PastaTemporaria() {
+        std::error_code erro;
+        std::filesystem::remove_all(pasta_, erro);
+    }
+    const std::filesystem::path& pasta() const { return pasta_; }
+
+private:
+    std::filesystem::path pasta_;
+};
+
+struct Faixa {
+    int de = 0;
+    int ate = 0;
+    int meio() const { return (de + ate) / 2 * pixelsPorPonto; }
+};
+
+// "the arrow: x 850 to 874, y 0 to 24", and a menu's "row "TITLE": x …, y …".
+std::optional<std::pair<Faixa, Faixa>> lugar(const std::optional<std::string>& linha) {
+    std::smatch m;
+    static const std::regex forma(R"(x (-?\d+) to (-?\d+), y (-?\d+) to (-?\d+))");
+    if (!linha || !std::regex_search(*linha, m, forma)) return std::nullopt;
+    return std::pair{Faixa{std::stoi(m[1]), std::stoi(m[2])}, Faixa{std::stoi(m[3]), std::stoi(m[4])}};
+}
+
+class JanelaAoVivo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (auto iniciado = DesktopVirtual::iniciar(larguraDoDesktop, alturaDoDesktop))
+            desktop_.emplace(std::move(*iniciado));
+        if (!desktop_)
+            GTEST_SKIP() << "Xvfb is not installed; \"bash scripts/preparar.sh testes\" installs it";
+        sim_.emplace(*desktop_, (casa_.pasta() / "casa").string());
+        ASSERT_NE(sim_->janela(), 0u) << "the window never showed";
+        // The first launch's welcome window; Return presses its default button.
+        ASSERT_TRUE(sim_->esperarLinha("Window: Bem-vindo ao Quandri"));
+        sim_->tecla("Return");
+        sim_->sondar();
+    }
+
+    // Where the arrow is now, from the state F2 prints.
+    Faixa seta() {
+        sim_->tecla("F2");
+        auto l = lugar(sim_->esperarLinha("the arrow: "));
+        EXPECT_TRUE(l) << "the state names no arrow";
+        return l ? l->first : Faixa{};
+    }
+
+    void TearDown() override {
+        if (HasFailure() && sim_)
+            for (const auto& l : sim_->linhas()) std::cerr << "quandri-sim: " << l << "\n";
+    }
+
+    PastaTemporaria casa_;
+    std::optional<DesktopVirtual> desktop_;
+    std::optional<SimuladorNaJanela> sim_;
+};
+
+TEST_F(JanelaAoVivo, NothingIsRedrawnWhileNothingMovesAndTheLoopSleeps) {
+    // The app's last words after its launch: the icons it found, two seconds in.
+    ASSERT_TRUE(sim_->esperarLinha("título=Central"));
+    auto antes = sim_->sondar();
+    ASSERT_GE(antes.quadros, 1);
+    // The person looks and does nothing; a probe is no change to show.
+    ::usleep(1500 * 1000);
+    auto depois = sim_->sondar();
+    EXPECT_EQ(depois.quadros, antes.quadros);
+    // One turn for the probe, and a few for tasks the app set for itself, not thousands.
+    EXPECT_LT(depois.turnos - antes.turnos, 20);
+}
+
+TEST_F(JanelaAoVivo, ThePointerClicksRestsAndScrollsOnTheArrowAsOnAMac) {
+    auto s = seta();
+    sim_->mover(s.meio(), yDaBarra);
+    // A left click collapses the bar.
+    sim_->botao(1);
+    ASSERT_TRUE(sim_->esperarLinha("menu bar: ‹‹"));
+
+    // The right click opens the status menu; the second bar is switched off with a click on its row.
+    sim_->botao(3);
+    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    sim_->tecla("F2");
+    auto linha = lugar(sim_->esperarLinha("row \"Usar a segunda barra\""));
+    ASSERT_TRUE(linha);
+    sim_->mover(linha->first.meio(), linha->second.meio());
+    sim_->botao(1);
+    ASSERT_TRUE(sim_->esperarLinha("menu bar: ‹‹"));
+
+    // Resting on the arrow of the collapsed bar shows the hidden icons in it; leaving hides them.
+    sim_->mover(720 * pixelsPorPonto, 450 * pixelsPorPonto);
+    sim_->mover(s.meio(), yDaBarra);
+    ASSERT_TRUE(sim_->esperarLinha("menu bar: │ ››"));
+    sim_->mover(720 * pixelsPorPonto, 450 * pixelsPorPonto);
+    ASSERT_TRUE(sim_->esperarLinha("menu bar: ‹‹"));
+
+    // One notch of the wheel on the arrow shows them too.
+    sim_->mover(s.meio(), yDaBarra);
+    sim_->botao(Button4);
+    ASSERT_TRUE(sim_->esperarLinha("menu bar: │ ››"));
+
+    // Command-Q while the menu is open quits; the window then ends the program.
+    sim_->botao(3);
+    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    sim_->tecla("q", "Super_L");
+    ASSERT_TRUE(sim_->esperarLinha("Quandri quit"));
+    EXPECT_EQ(sim_->fecharEEsperar(), 0);
+}
+
+TEST_F(JanelaAoVivo, TheWindowShowsWhatThePictureOfTheSameMomentShows) {
+    auto s = seta();
+    sim_->mover(s.meio(), yDaBarra);
+    sim_->botao(3);
+    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    // The strip of log lines hides; F5 writes the picture of this moment.
+    sim_->tecla("F1");
+    sim_->tecla("F5");
+    auto escrita = sim_->esperarLinha("picture: ");
+    ASSERT_TRUE(escrita);
+    const std::string arquivo = escrita->substr(escrita->find("picture: ") + 9);
+    sim_->sondar();
+
+    int largura = 0, altura = 0;
+    auto tela = sim_->capturar(largura, altura);
+    cairo_surface_t* foto = cairo_image_surface_create_from_png(arquivo.c_str());
+    ASSERT_EQ(cairo_surface_status(foto), CAIRO_STATUS_SUCCESS) << arquivo;
+    ASSERT_EQ(cairo_image_surface_get_width(foto), largura);
+    ASSERT_EQ(cairo_image_surface_get_height(foto), altura);
+    const unsigned char* dados = cairo_image_surface_get_data(foto);
+    const int passo = cairo_image_surface_get_stride(foto);
+    int diferentes = 0;
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura; ++x) {
+            unsigned esperado = 0;
+            std::memcpy(&esperado, dados + y * passo + x * 4, 4);
+            const unsigned visto = tela[static_cast<std::size_t>(y * largura + x)];
+            for (int canal = 0; canal < 24; canal += 8) {
+                const int d =
+                    static_cast<int>((esperado >> canal) & 0xff) - static_cast<int>((visto >> canal) & 0xff);
+                if (d > 2 || d < -2) {
+                    ++diferentes;
+                    break;
+                }
+            }
+        }
+    cairo_surface_destroy(foto);
+    EXPECT_EQ(diferentes, 0) << "pixels that differ between the window and " << arquivo;
+}
+
+}  // namespace
+}  // namespace quandri_sim::testes
