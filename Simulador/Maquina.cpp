@@ -1,6 +1,7 @@
 #include "Simulador/Maquina.h"
 
 #include <algorithm>
+#include <fstream>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -260,6 +261,25 @@ std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome
     auto caminho = std::get<std::filesystem::path>(escrita);
     diz("picture: " + caminho.string());
     return caminho;
+}
+
+std::optional<std::filesystem::path> Maquina::escreverPagina(const std::string& nome,
+                                                             const std::string& conteudo) {
+    if (!fotos_) return std::nullopt;
+    auto escrita = fotos_->escrever(
+        PastaDeFotos::Tipo::passeio, nome,
+        [&](const std::filesystem::path& arquivo) {
+            std::ofstream saida(arquivo, std::ios::trunc | std::ios::binary);
+            saida << conteudo;
+            saida.flush();
+            return static_cast<bool>(saida);
+        },
+        ".html");
+    if (auto* problema = std::get_if<std::string>(&escrita)) {
+        diz("page not written: " + *problema);
+        return std::nullopt;
+    }
+    return std::get<std::filesystem::path>(escrita);
 }
 
 }  // namespace quandri_sim

@@ -90,6 +90,9 @@ public:
                                                     std::optional<std::string> submenuAberto = std::nullopt,
                                                     std::optional<plataforma::Point> ponteiro = std::nullopt);
     bool algumaFotoFalhou() const { return fotoFalhou_; }
+    // Writes a page beside the tour's pictures under the next number and the name (".html");
+    // returns its path when written, and says why when it was not.
+    std::optional<std::filesystem::path> escreverPagina(const std::string& nome, const std::string& conteudo);
     std::string barra() const;
 
     // Output as it is; and one line of it, indented as the simulator's lines are.

@@ -6,6 +6,7 @@
 #include "Plataforma/Alert.h"
 #include "Plataforma/Events.h"
 #include "Plataforma/Simulada/AlertWindow.h"
+#include "Simulador/Roteiro.h"
 
 namespace quandri_sim {
 
@@ -20,16 +21,33 @@ constexpr double foraDaBarra = 1;
 
 class Passos {
 public:
-    Passos(Maquina& maquina, std::ostream& saida) : maquina_(maquina), saida_(saida) {}
+    Passos(Maquina& maquina, std::ostream& saida) : maquina_(maquina), saida_(saida) {
+        maquina_.aoDizer([this](std::string_view linha) { roteiro_.linha(linha); });
+    }
+    ~Passos() { maquina_.aoDizer({}); }
+    Passos(const Passos&) = delete;
+    Passos& operator=(const Passos&) = delete;
 
-    void passo(const std::string& titulo) { saida_ << "\n── " << ++numero_ << ". " << titulo << " ──\n"; }
+    void passo(const std::string& titulo) {
+        saida_ << "\n── " << ++numero_ << ". " << titulo << " ──\n";
+        roteiro_.passo(titulo);
+    }
     void fim(const std::string& foto) {
         maquina_.mostrar();
         maquina_.fotografar(foto);
     }
-    void diz(const std::string& texto) { saida_ << "  " << texto << "\n"; }
+    void diz(const std::string& texto) {
+        saida_ << "  " << texto << "\n";
+        roteiro_.linha(texto);
+    }
+    // The storyboard beside the pictures.
+    void escreverRoteiro() {
+        if (auto pagina = maquina_.escreverPagina("passeio", roteiro_.html()))
+            saida_ << "\nThe whole tour on one page: " << pagina->string() << "\n";
+    }
 
 private:
+    Roteiro roteiro_;
     Maquina& maquina_;
     std::ostream& saida_;
     int numero_ = 0;
@@ -194,6 +212,7 @@ int passear(Maquina& maquina, std::ostream& saida) {
     }
     if (mac.isRunning()) p.diz("Quandri is still running");
     p.fim("sai");
+    p.escreverRoteiro();
     if (maquina.algumaFotoFalhou()) saida << "Some pictures were not written; see the lines above.\n";
     return mac.isRunning() || maquina.algumaFotoFalhou() ? 1 : 0;
 }

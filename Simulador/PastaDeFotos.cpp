@@ -18,11 +18,12 @@ namespace {
 
 constexpr const char* modeloTemporario = ".quandri-sim-XXXXXX.png";
 
-// The simulator's own picture names: digits, a dash, a name of the safe characters, ".png".
+// The simulator's own picture names: digits, a dash, a name of the safe characters, ".png" (or
+// ".html", the tour's page).
 std::optional<int> numeroDaFoto(const std::string& arquivo) {
     auto traco = arquivo.find('-');
     if (traco == 0 || traco == std::string::npos || arquivo.size() < traco + 6) return std::nullopt;
-    if (arquivo.compare(arquivo.size() - 4, 4, ".png") != 0) return std::nullopt;
+    if (!arquivo.ends_with(".png") && !arquivo.ends_with(".html")) return std::nullopt;
     int numero = 0;
     for (std::size_t i = 0; i < traco; ++i) {
         if (arquivo[i] < '0' || arquivo[i] > '9' || numero > 100000) return std::nullopt;
@@ -145,7 +146,8 @@ void PastaDeFotos::removerFotosDePasseios() {
 }
 
 std::variant<fs::path, std::string> PastaDeFotos::escrever(
-    Tipo tipo, const std::string& nome, const std::function<bool(const fs::path&)>& desenhar) {
+    Tipo tipo, const std::string& nome, const std::function<bool(const fs::path&)>& desenhar,
+    const std::string& extensao) {
     std::string problema;
     auto temporario = arquivoTemporario(pasta_, problema);
     if (!temporario) return "cannot write into " + pasta_.string() + ": " + problema;
@@ -158,7 +160,7 @@ std::variant<fs::path, std::string> PastaDeFotos::escrever(
     for (int tentativas = 0; !caminho && tentativas < 1000; ++tentativas) {
         char numero[16];
         std::snprintf(numero, sizeof numero, "%02d", ++numero_);
-        auto candidato = pasta_ / (std::string(numero) + "-" + nome + ".png");
+        auto candidato = pasta_ / (std::string(numero) + "-" + nome + extensao);
         // link() never replaces: a name already taken, by anyone, is passed over.
         if (::link(temporario->c_str(), candidato.c_str()) == 0) {
             caminho = candidato;

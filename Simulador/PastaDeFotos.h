@@ -36,10 +36,11 @@ public:
     void removerFotosDePasseios();
 
     // Draws the picture with `desenhar` (given the file to write, true when written) under the next
-    // number and the name; answers its path, or why it was not written.
+    // number and the name; answers its path, or why it was not written. The tour's page is written
+    // the same way, as ".html".
     std::variant<std::filesystem::path, std::string> escrever(
-        Tipo tipo, const std::string& nome,
-        const std::function<bool(const std::filesystem::path&)>& desenhar);
+        Tipo tipo, const std::string& nome, const std::function<bool(const std::filesystem::path&)>& desenhar,
+        const std::string& extensao = ".png");
 
 private:
     struct Entrada {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "Simulador/Roteiro.h"
 #include "tests/simulador/Sessao.h"
 
 namespace quandri_sim::testes {
@@ -49,6 +50,61 @@ TEST(PasseioDoSimulador, TheTourShowsASubmenuChoiceAndAnAlertWithItsPlannedAnswe
     // The next tour reads the new delay.
     auto segunda = maquina.rodar({});
     EXPECT_THAT(segunda.saida, HasSubstr("Wait 5 s: the bar collapses by itself"));
+}
+
+TEST(PasseioDoSimulador, TheTourWritesItsStoryboardBesideItsPicturesOneStepARow) {
+    MaquinaDaPessoa maquina;
+    auto e = maquina.rodar({});
+    ASSERT_EQ(e.codigo, 0) << e.erros;
+    const auto fotos = maquina.cache() / "pictures";
+    const auto pagina = fotos / "14-passeio.html";
+    EXPECT_THAT(e.saida, HasSubstr("The whole tour on one page: " + pagina.string()));
+    const auto html = lerArquivo(pagina);
+    std::size_t linhas = 0;
+    for (auto i = html.find("<tr><td"); i != std::string::npos; i = html.find("<tr><td", i + 1)) ++linhas;
+    EXPECT_EQ(linhas, 14u);
+    // A step's title, its menu bar, a log line and its picture; the alert's quoted answer escaped.
+    EXPECT_THAT(html, HasSubstr("<h2>11. The pointer rests on the arrow of the collapsed bar"));
+    EXPECT_THAT(html, HasSubstr("menu bar: <code>Nuvem Conversa"));
+    EXPECT_THAT(html, HasSubstr("com.velarim.Quandri[barra] mouse parou nos ícones"));
+    EXPECT_THAT(html, HasSubstr("<img src=\"10-repousa-na-seta.png\""));
+    EXPECT_THAT(html, HasSubstr("presses &quot;OK&quot; 1000"));
+    EXPECT_THAT(html, Not(HasSubstr("presses \"OK\"")));
+
+    // The next tour (which no longer moves the arrow) replaces it as it replaces the pictures, and
+    // leaves the person's page alone.
+    escreverArquivo(fotos / "notas.html", "<p>mine</p>");
+    auto segunda = maquina.rodar({});
+    ASSERT_EQ(segunda.codigo, 0) << segunda.erros;
+    EXPECT_FALSE(std::filesystem::exists(pagina));
+    EXPECT_TRUE(std::filesystem::exists(fotos / "13-passeio.html"));
+    EXPECT_EQ(lerArquivo(fotos / "notas.html"), "<p>mine</p>");
+}
+
+TEST(PasseioDoSimulador, EveryTextThePageHoldsIsEscaped) {
+    struct Caso {
+        const char* texto;
+        const char* html;
+    };
+    const Caso casos[] = {
+        {"a < b > c", "a &lt; b &gt; c"},
+        {"Tom & \"Jerry's\"", "Tom &amp; &quot;Jerry&#39;s&quot;"},
+        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"‹‹ Spotlight │ ››", "‹‹ Spotlight │ ››"},
+    };
+    for (const auto& caso : casos) EXPECT_EQ(escaparHtml(caso.texto), caso.html) << caso.texto;
+
+    // A title, a log line and a menu-bar line go through it.
+    Roteiro roteiro;
+    roteiro.passo("<b>step</b>");
+    roteiro.linha("menu bar: a&b");
+    roteiro.linha("log <x>");
+    roteiro.linha("picture: /p/01-x\".png");
+    auto html = roteiro.html();
+    EXPECT_THAT(html, HasSubstr("<h2>1. &lt;b&gt;step&lt;/b&gt;</h2>"));
+    EXPECT_THAT(html, HasSubstr("<code>a&amp;b</code>"));
+    EXPECT_THAT(html, HasSubstr("log &lt;x&gt;"));
+    EXPECT_THAT(html, HasSubstr("<img src=\"01-x&quot;.png\""));
 }
 
 TEST(PasseioDoSimulador, ARestOnTheCollapsedArrowShowsTheSecondBarThenTheHiddenIconsInPlace) {
