@@ -162,9 +162,9 @@ void Maquina::esperarSeRelanca() {
     if (mac_.isRunning()) esperar(0.5);
 }
 
-void Maquina::acompanharABarra() {
+void Maquina::acompanharABarra(bool comDicas) {
     acompanhando_ = true;
-    anuncios_.comDicas(true);
+    anuncios_.comDicas(comDicas);
     barraDita_ = semORelogio(barra(), mac_.menuBar().clockText());
 }
 

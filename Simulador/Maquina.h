@@ -68,8 +68,8 @@ public:
     // count of writes, with no menu open.
     bool barraAcabouDeSerMostrada(std::size_t desde);
     // The interactive mode: the menu bar is printed whenever it changes during a wait, and the lines
-    // that show a window say which command closes it.
-    void acompanharABarra();
+    // that show a window say which command closes it (the window mode has no commands to name).
+    void acompanharABarra(bool comDicas = true);
     // Told of each alert as it goes up, after it was printed (the tour says its planned answer).
     void aoMostrarAlerta(std::function<void(const plataforma::Alert&)> aoMostrar) {
         aoMostrarAlerta_ = std::move(aoMostrar);

@@ -73,7 +73,7 @@ ModoJanela::ModoJanela(Maquina& maquina, JanelaX11& janela) : maquina_(maquina),
     maquina_.mac().menuTracking().setPerson([this] { noMenu(); });
     static_cast<plataforma::simulada::SimulatedAlerts&>(maquina_.mac().alerts())
         .setAnswerer([this](const plataforma::Alert& alerta) { return noAlerta(alerta); });
-    maquina_.acompanharABarra();
+    maquina_.acompanharABarra(false);
     maquina_.aoDizer([this](std::string_view linha) {
         linhas_.emplace_back(linha);
         if (linhas_.size() > linhasGuardadas) linhas_.pop_front();

@@ -16,11 +16,13 @@ simulador=(
   libfontconfig-dev                  # font files an app registers, read in the simulation
   fonts-dejavu-core                  # a font for pango to measure and draw with
   fonts-dejavu-extra                 # its condensed faces, for the heavy condensed system font
+  libx11-dev                         # the window mode's X11 window (cairo's Xlib surface is in libcairo2-dev)
 )
 testes=(
   googletest libgtest-dev libgmock-dev   # the tests
   clang-format                           # the formatting check
   clang libclang-rt-14-dev               # the fuzz preset, which the test command runs briefly
+  xvfb libxtst-dev                       # the window mode's tests: a virtual X server, synthetic events
 )
 extras=(
   libbenchmark-dev               # bench/

@@ -1,0 +1,75 @@
+// One frame of the window mode: the whole 1440 × 900 screen drawn at 2 pixels a point by the
+// pictures' code, as the window draws it at each turn that may have changed something, and the
+// comparison with the frame shown before, which decides whether the window is painted at all.
+// The pointer moves at the display's rate, so a frame must stay well under its 16 ms.
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/BuiltInDesktop.h"
+#include "Plataforma/Simulada/Pictures.h"
+#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Velarim/Principal.h"
+
+namespace {
+
+using plataforma::simulada::SimulatedMac;
+
+// The app running on the built-in desktop; with the welcome window up when asked (its first launch).
+struct Mesa {
+    SimulatedMac mac;
+    plataforma::PlatformScope escopo{mac};
+
+    explicit Mesa(bool boasVindas) {
+        plataforma::simulada::installBuiltInDesktop(mac);
+        if (!boasVindas) mac.appDefaults().setBool("jaExplicou", true);
+        mac.launch(velarim::principal);
+        mac.advance(3);
+    }
+};
+
+plataforma::simulada::PictureOptions opcoesDaJanela(SimulatedMac& mac) {
+    plataforma::simulada::PictureOptions opcoes;
+    opcoes.pointer = mac.person().pointerLocation();
+    if (auto tela = mac.screens().originScreen()) opcoes.height = tela->frame.height();
+    return opcoes;
+}
+
+// Arg 0: the bar over the wallpaper; 1: the welcome window over it.
+void QuadroDaTelaInteira(benchmark::State& estado) {
+    Mesa mesa(estado.range(0) == 1);
+    const auto opcoes = opcoesDaJanela(mesa.mac);
+    for (auto _ : estado) {
+        auto quadro = plataforma::simulada::drawTopOfScreen(mesa.mac, opcoes);
+        if (!quadro) {
+            estado.SkipWithError("no screen to draw");
+            return;
+        }
+        cairo_surface_flush(quadro->surface());
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(quadro->surface()));
+    }
+    estado.SetItemsProcessed(static_cast<std::int64_t>(estado.iterations()));
+}
+BENCHMARK(QuadroDaTelaInteira)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The test that keeps an unchanged frame off the window: the new frame against the last one.
+void ComparacaoComOQuadroAnterior(benchmark::State& estado) {
+    Mesa mesa(false);
+    auto quadro = plataforma::simulada::drawTopOfScreen(mesa.mac, opcoesDaJanela(mesa.mac));
+    if (!quadro) {
+        estado.SkipWithError("no screen to draw");
+        return;
+    }
+    cairo_surface_flush(quadro->surface());
+    const unsigned char* dados = cairo_image_surface_get_data(quadro->surface());
+    const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(quadro->surface())) *
+                       static_cast<std::size_t>(cairo_image_surface_get_height(quadro->surface()));
+    std::vector<unsigned char> anterior(dados, dados + bytes);
+    for (auto _ : estado) benchmark::DoNotOptimize(std::memcmp(anterior.data(), dados, bytes));
+    estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * bytes));
+}
+BENCHMARK(ComparacaoComOQuadroAnterior)->Unit(benchmark::kMillisecond);
+
+}  // namespace
