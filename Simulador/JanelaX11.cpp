@@ -5,7 +5,6 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <algorithm>
-#include <cairo-xlib.h>
 #include <cmath>
 
 namespace quandri_sim {
@@ -25,11 +24,16 @@ struct JanelaX11::Conexao {
     Atom fechar = 0;
     Atom sonda = 0;
     Atom resposta = 0;
+    GC gc = nullptr;
+    Visual* visual = nullptr;
+    int profundidade = 0;
+    // The window's frame, composed by cairo in memory and put on the window whole.
     cairo_surface_t* superficie = nullptr;
 
     ~Conexao() {
         if (superficie) cairo_surface_destroy(superficie);
         if (display) {
+            if (gc) XFreeGC(display, gc);
             if (invisivel) XFreeCursor(display, invisivel);
             if (janela) XDestroyWindow(display, janela);
             XCloseDisplay(display);
@@ -41,7 +45,13 @@ std::variant<std::unique_ptr<JanelaX11>, std::string> JanelaX11::conectar(const 
     std::unique_ptr<JanelaX11> janela(new JanelaX11);
     janela->x_ = std::make_unique<Conexao>();
     janela->x_->display = XOpenDisplay(nome.c_str());
-    if (!janela->x_->display) return "cannot open the X display \"" + nome + "\"";
+    auto* display = janela->x_->display;
+    if (!display) return "cannot open the X display \"" + nome + "\"";
+    const Visual* visual = DefaultVisual(display, DefaultScreen(display));
+    const int profundidade = DefaultDepth(display, DefaultScreen(display));
+    if ((profundidade != 24 && profundidade != 32) || visual->red_mask != 0xff0000 ||
+        visual->green_mask != 0xff00 || visual->blue_mask != 0xff)
+        return "the X display \"" + nome + "\" does not show 24-bit colour, which the window needs";
     return janela;
 }
 
@@ -80,8 +90,10 @@ void JanelaX11::mostrar(int larguraDaFoto, int alturaDaFoto) {
     x.invisivel = XCreatePixmapCursor(x.display, nada, nada, &preto, &preto, 0, 0);
     XFreePixmap(x.display, nada);
     XDefineCursor(x.display, x.janela, x.invisivel);
-    x.superficie = cairo_xlib_surface_create(x.display, x.janela, DefaultVisual(x.display, tela),
-                                             janela->largura_, janela->alturaDaFoto_);
+    x.gc = XCreateGC(x.display, x.janela, 0, nullptr);
+    x.visual = DefaultVisual(x.display, tela);
+    x.profundidade = DefaultDepth(x.display, tela);
+    x.superficie = cairo_image_surface_create(CAIRO_FORMAT_RGB24, janela->largura_, janela->alturaDaFoto_);
     XMapWindow(x.display, x.janela);
     XFlush(x.display);
 }
@@ -171,8 +183,6 @@ std::vector<Gesto> JanelaX11::gestos() {
 void JanelaX11::pintar(cairo_surface_t* foto, const std::vector<std::string>& faixa) {
     auto& x = *x_;
     cairo_t* c = cairo_create(x.superficie);
-    // Drawn off the window and shown at once, so a frame never shows half-painted.
-    cairo_push_group(c);
     cairo_save(c);
     cairo_scale(c, escala_, escala_);
     cairo_set_source_surface(c, foto, 0, 0);
@@ -194,10 +204,21 @@ void JanelaX11::pintar(cairo_surface_t* foto, const std::vector<std::string>& fa
             cairo_show_text(c, faixa[i].c_str());
         }
     }
-    cairo_pop_group_to_source(c);
-    cairo_paint(c);
     cairo_destroy(c);
     cairo_surface_flush(x.superficie);
+    // cairo's RGB24 pixels are 32-bit words 0x00RRGGBB in the machine's order, which is what a
+    // 24-bit TrueColor visual takes in a 32-bit-per-pixel image.
+    XImage* imagem = XCreateImage(x.display, x.visual, static_cast<unsigned>(x.profundidade), ZPixmap, 0,
+                                  reinterpret_cast<char*>(cairo_image_surface_get_data(x.superficie)),
+                                  static_cast<unsigned>(largura_), static_cast<unsigned>(alturaDaFoto_), 32,
+                                  cairo_image_surface_get_stride(x.superficie));
+    if (imagem) {
+        XPutImage(x.display, x.janela, x.gc, imagem, 0, 0, 0, 0, static_cast<unsigned>(largura_),
+                  static_cast<unsigned>(alturaDaFoto_));
+        // The pixels are cairo's: the image only lends them.
+        imagem->data = nullptr;
+        XDestroyImage(imagem);
+    }
     ++quadros_;
     XFlush(x.display);
 }

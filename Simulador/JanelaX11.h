@@ -24,8 +24,9 @@ struct Gesto {
     long sonda = 0;
 };
 
-// One X11 window with a cairo Xlib surface: it shows a picture drawn at the simulation's scale,
-// scaled down to fit the display, and a strip of text lines below it. It counts the frames it
+// One X11 window: it shows a picture drawn at the simulation's scale, scaled down to fit the
+// display, with a strip of text lines over its bottom, composed by cairo in memory and put on the
+// window whole, so a frame never shows half-painted. It counts the frames it
 // paints and answers probes (a client message) with that count in a property of the window, so a
 // test can tell a repaint from none without looking at any clock.
 class JanelaX11 {

@@ -21,7 +21,8 @@ Runs the real Quandri on a simulated Mac: plays a short tour, or takes commands.
   --real-time        with --interactive, let the wall clock drive the virtual one
   --window           a live desktop in an X11 window on $DISPLAY, driven by your mouse and
                      keyboard on the wall clock (F1 hides the strip of log lines, F2 prints the
-                     state, F5 writes a picture; Command is the Super or the Alt key)
+                     state, F3 opens Quandri after it quit, F5 writes a picture; Command is the
+                     Super or the Alt key)
   --notch            a notched laptop screen (1352 × 878) instead of the 1440 × 900 one
   --second-screen    a 1920 × 1080 display right of the laptop's screen
   --macos VERSION    the simulated macOS: 14 (the default) or 27

@@ -341,6 +341,12 @@ void ModoJanela::tecla(const Gesto& gesto) {
         desenhar(true);
     } else if (gesto.tecla == "F2") {
         mostrarEstado();
+    } else if (gesto.tecla == "F3") {
+        // The person opens Quandri again from the Finder once it quit.
+        if (!mac.isRunning()) {
+            maquina_.abrirOApp();
+            maquina_.mostrar();
+        }
     } else if (gesto.tecla == "F5") {
         maquina_.fotografar("janela", PastaDeFotos::Tipo::avulsa, pessoa.openMenu() ? submenu_ : std::nullopt,
                             ponteiro_);
@@ -395,7 +401,9 @@ std::vector<std::string> ModoJanela::faixa() const {
     auto& mac = maquina_.mac();
     if (auto* aplicacao = mac.isRunning() ? mac.application() : nullptr)
         app = std::dynamic_pointer_cast<velarim::AppDelegate>(aplicacao->delegate());
-    std::string estado = !app ? "Quandri is not running" : app->recolhido ? "collapsed" : "expanded";
+    std::string estado = !app             ? "Quandri is not running (F3 opens it)"
+                         : app->recolhido ? "collapsed"
+                                          : "expanded";
     if (app && app->vigia) {
         const auto local = app->vigia->local();
         estado += !local.naBarra    ? " · pointer off the menu bar"

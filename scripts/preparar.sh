@@ -16,7 +16,7 @@ simulador=(
   libfontconfig-dev                  # font files an app registers, read in the simulation
   fonts-dejavu-core                  # a font for pango to measure and draw with
   fonts-dejavu-extra                 # its condensed faces, for the heavy condensed system font
-  libx11-dev                         # the window mode's X11 window (cairo's Xlib surface is in libcairo2-dev)
+  libx11-dev                         # the window mode's X11 window
 )
 testes=(
   googletest libgtest-dev libgmock-dev   # the tests

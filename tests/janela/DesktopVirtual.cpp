@@ -212,6 +212,18 @@ void SimuladorNaJanela::botao(unsigned b) {
     XFlush(display_);
 }
 
+void SimuladorNaJanela::teclaAbaixo(const char* nome, bool abaixo) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, XStringToKeysym(nome)), abaixo, CurrentTime);
+    XFlush(display_);
+    sondar();
+}
+
+void SimuladorNaJanela::botaoAbaixo(unsigned b, bool abaixo) {
+    XTestFakeButtonEvent(display_, b, abaixo, CurrentTime);
+    XFlush(display_);
+    sondar();
+}
+
 void SimuladorNaJanela::tecla(const char* nome, const char* comModificador) {
     auto codigo = [&](const char* n) { return XKeysymToKeycode(display_, XStringToKeysym(n)); };
     if (comModificador) XTestFakeKeyEvent(display_, codigo(comModificador), True, CurrentTime);

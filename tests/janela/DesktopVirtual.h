@@ -58,6 +58,9 @@ public:
     // returns.
     void mover(int x, int y);
     void botao(unsigned botao);
+    // A key or a button goes down, or comes up.
+    void teclaAbaixo(const char* nome, bool abaixo);
+    void botaoAbaixo(unsigned botao, bool abaixo);
     void tecla(const char* nome, const char* comModificador = nullptr);
     // The window's pixels (24-bit RGB, row by row).
     std::vector<unsigned> capturar(int& largura, int& altura);

@@ -133,7 +133,18 @@ TEST_F(JanelaAoVivo, ThePointerClicksRestsAndScrollsOnTheArrowAsOnAMac) {
     sim_->botao(Button4);
     ASSERT_TRUE(sim_->esperarLinha("menu bar: │ ››"));
 
+    // Holding Super as Command, the arrow is dragged before the system's icons.
+    sim_->teclaAbaixo("Super_L", true);
+    sim_->botaoAbaixo(Button1, true);
+    sim_->mover(1100 * pixelsPorPonto, yDaBarra);
+    sim_->mover(1250 * pixelsPorPonto, yDaBarra);
+    sim_->botaoAbaixo(Button1, false);
+    sim_->teclaAbaixo("Super_L", false);
+    ASSERT_TRUE(sim_->esperarLinha("menu bar: Nuvem"));
+    EXPECT_GT(seta().de, 1100);
+
     // Command-Q while the menu is open quits; the window then ends the program.
+    sim_->mover(seta().meio(), yDaBarra);
     sim_->botao(3);
     ASSERT_TRUE(sim_->esperarLinha("open menu:"));
     sim_->tecla("q", "Super_L");
