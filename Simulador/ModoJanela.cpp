@@ -44,17 +44,17 @@ const plataforma::simulada::SimulatedTextSystem& textos(Maquina& maquina) {
     return proprio;
 }
 
-// The deepest view of the tree under the point (the view's own coordinates, y up) that takes clicks
-// by a label: a button's title, or a control's accessibility label.
+// The deepest view of a menu's custom row under the point (the view's own coordinates, y up) that
+// takes clicks by a label: a button's title, or a control's accessibility label.
 struct Achado {
     const plataforma::View* vista = nullptr;
     std::string rotulo;
 };
-void procurar(const plataforma::View& vista, Point p, Achado& achado, bool soBotoes) {
+void procurar(const plataforma::View& vista, Point p, Achado& achado) {
     if (!Rect{{0, 0}, vista.frame.size}.contains(p)) return;
     if (auto* botao = dynamic_cast<const plataforma::Button*>(&vista); botao && !botao->title.empty()) {
         achado = {&vista, botao->title};
-    } else if (!soBotoes && vista.accessibilityLabel && !vista.accessibilityLabel->empty()) {
+    } else if (vista.accessibilityLabel && !vista.accessibilityLabel->empty()) {
         achado = {&vista, *vista.accessibilityLabel};
     }
     for (const auto& filha : vista.subviews()) {
@@ -63,8 +63,35 @@ void procurar(const plataforma::View& vista, Point p, Achado& achado, bool soBot
         const double yDaVista = vista.isFlipped() ? vista.frame.height() - p.y : p.y;
         Point dentro{p.x - f.minX(), yDaVista - f.minY()};
         if (vista.isFlipped()) dentro.y = f.height() - dentro.y;
-        procurar(*filha, dentro, achado, soBotoes);
+        procurar(*filha, dentro, achado);
     }
+}
+
+// The buttons of a window's views with a title, and their frames on the screen (global points, y
+// up); `origem` is where the view's bottom-left corner is.
+void juntarBotoes(const plataforma::View& vista, Point origem,
+                  std::vector<std::pair<std::string, Rect>>& botoes) {
+    if (auto* botao = dynamic_cast<const plataforma::Button*>(&vista)) {
+        // Named as the person presses it: by the title it shows.
+        auto titulo = botao->attributedTitle ? botao->attributedTitle->plainText() : botao->title;
+        if (!titulo.empty()) botoes.emplace_back(std::move(titulo), Rect{origem, vista.frame.size});
+    }
+    for (const auto& filha : vista.subviews()) {
+        const auto& f = filha->frame;
+        // A flipped view places its subviews from its top, y down.
+        const double y = vista.isFlipped() ? vista.frame.height() - f.maxY() : f.minY();
+        juntarBotoes(*filha, {origem.x + f.minX(), origem.y + y}, botoes);
+    }
+}
+
+std::vector<std::pair<std::string, Rect>> botoesDaJanela(
+    const plataforma::simulada::SimulatedWindow& janela) {
+    std::vector<std::pair<std::string, Rect>> botoes;
+    if (!janela.contentView) return botoes;
+    const Rect quadro = janela.placedFrame();
+    const auto& raiz = *janela.contentView;
+    juntarBotoes(raiz, {quadro.minX() + raiz.frame.minX(), quadro.minY() + raiz.frame.minY()}, botoes);
+    return botoes;
 }
 
 }  // namespace
@@ -274,8 +301,7 @@ void ModoJanela::clicarNoMenu(Point p) {
             if (!linha.frame.contains(dentro)) continue;
             if (auto vista = linha.item->view()) {
                 Achado achado;
-                procurar(*vista, {dentro.x - linha.frame.minX(), dentro.y - linha.frame.minY()}, achado,
-                         false);
+                procurar(*vista, {dentro.x - linha.frame.minX(), dentro.y - linha.frame.minY()}, achado);
                 if (!achado.rotulo.empty()) pessoa.clickMenuView(achado.rotulo);
                 return true;
             }
@@ -316,17 +342,14 @@ bool ModoJanela::clicarNoAlerta(Point p) {
 bool ModoJanela::clicarNaJanelaDoApp(Point p) {
     auto* janelas = maquina_.mac().appWindows();
     if (!janelas) return false;
+    // Front to back: the first window under the pointer takes the click.
     for (auto* janela : janelas->shownWindows()) {
-        const Rect quadro = janela->placedFrame();
-        if (!quadro.contains(p)) continue;
-        if (!janela->contentView) return true;
-        Achado achado;
-        auto raiz = janela->contentView;
-        const Point dentro{p.x - quadro.minX() - raiz->frame.minX(),
-                           p.y - quadro.minY() - raiz->frame.minY()};
-        procurar(*raiz, dentro, achado, true);
-        if (!achado.rotulo.empty() && maquina_.mac().person().pressWindowButton(achado.rotulo))
-            maquina_.diz("pressed \"" + achado.rotulo + "\"");
+        if (!janela->placedFrame().contains(p)) continue;
+        for (const auto& [titulo, quadro] : botoesDaJanela(*janela))
+            if (quadro.contains(p) && maquina_.mac().person().pressWindowButton(titulo)) {
+                maquina_.diz("pressed \"" + titulo + "\"");
+                break;
+            }
         return true;
     }
     return false;
@@ -440,6 +463,10 @@ void ModoJanela::mostrarEstado() {
         linhas(layout->menu, "");
         if (layout->submenu) linhas(*layout->submenu, "  ");
     }
+    if (auto* janelas = maquina_.mac().appWindows())
+        for (auto* janela : janelas->shownWindows())
+            for (const auto& [titulo, quadro] : botoesDaJanela(*janela))
+                maquina_.diz("button \"" + titulo + "\": " + lugar(quadro));
     for (const auto& item : maquina_.mac().statusItems())
         if (item.visible && item.onScreen &&
             (item.description == "Esconder ícones" || item.description == "Mostrar ícones escondidos" ||

@@ -122,7 +122,8 @@ bool SimuladorNaJanela::lerMais() {
     return true;
 }
 
-std::optional<std::string> SimuladorNaJanela::esperarLinha(const std::string& texto) {
+std::optional<std::string> SimuladorNaJanela::esperarLinha(const std::string& texto, bool desdeOInicio) {
+    if (desdeOInicio) visto_ = 0;
     while (true) {
         for (; visto_ < linhas_.size(); ++visto_)
             if (linhas_[visto_].find(texto) != std::string::npos)

@@ -46,9 +46,9 @@ public:
 
     // The window once it is mapped; 0 when it never came.
     Window janela();
-    // Reads the output until a line holds the text, and answers that line; empty at the end of
-    // the output or the deadline.
-    std::optional<std::string> esperarLinha(const std::string& texto);
+    // Reads the output until a line after the last one found holds the text (any line, `desdeOInicio`),
+    // and answers that line; empty at the end of the output or the deadline.
+    std::optional<std::string> esperarLinha(const std::string& texto, bool desdeOInicio = false);
     // Everything read so far.
     const std::vector<std::string>& linhas() const { return linhas_; }
     // A probe, answered once the window has handled every event before it.

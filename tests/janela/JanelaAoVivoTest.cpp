@@ -67,10 +67,14 @@ protected:
             GTEST_SKIP() << "Xvfb is not installed; \"bash scripts/preparar.sh testes\" installs it";
         sim_.emplace(*desktop_, (casa_.pasta() / "casa").string());
         ASSERT_NE(sim_->janela(), 0u) << "the window never showed";
-        // The first launch's welcome window; Return presses its default button.
+        // The first launch's welcome window, closed with a click on its button.
         ASSERT_TRUE(sim_->esperarLinha("Window: Bem-vindo ao Quandri"));
-        sim_->tecla("Return");
-        sim_->sondar();
+        sim_->tecla("F2");
+        auto botao = lugar(sim_->esperarLinha("button \"Começar\": "));
+        ASSERT_TRUE(botao);
+        sim_->mover(botao->first.meio(), botao->second.meio());
+        sim_->botao(Button1);
+        ASSERT_TRUE(sim_->esperarLinha("pressed \"Começar\""));
     }
 
     // Where the arrow is now, from the state F2 prints.
@@ -93,7 +97,7 @@ protected:
 
 TEST_F(JanelaAoVivo, NothingIsRedrawnWhileNothingMovesAndTheLoopSleeps) {
     // The app's last words after its launch: the icons it found, two seconds in.
-    ASSERT_TRUE(sim_->esperarLinha("título=Central"));
+    ASSERT_TRUE(sim_->esperarLinha("título=Central", true));
     auto antes = sim_->sondar();
     ASSERT_GE(antes.quadros, 1);
     // The person looks and does nothing; a probe is no change to show.
