@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "Simulador/Roteiro.h"
 #include "tests/simulador/Sessao.h"
@@ -57,17 +58,17 @@ TEST(PasseioDoSimulador, TheTourWritesItsStoryboardBesideItsPicturesOneStepARow)
     auto e = maquina.rodar({});
     ASSERT_EQ(e.codigo, 0) << e.erros;
     const auto fotos = maquina.cache() / "pictures";
-    const auto pagina = fotos / "14-passeio.html";
+    const auto pagina = fotos / "16-passeio.html";
     EXPECT_THAT(e.saida, HasSubstr("The whole tour on one page: " + pagina.string()));
     const auto html = lerArquivo(pagina);
     std::size_t linhas = 0;
     for (auto i = html.find("<tr><td"); i != std::string::npos; i = html.find("<tr><td", i + 1)) ++linhas;
-    EXPECT_EQ(linhas, 14u);
+    EXPECT_EQ(linhas, 16u);
     // A step's title, its menu bar, a log line and its picture; the alert's quoted answer escaped.
-    EXPECT_THAT(html, HasSubstr("<h2>11. The pointer rests on the arrow of the collapsed bar"));
+    EXPECT_THAT(html, HasSubstr("<h2>13. The pointer rests on the arrow of the collapsed bar"));
     EXPECT_THAT(html, HasSubstr("menu bar: <code>Nuvem Conversa"));
     EXPECT_THAT(html, HasSubstr("com.velarim.Quandri[barra] mouse parou nos ícones"));
-    EXPECT_THAT(html, HasSubstr("<img src=\"10-repousa-na-seta.png\""));
+    EXPECT_THAT(html, HasSubstr("<img src=\"12-repousa-na-seta.png\""));
     EXPECT_THAT(html, HasSubstr("presses &quot;OK&quot; 1000"));
     EXPECT_THAT(html, Not(HasSubstr("presses \"OK\"")));
 
@@ -76,8 +77,11 @@ TEST(PasseioDoSimulador, TheTourWritesItsStoryboardBesideItsPicturesOneStepARow)
     escreverArquivo(fotos / "notas.html", "<p>mine</p>");
     auto segunda = maquina.rodar({});
     ASSERT_EQ(segunda.codigo, 0) << segunda.erros;
-    EXPECT_FALSE(std::filesystem::exists(pagina));
-    EXPECT_TRUE(std::filesystem::exists(fotos / "13-passeio.html"));
+    std::vector<std::string> paginas;
+    for (const auto& f : std::filesystem::directory_iterator(fotos))
+        if (f.path().filename().string().ends_with("-passeio.html")) paginas.push_back(f.path().string());
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_THAT(segunda.saida, HasSubstr("The whole tour on one page: " + paginas.front()));
     EXPECT_EQ(lerArquivo(fotos / "notas.html"), "<p>mine</p>");
 }
 
