@@ -68,7 +68,7 @@ void procurar(const plataforma::View& vista, Point p, Achado& achado) {
 }
 
 // The buttons of a window's views with a title, and their frames on the screen (global points, y
-// up); `origem` is where the view's bottom-left corner is.
+// up), for the state's lines; `origem` is where the view's bottom-left corner is.
 void juntarBotoes(const plataforma::View& vista, Point origem,
                   std::vector<std::pair<std::string, Rect>>& botoes) {
     if (auto* botao = dynamic_cast<const plataforma::Button*>(&vista)) {
@@ -193,13 +193,9 @@ void ModoJanela::tratar(const Gesto& gesto) {
             break;
         case Gesto::Tipo::apertar:
             ponteiro_ = global(gesto.x, gesto.y);
-            // In a menu, at an alert or on a window's button, the release acts.
+            // In a menu or at an alert the release acts; elsewhere the button goes down where the
+            // pointer is, on the bar or in one of the app's windows.
             if (gesto.botao != 1 || pessoa.openMenu() || alerta) break;
-            if (auto* janelas = mac.appWindows(); janelas && !janelas->shownWindows().empty()) {
-                bool sobreAJanela = false;
-                for (auto* j : janelas->shownWindows()) sobreAJanela |= j->placedFrame().contains(ponteiro_);
-                if (sobreAJanela) break;
-            }
             pessoa.pressButton();
             break;
         case Gesto::Tipo::soltar:
@@ -266,11 +262,7 @@ void ModoJanela::soltar(const Gesto& gesto) {
         return;
     }
     if (gesto.botao == 1) {
-        if (pessoa.isButtonDown()) {
-            pessoa.releaseButton();
-            return;
-        }
-        clicarNaJanelaDoApp(p);
+        if (pessoa.isButtonDown()) pessoa.releaseButton();
         return;
     }
     // A right click on an item of the bar, by the item: the pointer form knows the left button only.
@@ -336,22 +328,6 @@ bool ModoJanela::clicarNoAlerta(Point p) {
                     maquina_.diz("answered \"" + parte->text.plainText() + "\" " + std::to_string(*resposta));
                     return true;
                 }
-    return false;
-}
-
-bool ModoJanela::clicarNaJanelaDoApp(Point p) {
-    auto* janelas = maquina_.mac().appWindows();
-    if (!janelas) return false;
-    // Front to back: the first window under the pointer takes the click.
-    for (auto* janela : janelas->shownWindows()) {
-        if (!janela->placedFrame().contains(p)) continue;
-        for (const auto& [titulo, quadro] : botoesDaJanela(*janela))
-            if (quadro.contains(p) && maquina_.mac().person().pressWindowButton(titulo)) {
-                maquina_.diz("pressed \"" + titulo + "\"");
-                break;
-            }
-        return true;
-    }
     return false;
 }
 

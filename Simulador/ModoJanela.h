@@ -47,7 +47,6 @@ private:
     // label); outside every menu it closes the menu.
     void clicarNoMenu(plataforma::Point p);
     bool clicarNoAlerta(plataforma::Point p);
-    bool clicarNaJanelaDoApp(plataforma::Point p);
     void desenhar(bool mesmoIgual);
     std::vector<std::string> faixa() const;
     void mostrarEstado();

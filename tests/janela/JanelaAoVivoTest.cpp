@@ -74,7 +74,13 @@ protected:
         ASSERT_TRUE(botao);
         sim_->mover(botao->first.meio(), botao->second.meio());
         sim_->botao(Button1);
-        ASSERT_TRUE(sim_->esperarLinha("pressed \"Começar\""));
+        // The state lists no window any more.
+        sim_->sondar();
+        const auto antes = sim_->linhas().size();
+        sim_->tecla("F2");
+        ASSERT_TRUE(sim_->esperarLinha("the arrow: "));
+        for (auto i = antes; i < sim_->linhas().size(); ++i)
+            ASSERT_EQ(sim_->linhas()[i].find("Bem-vindo"), std::string::npos) << sim_->linhas()[i];
     }
 
     // Where the arrow is now, from the state F2 prints.
