@@ -40,6 +40,9 @@ public:
     // cannot be read.
     virtual std::optional<Date> contentModificationDate(const std::string& path) const = 0;
     virtual bool fileExists(const std::string& path) const = 0;
+    // The whole regular file's bytes (NSData dataWithContentsOfFile:); absent when it cannot be
+    // read: missing, not a regular file, or outside what the sandbox lets the app read.
+    virtual std::optional<Data> contentsAtPath(const std::string& path) const = 0;
     // Moves the item to the Trash (trashItemAtURL:); the error's description when it could not.
     virtual std::optional<std::string> trashItem(const std::string& path) = 0;
     // Copies the item, a folder with everything in it; fails when the destination exists.

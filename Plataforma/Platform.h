@@ -13,11 +13,15 @@
 #include "Plataforma/LoginItems.h"
 #include "Plataforma/Menu.h"
 #include "Plataforma/Notifications.h"
+#include "Plataforma/OpenPanel.h"
+#include "Plataforma/Preferences.h"
 #include "Plataforma/Privacy.h"
 #include "Plataforma/ProcessInfo.h"
+#include "Plataforma/PropertyListSerialization.h"
 #include "Plataforma/RunLoop.h"
 #include "Plataforma/ScreenCapture.h"
 #include "Plataforma/Screens.h"
+#include "Plataforma/SecurityScopedBookmarks.h"
 #include "Plataforma/Signals.h"
 #include "Plataforma/StatusBar.h"
 #include "Plataforma/SystemCalls.h"
@@ -71,6 +75,11 @@ public:
     virtual WindowFactory& windowFactory() = 0;
     virtual ViewLayout& viewLayout() = 0;
     virtual ScreenCapture& screenCapture() = 0;
+    // Other domains' preferences, through the preferences daemon.
+    virtual Preferences& preferences() = 0;
+    virtual PropertyListSerialization& propertyListSerialization() = 0;
+    virtual SecurityScopedBookmarks& securityScopedBookmarks() = 0;
+    virtual OpenPanels& openPanels() = 0;
 
     // The installed platform; calling it with none installed is a programming error.
     static Platform& current();
@@ -112,6 +121,14 @@ inline EventMonitors& eventMonitors() { return Platform::current().eventMonitors
 inline WindowFactory& windowFactory() { return Platform::current().windowFactory(); }
 inline ViewLayout& viewLayout() { return Platform::current().viewLayout(); }
 inline ScreenCapture& screenCapture() { return Platform::current().screenCapture(); }
+inline Preferences& preferences() { return Platform::current().preferences(); }
+inline PropertyListSerialization& propertyListSerialization() {
+    return Platform::current().propertyListSerialization();
+}
+inline SecurityScopedBookmarks& securityScopedBookmarks() {
+    return Platform::current().securityScopedBookmarks();
+}
+inline OpenPanels& openPanels() { return Platform::current().openPanels(); }
 inline Date now() { return mainRunLoop().now(); }
 
 }  // namespace plataforma

@@ -23,6 +23,8 @@ public:
     // The bundle's path ("/Applications/Nuvem.app"); an app extension's ends in ".appex". Absent for
     // a process without a bundle.
     virtual std::optional<std::string> bundleURL() const = 0;
+    // The path of its executable (executableURL); absent for a process that reports none.
+    virtual std::optional<std::string> executableURL() const = 0;
     virtual ActivationPolicy activationPolicy() const = 0;
     // Empty for a process that has no name to show.
     virtual std::string localizedName() const = 0;

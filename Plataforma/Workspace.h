@@ -24,6 +24,13 @@ public:
     virtual std::optional<std::string> urlForApplicationToOpenURL(const std::string& url) const = 0;
     // The bundle identifier of the bundle at a path, when it is a bundle that has one.
     virtual std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const = 0;
+    // The path of the installed application with this bundle identifier
+    // (URLForApplicationWithBundleIdentifier:), when Launch Services knows one.
+    virtual std::optional<std::string> urlForApplicationWithBundleIdentifier(
+        const std::string& bundleIdentifier) const = 0;
+    // The path of the executable of the bundle at a path (NSBundle bundleWithURL: executableURL),
+    // when it is a bundle that has one.
+    virtual std::optional<std::string> executableOfBundleAtPath(const std::string& path) const = 0;
     // Opens Finder windows with these files selected.
     virtual void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) = 0;
     // Every running application of the person's session, the calling process included, in the

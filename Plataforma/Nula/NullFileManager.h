@@ -13,6 +13,7 @@ public:
     }
     std::optional<Date> contentModificationDate(const std::string&) const override { return std::nullopt; }
     bool fileExists(const std::string&) const override { return false; }
+    std::optional<Data> contentsAtPath(const std::string&) const override { return std::nullopt; }
     std::optional<std::string> trashItem(const std::string&) override {
         return "The null platform has no files.";
     }

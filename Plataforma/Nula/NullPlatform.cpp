@@ -13,11 +13,15 @@
 #include "Plataforma/Nula/NullLoginItems.h"
 #include "Plataforma/Nula/NullMenu.h"
 #include "Plataforma/Nula/NullNotifications.h"
+#include "Plataforma/Nula/NullOpenPanel.h"
+#include "Plataforma/Nula/NullPreferences.h"
 #include "Plataforma/Nula/NullPrivacy.h"
 #include "Plataforma/Nula/NullProcessInfo.h"
+#include "Plataforma/Nula/NullPropertyListSerialization.h"
 #include "Plataforma/Nula/NullRunLoop.h"
 #include "Plataforma/Nula/NullScreenCapture.h"
 #include "Plataforma/Nula/NullScreens.h"
+#include "Plataforma/Nula/NullSecurityScopedBookmarks.h"
 #include "Plataforma/Nula/NullSignals.h"
 #include "Plataforma/Nula/NullStatusBar.h"
 #include "Plataforma/Nula/NullSystemCalls.h"
@@ -64,6 +68,10 @@ struct NullPlatform::Areas {
     NullWindowFactory windows;
     NullViewLayout layout;
     NullScreenCapture capture;
+    NullPreferences preferences;
+    NullPropertyListSerialization propertyLists;
+    NullSecurityScopedBookmarks bookmarks;
+    NullOpenPanels openPanels;
 };
 
 NullPlatform::NullPlatform() : areas_(std::make_unique<Areas>()) {}
@@ -99,6 +107,10 @@ HotKeys& NullPlatform::hotKeys() { return areas_->hotKeys; }
 Accessibility& NullPlatform::accessibility() { return areas_->accessibility; }
 WindowFactory& NullPlatform::windowFactory() { return areas_->windows; }
 ViewLayout& NullPlatform::viewLayout() { return areas_->layout; }
+Preferences& NullPlatform::preferences() { return areas_->preferences; }
+PropertyListSerialization& NullPlatform::propertyListSerialization() { return areas_->propertyLists; }
+SecurityScopedBookmarks& NullPlatform::securityScopedBookmarks() { return areas_->bookmarks; }
+OpenPanels& NullPlatform::openPanels() { return areas_->openPanels; }
 
 ScreenCapture& NullPlatform::screenCapture() { return areas_->capture; }
 

@@ -54,6 +54,10 @@ public:
     WindowFactory& windowFactory() override;
     ViewLayout& viewLayout() override;
     ScreenCapture& screenCapture() override;
+    Preferences& preferences() override;
+    PropertyListSerialization& propertyListSerialization() override;
+    SecurityScopedBookmarks& securityScopedBookmarks() override;
+    OpenPanels& openPanels() override;
 
 private:
     struct Areas;

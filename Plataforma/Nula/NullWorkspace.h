@@ -14,6 +14,12 @@ public:
     std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string&) const override {
         return std::nullopt;
     }
+    std::optional<std::string> urlForApplicationWithBundleIdentifier(const std::string&) const override {
+        return std::nullopt;
+    }
+    std::optional<std::string> executableOfBundleAtPath(const std::string&) const override {
+        return std::nullopt;
+    }
     void activateFileViewerSelectingURLs(const std::vector<std::string>&) override {}
     std::vector<std::shared_ptr<RunningApplication>> runningApplications() const override { return {}; }
     std::vector<std::shared_ptr<RunningApplication>> runningApplicationsWithBundleIdentifier(

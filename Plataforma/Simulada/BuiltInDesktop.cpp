@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "Plataforma/Simulada/ControlCenterList.h"
 #include "Plataforma/Simulada/SimulatedMac.h"
 
 namespace plataforma::simulada {
@@ -83,10 +84,12 @@ constexpr auto extras = std::array{
 };
 
 void iniciarAgentes(SimulatedMac& mac) {
+    const bool macOS27 = mac.systemVersion().majorVersion >= 27;
     for (const auto& agente : agentes)
+        if (!macOS27 || agente.nome != "MenuBarAgent")
         mac.addApp(std::string(agente.id),
                    ProcessDescription{std::string(agente.id), std::string(agente.caminho), agente.politica,
-                                      std::string(agente.nome)});
+                                      std::string(agente.nome), std::nullopt});
 }
 
 void descreverExtras(SimulatedMac& mac) {
@@ -97,6 +100,21 @@ void descreverExtras(SimulatedMac& mac) {
         acessivel.answers["AXTitle"] = AXAttributeResult::failed(AXError::noValue);
         acessivel.children = {std::string(extra.identificador)};
     }
+}
+
+void instalarLista(SimulatedMac& mac, PropertyListFormat formato) {
+    std::vector<TrackedApp> apps;
+    for (auto it = outros.rbegin(); it != outros.rend(); ++it) {
+        TrackedApp app{std::string(it->owner), std::nullopt, true};
+        if (it->appName == "Cópia" || it->appName == "Notas" || it->appName == "Timer")
+            app.executable = "/Applications/" + std::string(it->appName) + ".app/Contents/MacOS/" +
+                             std::string(it->appName);
+        apps.push_back(std::move(app));
+    }
+    apps.push_back({mac.appBundleIdentifier(), std::nullopt, true});
+    apps.push_back({"com.exemplo.antigo", "/Applications/Antigo.app/Contents/MacOS/Antigo", true});
+    apps.push_back({"com.exemplo.removido", std::nullopt, true});
+    installControlCenterList(mac, trackedApplicationsList(apps), formato);
 }
 
 }  // namespace
@@ -144,6 +162,7 @@ void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options) {
                                           icone == &sistema.front()});
     }
     descreverExtras(mac);
+    if (mac.systemVersion().majorVersion >= 27) instalarLista(mac, options.listFormat);
 }
 
 }  // namespace plataforma::simulada

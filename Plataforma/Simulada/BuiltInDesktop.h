@@ -16,6 +16,14 @@
 // The notched laptop instead is a 1352 × 878 built-in screen (a 14-inch laptop at its larger-text
 // setting) with a 180-point notch in the middle of its top edge: everything still fits right of
 // the notch, but only just, so two more items push Nuvem under it.
+//
+// On macOS 27 the desktop also has the Control Center file with the list of apps allowed in the
+// menu bar: a row for each app with items, all allowed (Cópia, Notas and Timer listed by their
+// executables), the app's own row, and rows of two apps that are not installed: one whose
+// executable entry names a program that is gone, one listed by its bundle only. The menu bar's
+// agent stands for the background MenuBarAgent app there.
+
+#include "Plataforma/PropertyListSerialization.h"
 
 namespace plataforma::simulada {
 
@@ -24,6 +32,8 @@ class SimulatedMac;
 struct BuiltInDesktopOptions {
     bool secondScreen = false;
     bool notchedLaptop = false;
+    // On macOS 27, how the list of apps allowed in the menu bar is serialised in its file.
+    PropertyListFormat listFormat = PropertyListFormat::binary;
 };
 
 void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options = {});

@@ -126,7 +126,7 @@ void MenuBar::placeFirstTime(BarItem& item) {
 std::vector<BarItem*> MenuBar::ordered() const {
     std::vector<BarItem*> ordem;
     for (const auto& item : itens_)
-        if (item->onBar && item->laidOut) ordem.push_back(item.get());
+        if (item->onBar && item->laidOut && !item->noSlot) ordem.push_back(item.get());
     // Right to left: the pinned items, then stored positions ascending, then the items without one,
     // oldest first.
     std::stable_sort(ordem.begin(), ordem.end(), [](const BarItem* a, const BarItem* b) {
@@ -177,12 +177,19 @@ bool MenuBar::hasNoRoom(const BarItem& item, const Screen& screen) const {
     return sobrepoe(f, ocupado);
 }
 
+void MenuBar::setOwnersWithoutSlot(std::set<std::string, std::less<>> owners) {
+    semVaga_ = std::move(owners);
+    relayout();
+}
+
 void MenuBar::relayout() {
-    for (auto& item : itens_)
-        if (!item->laidOut) {
+    for (auto& item : itens_) {
+        item->noSlot = semVaga_.contains(item->owner);
+        if (!item->laidOut || item->noSlot) {
             item->frame = Rect::make(0, 0, widthOf(*item), thickness);
             item->noRoom = false;
         }
+    }
     placeInOrder(ordered());
 }
 

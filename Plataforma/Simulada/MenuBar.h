@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,9 @@ struct BarItem {
     bool orderedOut = false;
     // Placed under the notch or the front app's menus: there, but not shown.
     bool noRoom = false;
+    // Its app is not allowed in the menu bar: the menu bar's agent gives it no slot, so its window
+    // stays at its first frame, at the origin, not on screen.
+    bool noSlot = false;
     std::optional<double> position;
     std::uint64_t layoutOrder = 0;  // when it was (re)placed: the newest unplaced item goes leftmost
     Rect frame;
@@ -96,7 +100,7 @@ struct BarItem {
     // once the bar lays the items out again, after the resize latency.
     CGFloat placedWidth = 0;
 
-    bool isVisible() const { return onBar && laidOut && !orderedOut && !noRoom; }
+    bool isVisible() const { return onBar && laidOut && !orderedOut && !noRoom && !noSlot; }
     // The image's accessibility description for the app's items, else the given description.
     std::string shownDescription() const;
 };
@@ -202,6 +206,10 @@ public:
     double resizeLatency() const { return latenciaDeTamanho_; }
     // Places every item again, as after a change of the screens.
     void relayout();
+    // The owners whose items get no slot (the menu bar's agent's reading of the list of apps allowed
+    // in the menu bar); the bar is laid out again.
+    void setOwnersWithoutSlot(std::set<std::string, std::less<>> owners);
+    const std::set<std::string, std::less<>>& ownersWithoutSlot() const { return semVaga_; }
 
 private:
     void placeFirstTime(BarItem& item);
@@ -231,6 +239,7 @@ private:
     std::uint64_t proximoId_ = 1;
     std::uint64_t proximaOrdem_ = 1;
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
+    std::set<std::string, std::less<>> semVaga_;
 };
 
 }  // namespace plataforma::simulada

@@ -290,7 +290,17 @@ std::optional<std::string> SimulatedFileSystem::copyItem(const std::string& from
     return std::nullopt;
 }
 
+bool SimulatedFileSystem::readableByApp(const std::string& path) const {
+    return !foraDoSandbox_.contains(path) || concedidos_.contains(path);
+}
+
+std::optional<Data> SimulatedFileSystem::contentsAtPath(const std::string& path) const {
+    if (!readableByApp(path)) return std::nullopt;
+    return contentsAt(path);
+}
+
 std::unique_ptr<FileHandle> SimulatedFileSystem::openForReading(const std::string& path, bool nonBlocking) {
+    if (!readableByApp(path)) return nullptr;
     int saltos = 0;
     // Shared with its folder, so the open file outlives its removal as on a Mac.
     auto no = resolver(raiz_, path, true, saltos);

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ public:
     std::optional<std::string> trashItem(const std::string& path) override;
     std::optional<std::string> copyItem(const std::string& from, const std::string& to) override;
     std::unique_ptr<FileHandle> openForReading(const std::string& path, bool nonBlocking) override;
+    std::optional<Data> contentsAtPath(const std::string& path) const override;
+
+    // The app's sandbox. A path put outside it (another app's group container) neither opens nor
+    // reads for the app until the running process was granted it: by the person's choice in an open
+    // panel, or by a security-scoped access it started. Grants end with the process. Paths are
+    // compared as given, with no link followed: the sandbox grants the exact file.
+    void putOutsideSandbox(const std::string& path) { foraDoSandbox_.insert(path); }
+    void grantAccess(const std::string& path) { concedidos_.insert(path); }
+    void revokeGrants() { concedidos_.clear(); }
+    bool readableByApp(const std::string& path) const;
 
     // The machine and tests build the disk. Missing parent folders are made; a date of none is now.
     void makeDirectory(const std::string& path);
@@ -78,6 +89,8 @@ private:
     std::optional<std::string> falhaDoLixo_;
     std::optional<std::string> falhaDaCopia_;
     std::function<void(const std::string&)> travar_;
+    std::set<std::string> foraDoSandbox_;
+    std::set<std::string> concedidos_;
 };
 
 }  // namespace plataforma::simulada

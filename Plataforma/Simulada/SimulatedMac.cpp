@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Plataforma/ProcessWide.h"
+#include "Plataforma/Simulada/ControlCenterList.h"
 #include "Plataforma/Simulada/Localizations.h"
 #include "Plataforma/Simulada/ProcessRunLoop.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
@@ -137,7 +138,11 @@ SimulatedMac::SimulatedMac(Options options)
       capture_(*this),
       accessibility_(clock_, menuBar_, screens_, privacy_, acessivel()),
       files_([this] { return agoraDaPessoa(); }),
-      processes_(clock_, [this] { return agoraDaPessoa(); }) {
+      processes_(clock_, [this] { return agoraDaPessoa(); }),
+      preferences_(storage_, files_),
+      bookmarks_(files_),
+      panels_(clock_),
+      agents_(clock_, processes_, [this] { return nextPid_++; }, [this] { return agoraDaPessoa(); }) {
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
     tasks_.setFileSystem(&files_);
     workspace_.setRunningApplications(&processes_);
@@ -151,6 +156,18 @@ SimulatedMac::SimulatedMac(Options options)
     alerts_.setModalLoop([this](const std::function<void()>& responder) {
         runNested(processo_ ? processo_->run : 0, RunLoopMode::modalPanel, responder);
     });
+    panels_.setModalLoop([this](const std::function<void()>& responder) {
+        runNested(processo_ ? processo_->run : 0, RunLoopMode::modalPanel, responder);
+    });
+    panels_.setExists([this](const std::string& caminho) { return files_.fileExists(caminho); });
+    panels_.setChosen([this](const std::string& caminho) { bookmarks_.chosen(caminho); });
+    preferences_.setChanged([this](const std::string&) { agents_.synchronized(); });
+    systemCalls_.setProcessTable([this] { return tabelaDeProcessos(); });
+    systemCalls_.setKill([this](std::int32_t pid, int sinal) { return agents_.signal(pid, sinal); });
+    agents_.setRead([this](const std::string& agente) {
+        if (agente == SystemAgents::menuBarAgent) menuBarAgentReads();
+    });
+    if (options_.systemVersion.majorVersion >= 27) agents_.start(600);
     log_.setEcho(options_.echoLogToStandardError);
     screens_.setScreens({SimulatedScreens::withMenuBar(telaPadrao)});
 }
@@ -214,13 +231,15 @@ void SimulatedMac::launch(std::function<void()> entryPoint) {
     texto_.forgetRegisteredFonts();
     processo_ = std::make_unique<Processo>(*this, numero, pid, std::move(idiomas));
     alerts_.setRun(numero);
+    panels_.setRun(numero);
+    bookmarks_.newProcess();
     runs_.push_back(
         RunRecord{numero, pid, clock_.now(), std::nullopt, RunEnd::running, 0, log_.entries().size()});
     SimulatedRunningApplications::Process esteProcesso;
     esteProcesso.kind = SimulatedRunningApplications::Kind::app;
     esteProcesso.processIdentifier = pid;
-    esteProcesso.description = {bundleIdentifier_, options_.bundlePath, ActivationPolicy::regular,
-                                nomeDoApp_};
+    esteProcesso.description = {bundleIdentifier_, options_.bundlePath, ActivationPolicy::regular, nomeDoApp_,
+                                options_.bundlePath + "/Contents/MacOS/" + executavel_};
     esteProcesso.owner = bundleIdentifier_;
     esteProcesso.run = numero;
     esteProcesso.launched = agoraDaPessoa();
@@ -404,8 +423,12 @@ int SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
     for (const auto& app : otherApps())
         if (app.owner == bundleIdentifier) return app.processIdentifier;
     std::string caminho = "/Applications/" + name + ".app";
+    std::string executavel = caminho + "/Contents/MacOS/" + name;
+    files_.writeFile(executavel, dataFromText("executable"));
+    workspace_.installApp(caminho, bundleIdentifier, executavel);
     return addApp(bundleIdentifier, ProcessDescription{bundleIdentifier, std::move(caminho),
-                                                       ActivationPolicy::regular, std::move(name)});
+                                                       ActivationPolicy::regular, std::move(name),
+                                                       std::move(executavel)});
 }
 
 int SimulatedMac::addApp(std::string owner, ProcessDescription app) {
@@ -483,6 +506,45 @@ std::optional<StatusItemInfo> SimulatedMac::findItem(std::string_view text) cons
     for (auto& info : statusItems())
         if (info.id == achado->id) return info;
     return std::nullopt;
+}
+
+}  // namespace plataforma::simulada
+
+namespace plataforma::simulada {
+
+std::vector<SystemCalls::ProcessRecord> SimulatedMac::tabelaDeProcessos() const {
+    std::vector<SystemCalls::ProcessRecord> tabela;
+    for (const auto& p : processes_.all()) {
+        if (p.ended) continue;
+        SystemCalls::ProcessRecord registro;
+        registro.pid = p.processIdentifier;
+        std::string nome = p.command;
+        if (nome.empty() && p.description.executable)
+            nome = p.description.executable->substr(p.description.executable->find_last_of('/') + 1);
+        if (nome.empty()) nome = p.kind == SimulatedRunningApplications::Kind::otherApp ? p.description.localizedName
+                                                                                         : nomeDoApp_;
+        nome.copy(registro.command, 16);
+        const double segundos = p.launched.secondsSince1970;
+        registro.startSeconds = static_cast<std::int64_t>(segundos);
+        registro.startMicroseconds = static_cast<std::int32_t>((segundos - static_cast<double>(registro.startSeconds)) * 1e6);
+        tabela.push_back(registro);
+    }
+    return tabela;
+}
+
+void SimulatedMac::menuBarAgentReads() {
+    auto bytes = files_.contentsAt(std::string(SimulatedFileSystem::home) + "/" + controlCenterFile);
+    auto lido = bytes ? readTrackedApplications(*bytes) : std::nullopt;
+    if (!lido) return menuBar_.setOwnersWithoutSlot({});
+    std::vector<AppOnBar> apps;
+    for (const auto& item : menuBar_.items()) {
+        if (item->run != 0) continue;
+        AppOnBar app{item->owner, std::nullopt};
+        for (const auto& p : processes_.all())
+            if (!p.ended && p.owner == item->owner) app.executable = p.description.executable;
+        apps.push_back(std::move(app));
+    }
+    menuBar_.setOwnersWithoutSlot(appsNotAllowed(lido->list, apps));
 }
 
 }  // namespace plataforma::simulada

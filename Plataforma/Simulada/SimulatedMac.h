@@ -31,6 +31,7 @@
 #include "Plataforma/Simulada/PopplerImageSupport.h"
 #include "Plataforma/Simulada/SimulatedAccessibility.h"
 #include "Plataforma/Simulada/SimulatedAlerts.h"
+#include "Plataforma/Simulada/SimulatedBookmarks.h"
 #include "Plataforma/Simulada/SimulatedBackgroundQueue.h"
 #include "Plataforma/Simulada/SimulatedEventMonitors.h"
 #include "Plataforma/Simulada/SimulatedFileSystem.h"
@@ -39,8 +40,11 @@
 #include "Plataforma/Simulada/SimulatedLog.h"
 #include "Plataforma/Simulada/SimulatedLoginItemService.h"
 #include "Plataforma/Simulada/SimulatedMenuTracking.h"
+#include "Plataforma/Simulada/SimulatedOpenPanels.h"
 #include "Plataforma/Simulada/SimulatedPasteboard.h"
+#include "Plataforma/Simulada/SimulatedPreferences.h"
 #include "Plataforma/Simulada/SimulatedPrivacy.h"
+#include "Plataforma/Simulada/SimulatedPropertyListSerialization.h"
 #include "Plataforma/Simulada/SimulatedRunningApplications.h"
 #include "Plataforma/Simulada/SimulatedScreenCapture.h"
 #include "Plataforma/Simulada/SimulatedScreens.h"
@@ -54,6 +58,7 @@
 #include "Plataforma/Simulada/SimulatedWindows.h"
 #include "Plataforma/Simulada/SimulatedWorkspace.h"
 #include "Plataforma/Simulada/StoredDomain.h"
+#include "Plataforma/Simulada/SystemAgents.h"
 #include "Plataforma/Simulada/VirtualClock.h"
 
 namespace plataforma::simulada {
@@ -171,6 +176,10 @@ public:
     ViewLayout& viewLayout() override { return layout_; }
     // The screen's pictures, to script failures and read what was captured.
     SimulatedScreenCapture& screenCapture() override { return capture_; }
+    SimulatedPreferences& preferences() override { return preferences_; }
+    PropertyListSerialization& propertyListSerialization() override { return plists_; }
+    SimulatedBookmarks& securityScopedBookmarks() override { return bookmarks_; }
+    SimulatedOpenPanels& openPanels() override { return panels_; }
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -245,6 +254,14 @@ public:
     // Where the app's bundle is, and the next launch starts from.
     const std::string& bundlePath() const { return options_.bundlePath; }
 
+    const OperatingSystemVersion& systemVersion() const { return options_.systemVersion; }
+    // From macOS 27 on, the system's agents that serve the list of apps allowed in the menu bar;
+    // they start with the machine.
+    SystemAgents& systemAgents() { return agents_; }
+    // The menu bar's agent reads the list again now (what it does when it starts or hears of a
+    // write), and lays the bar out by it.
+    void menuBarAgentReads();
+
     // The privacy grants the person gave.
     SimulatedPrivacy& privacyGrants() { return privacy_; }
 
@@ -303,6 +320,7 @@ private:
     Date agoraDaPessoa() const { return clock_.now().addingTimeInterval(wallClockOffset_); }
     // What Accessibility knows of the processes.
     SimulatedAccessibility::Machine acessivel();
+    std::vector<SystemCalls::ProcessRecord> tabelaDeProcessos() const;
 
     Options options_;
     VirtualClock clock_;
@@ -346,6 +364,11 @@ private:
     SimulatedFileSystem files_;
     SimulatedRunningApplications processes_;
     SimulatedHotKeys hotKeys_;
+    SimulatedPreferences preferences_;
+    SimulatedPropertyListSerialization plists_;
+    SimulatedBookmarks bookmarks_;
+    SimulatedOpenPanels panels_;
+    SystemAgents agents_;
     // The app's Info.plist as its bundle on the disk holds it, to know the app in a copy.
     Data infoDoApp_;
     std::string executavel_;

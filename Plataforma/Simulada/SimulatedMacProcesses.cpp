@@ -48,7 +48,8 @@ int SimulatedMac::startOtherCopy(OtherCopy copy) {
     copia.kind = SimulatedRunningApplications::Kind::copy;
     copia.processIdentifier = pid;
     // An agent, as the app itself becomes once it starts.
-    copia.description = {bundleIdentifier_, options_.bundlePath, ActivationPolicy::accessory, nomeDoApp_};
+    copia.description = {bundleIdentifier_, options_.bundlePath, ActivationPolicy::accessory, nomeDoApp_,
+                         options_.bundlePath + "/Contents/MacOS/" + executavel_};
     copia.owner = bundleIdentifier_;
     copia.launched = agoraDaPessoa().addingTimeInterval(-copy.startedSecondsAgo);
     copia.quitsAfter = copy.quitsAfter;

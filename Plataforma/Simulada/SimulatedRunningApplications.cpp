@@ -24,6 +24,7 @@ public:
     int processIdentifier() const override;
     std::optional<std::string> bundleIdentifier() const override;
     std::optional<std::string> bundleURL() const override;
+    std::optional<std::string> executableURL() const override;
     ActivationPolicy activationPolicy() const override;
     std::string localizedName() const override;
     std::shared_ptr<Image> icon() const override;
@@ -45,6 +46,7 @@ std::optional<std::string> Aberto::bundleIdentifier() const {
     return registro_->processo.description.bundleIdentifier;
 }
 std::optional<std::string> Aberto::bundleURL() const { return registro_->processo.description.bundleURL; }
+std::optional<std::string> Aberto::executableURL() const { return registro_->processo.description.executable; }
 ActivationPolicy Aberto::activationPolicy() const {
     if (registro_->politicaViva) return registro_->politicaViva();
     return registro_->processo.description.activationPolicy;
@@ -137,7 +139,8 @@ std::shared_ptr<RunningApplication> SimulatedRunningApplications::aberto(
 std::vector<std::shared_ptr<RunningApplication>> SimulatedRunningApplications::running() {
     std::vector<std::shared_ptr<RunningApplication>> lista;
     for (auto& registro : processos_)
-        if (!registro->processo.ended) lista.push_back(aberto(registro));
+        if (!registro->processo.ended && registro->processo.kind != Kind::agent)
+            lista.push_back(aberto(registro));
     return lista;
 }
 
@@ -145,7 +148,8 @@ std::vector<std::shared_ptr<RunningApplication>> SimulatedRunningApplications::w
     const std::string& bundleIdentifier) {
     std::vector<std::shared_ptr<RunningApplication>> lista;
     for (auto& registro : processos_)
-        if (!registro->processo.ended && registro->processo.description.bundleIdentifier == bundleIdentifier)
+        if (!registro->processo.ended && registro->processo.kind != Kind::agent &&
+            registro->processo.description.bundleIdentifier == bundleIdentifier)
             lista.push_back(aberto(registro));
     return lista;
 }

@@ -32,11 +32,17 @@ struct ProcessDescription {
     std::optional<std::string> bundleURL;
     ActivationPolicy activationPolicy = ActivationPolicy::regular;
     std::string localizedName;
+    // Its executable's path; absent for a process that reports none.
+    std::optional<std::string> executable = std::nullopt;
 };
 
 class SimulatedRunningApplications {
 public:
-    enum class Kind { app, otherApp, copy };
+    // An agent is one of the system's background processes (the preferences daemon, the menu bar's
+    // and Control Center's agents): in the kernel's process table, not in the workspace's list of
+    // running applications (a choice: on a Mac Control Center's agent is listed there too, as an
+    // accessory app, which the product never looks for).
+    enum class Kind { app, otherApp, copy, agent };
     enum class Ending { none, quit, forced };
     struct Process {
         Kind kind = Kind::otherApp;
@@ -53,6 +59,8 @@ public:
         std::vector<Date> askedToQuit;
         std::optional<Date> ended;
         Ending ending = Ending::none;
+        // The command name the kernel keeps (p_comm): the executable's name, cut to 16 characters.
+        std::string command;
     };
 
     // now() is the date launches and ends are recorded with.

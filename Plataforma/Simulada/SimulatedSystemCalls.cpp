@@ -55,4 +55,33 @@ int SimulatedSystemCalls::sysctlbyname(const char* name, void* oldp, std::size_t
     return 0;
 }
 
+int SimulatedSystemCalls::processesOfUser(std::uint32_t quem, ProcessRecord* oldp, std::size_t* oldlenp) {
+    if (!oldlenp) {
+        errno = EINVAL;
+        return -1;
+    }
+    std::vector<ProcessRecord> tabela;
+    if (quem == uid && tabela_) tabela = tabela_();
+    const std::size_t precisa = tabela.size() * sizeof(ProcessRecord);
+    if (!oldp) {
+        *oldlenp = precisa;
+        return 0;
+    }
+    const std::size_t cabem = std::min(tabela.size(), *oldlenp / sizeof(ProcessRecord));
+    std::copy_n(tabela.begin(), cabem, oldp);
+    *oldlenp = cabem * sizeof(ProcessRecord);
+    if (cabem < tabela.size()) {
+        errno = ENOMEM;
+        return -1;
+    }
+    return 0;
+}
+
+int SimulatedSystemCalls::kill(std::int32_t pid, int signalNumber) {
+    mortes_.emplace_back(pid, signalNumber);
+    if (matar_ && matar_(pid, signalNumber)) return 0;
+    errno = ESRCH;
+    return -1;
+}
+
 }  // namespace plataforma::simulada

@@ -10,9 +10,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "Plataforma/SystemCalls.h"
 
@@ -23,6 +25,18 @@ public:
     SimulatedSystemCalls();
 
     int sysctlbyname(const char* name, void* oldp, std::size_t* oldlenp) override;
+    // The kernel's process table comes from the machine's processes (setProcessTable); a user other
+    // than the person's has none. kill reaches what setKill says, and fails with ESRCH otherwise.
+    int processesOfUser(std::uint32_t uid, ProcessRecord* oldp, std::size_t* oldlenp) override;
+    std::uint32_t getuid() override { return uid; }
+    int kill(std::int32_t pid, int signalNumber) override;
+
+    static constexpr std::uint32_t uid = 501;
+    void setProcessTable(std::function<std::vector<ProcessRecord>()> table) { tabela_ = std::move(table); }
+    // Answers whether a process took the signal.
+    void setKill(std::function<bool(std::int32_t, int)> kill) { matar_ = std::move(kill); }
+    // Every kill the app sent, in order.
+    const std::vector<std::pair<std::int32_t, int>>& killsSent() const { return mortes_; }
 
     void setText(const std::string& name, std::string value) { valores_[name] = std::move(value); }
     void setInt32(const std::string& name, std::int32_t value) { valores_[name] = value; }
@@ -35,6 +49,9 @@ private:
         int errno_;
     };
     std::map<std::string, std::variant<std::string, std::int32_t, Falha>> valores_;
+    std::function<std::vector<ProcessRecord>()> tabela_;
+    std::function<bool(std::int32_t, int)> matar_;
+    std::vector<std::pair<std::int32_t, int>> mortes_;
 };
 
 }  // namespace plataforma::simulada

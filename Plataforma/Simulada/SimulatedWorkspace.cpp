@@ -48,6 +48,25 @@ std::optional<std::string> SimulatedWorkspace::bundleIdentifierOfBundleAtPath(co
     return achado->second;
 }
 
+std::optional<std::string> SimulatedWorkspace::urlForApplicationWithBundleIdentifier(
+    const std::string& bundleIdentifier) const {
+    for (const auto& [caminho, identificador] : identificadores_)
+        if (identificador == bundleIdentifier) return caminho;
+    return std::nullopt;
+}
+
+std::optional<std::string> SimulatedWorkspace::executableOfBundleAtPath(const std::string& path) const {
+    auto achado = executaveis_.find(path);
+    if (achado == executaveis_.end()) return std::nullopt;
+    return achado->second;
+}
+
+void SimulatedWorkspace::installApp(const std::string& appPath, std::string bundleIdentifier,
+                                    std::string executable) {
+    identificadores_[appPath] = std::move(bundleIdentifier);
+    executaveis_[appPath] = std::move(executable);
+}
+
 void SimulatedWorkspace::activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) {
     selecoes_.push_back(fileURLs);
 }

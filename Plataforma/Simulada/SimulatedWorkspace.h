@@ -47,6 +47,10 @@ public:
     bool openURL(const std::string& url) override;
     std::optional<std::string> urlForApplicationToOpenURL(const std::string& url) const override;
     std::optional<std::string> bundleIdentifierOfBundleAtPath(const std::string& path) const override;
+    // Launch Services' registered app of that identifier: the first installed path, in path order.
+    std::optional<std::string> urlForApplicationWithBundleIdentifier(
+        const std::string& bundleIdentifier) const override;
+    std::optional<std::string> executableOfBundleAtPath(const std::string& path) const override;
     void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) override;
     std::vector<std::shared_ptr<RunningApplication>> runningApplications() const override;
     std::vector<std::shared_ptr<RunningApplication>> runningApplicationsWithBundleIdentifier(
@@ -80,6 +84,8 @@ public:
     void setDefaultApplication(const std::string& scheme, std::optional<std::string> appPath);
     // The identifier in the Info.plist of the bundle at a path; none makes it a bundle without one.
     void setBundleIdentifier(const std::string& appPath, std::optional<std::string> bundleIdentifier);
+    // An installed app: its bundle identifier and its executable's path.
+    void installApp(const std::string& appPath, std::string bundleIdentifier, std::string executable);
 
     const std::vector<OpenedURL>& openedURLs() const { return abertas_; }
     // Each Finder reveal, with the files it selected.
@@ -91,6 +97,7 @@ public:
 private:
     std::map<std::string, std::string> padroes_;
     std::map<std::string, std::optional<std::string>> identificadores_;
+    std::map<std::string, std::string> executaveis_;
     std::vector<OpenedURL> abertas_;
     SimulatedRunningApplications* processos_ = nullptr;
     OpenApplication abrirApp_;

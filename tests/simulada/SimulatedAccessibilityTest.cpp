@@ -216,7 +216,7 @@ TEST_F(SimulatedAccessibilityTest, runningAppsComeInLaunchOrderWithTheAppUnderTe
     mac.launch(fakeAppMain(diario));
     mac.runUntilIdle();
     int tarde = mac.addApp("com.exemplo.tarde", ProcessDescription{std::nullopt, std::nullopt,
-                                                                   ActivationPolicy::regular, "tarde"});
+                                                                   ActivationPolicy::regular, "tarde", std::nullopt});
 
     auto apps = mac.workspace().runningApplications();
     std::vector<std::string> nomes;
