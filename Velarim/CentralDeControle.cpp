@@ -1,13 +1,318 @@
 #include "Velarim/CentralDeControle.h"
 
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/ProcessWide.h"
+#include "Velarim/Diario.h"
+#include "VelarimCore/ListaDaBarra.h"
+
 namespace velarim::CentralDeControle {
 
-void anotarNoDiario() {}
+using plataforma::PropertyList;
+using plataforma::PropertyListFormat;
 
-void abrirMarcador() {}
+namespace {
 
-std::optional<plataforma::PropertyList::Dictionary> lerArquivo() { return std::nullopt; }
+constexpr auto chaveDoMarcador = "acessoCentralDeControle";
+constexpr auto chaveDaLista = "trackedApplications";
+constexpr auto caminhoRelativo =
+    "Library/Group Containers/group.com.apple.controlcenter/Library/Preferences/"
+    "group.com.apple.controlcenter.plist";
 
-void pedirAcesso() {}
+plataforma::ProcessWide<bool> aberto{false};
+plataforma::ProcessWide<plataforma::Date> reconexao{plataforma::Date::distantPast()};
+
+// "." and ".." and repeated separators removed by text alone, as URL.standardized does.
+std::string padronizado(const std::string& caminho) {
+    std::vector<std::string> partes;
+    std::size_t i = 0;
+    while (i <= caminho.size()) {
+        auto fim = caminho.find('/', i);
+        if (fim == std::string::npos) fim = caminho.size();
+        auto parte = caminho.substr(i, fim - i);
+        if (parte == "..") {
+            if (!partes.empty()) partes.pop_back();
+        } else if (!parte.empty() && parte != ".") {
+            partes.push_back(parte);
+        }
+        i = fim + 1;
+    }
+    std::string saida;
+    for (const auto& parte : partes) saida += "/" + parte;
+    return saida.empty() ? "/" : saida;
+}
+
+std::string dominio() {
+    const auto& caminho = arquivo();
+    return caminho.substr(0, caminho.size() - std::string(".plist").size());
+}
+
+std::optional<PropertyList::Dictionary> lerDireto() {
+    auto bytes = plataforma::defaultFileManager().contentsAtPath(arquivo());
+    if (!bytes) return std::nullopt;
+    auto formato = PropertyListFormat::binary;
+    auto valor = plataforma::propertyListSerialization().propertyList(*bytes, formato);
+    if (!valor || !valor->dictionary()) return std::nullopt;
+    return *valor->dictionary();
+}
+
+std::string juntar(const std::vector<std::string>& partes, const char* entre) {
+    std::string saida;
+    for (const auto& parte : partes) saida += (saida.empty() ? "" : entre) + parte;
+    return saida;
+}
+
+}  // namespace
+
+const std::string& arquivo() {
+    static const std::string caminho = [] {
+        auto casa = plataforma::defaultFileManager().homeDirectory();
+        if (!casa.ends_with('/')) casa += '/';
+        return casa + caminhoRelativo;
+    }();
+    return caminho;
+}
+
+bool acessoAberto() { return *aberto; }
+plataforma::Date ultimaReconexao() { return *reconexao; }
+
+bool SoOArquivo::shouldEnable(const std::string& caminho) const { return padronizado(caminho) == caminho_; }
+
+void abrirMarcador() {
+    auto& padroes = plataforma::standardUserDefaults();
+    auto marcador = padroes.dataForKey(chaveDoMarcador);
+    if (!marcador || *aberto) return;
+    auto& marcadores = plataforma::securityScopedBookmarks();
+    auto resolvido = marcadores.resolve(*marcador);
+    if (!resolvido.path) {
+        diario().log("marcador da Central de Controle não abriu: %{public}s", resolvido.error.c_str());
+        return;
+    }
+    *aberto = marcadores.startAccessing(*resolvido.path);
+    if (resolvido.stale)
+        if (auto novo = marcadores.create(*resolvido.path); novo.bookmark)
+            padroes.setObject(chaveDoMarcador, PropertyList(*novo.bookmark));
+    diario().log("marcador da Central de Controle: %{public}s%{public}s", *aberto ? "aberto" : "recusado",
+                 resolvido.stale ? " (velho)" : "");
+}
+
+std::optional<PropertyList::Dictionary> lerArquivo() {
+    abrirMarcador();
+    return lerDireto();
+}
+
+void pedirAcesso() {
+    plataforma::sharedApplication().activateIgnoringOtherApps();
+    const SoOArquivo delegado(padronizado(arquivo()));
+    plataforma::OpenPanel painel;
+    painel.title = texto("Liberar a lista da barra de menus");
+    painel.message = texto(
+        "O item certo já vem marcado. Clique em Permitir para o Quandri poder mostrar e esconder os apps da "
+        "barra de menus.");
+    painel.prompt = texto("Permitir");
+    painel.directory = arquivo();
+    painel.canChooseFiles = true;
+    painel.canChooseDirectories = false;
+    painel.allowsMultipleSelection = false;
+    painel.showsHiddenFiles = true;
+    painel.shouldEnable = [&delegado](const std::string& caminho) { return delegado.shouldEnable(caminho); };
+    auto resposta = plataforma::openPanels().runModal(painel);
+    if (resposta.response != plataforma::modalResponseOK || resposta.paths.empty()) return;
+    const auto& escolhido = resposta.paths.front();
+    if (padronizado(escolhido) != padronizado(arquivo())) {
+        plataforma::Alert{texto("Item errado"), texto("Escolha o item que já vem marcado na janela."), {}}
+            .runModal();
+        return;
+    }
+    auto marcador = plataforma::securityScopedBookmarks().create(escolhido);
+    if (!marcador.bookmark)
+        diario().log("acesso à Central de Controle: não deu para guardar o marcador: %{public}s",
+                     marcador.error.c_str());
+    else
+        plataforma::standardUserDefaults().setObject(chaveDoMarcador, PropertyList(*marcador.bookmark));
+    diario().log("acesso à Central de Controle: %{public}s", lerDireto() ? "liberado" : "ainda bloqueado");
+    anotarNoDiario();
+}
+
+std::optional<ListaLida> lerLista() {
+    abrirMarcador();
+    std::optional<plataforma::Data> dados;
+    auto valor =
+        plataforma::preferences().copyValue(chaveDaLista, dominio(), plataforma::PreferencesUser::currentUser,
+                                            plataforma::PreferencesHost::anyHost);
+    if (valor && valor->data()) {
+        dados = *valor->data();
+    } else {
+        auto conteudo = lerDireto();
+        if (!conteudo) return std::nullopt;
+        auto achado = conteudo->find(chaveDaLista);
+        if (achado == conteudo->end() || !achado->second.data()) return std::nullopt;
+        dados = *achado->second.data();
+    }
+    ListaLida lida;
+    auto lista = plataforma::propertyListSerialization().propertyList(*dados, lida.formato);
+    if (!lista || !lista->array()) return std::nullopt;
+    lida.lista = *lista->array();
+    return lida;
+}
+
+std::optional<std::string> identificador(const PropertyList* local) {
+    return ListaDaBarra::identificador(local);
+}
+
+std::optional<std::string> executavel(const std::string& id) {
+    auto& area = plataforma::sharedWorkspace();
+    auto abertos = area.runningApplicationsWithBundleIdentifier(id);
+    if (!abertos.empty())
+        if (auto caminho = abertos.front()->executableURL()) return caminho;
+    if (auto app = area.urlForApplicationWithBundleIdentifier(id)) return area.executableOfBundleAtPath(*app);
+    return std::nullopt;
+}
+
+std::string estado(const PropertyList::Array& lista, const std::string& id) {
+    auto p = ListaDaBarra::indice(id, executavel(id), lista);
+    if (!p || !lista[static_cast<std::size_t>(*p)].dictionary()) return "não está na lista";
+    auto* permitido = lista[static_cast<std::size_t>(*p)].find("isAllowed");
+    return permitido && permitido->boolean() == true ? "permitido" : "escondido";
+}
+
+std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos) {
+    auto lida = lerLista();
+    if (!lida) {
+        diario().log("lista: não deu para ler a lista");
+        return {};
+    }
+    auto& lista = lida->lista;
+    auto existe = [](const std::string& caminho) {
+        return plataforma::defaultFileManager().fileExists(caminho);
+    };
+    const auto consertados = ListaDaBarra::consertarTodasAsVelhas(lista, executavel, existe);
+    if (!consertados.empty())
+        diario().log("lista: linha velha consertada: %{public}s", juntar(consertados, ", ").c_str());
+
+    std::set<std::int64_t> feitas;
+    std::vector<std::string> resultado;
+    std::vector<std::string> notas;
+    // A map iterates in ascending key order: the order the requests are taken in.
+    for (const auto& [id, quer] : pedidos) {
+        auto p = ListaDaBarra::indice(id, executavel(id), lista);
+        if (!p || !lista[static_cast<std::size_t>(*p)].dictionary()) continue;
+        if (feitas.contains(*p)) {
+            resultado.push_back(id);
+            continue;
+        }
+        auto& linha = *lista[static_cast<std::size_t>(*p)].dictionary();
+        if (auto achado = linha.find("isAllowed"); achado != linha.end() && achado->second.boolean() == quer)
+            continue;
+        auto local = linha.find("location");
+        if (auto dono = identificador(local == linha.end() ? nullptr : &local->second); dono && *dono != id)
+            notas.push_back(id + " na linha de " + *dono);
+        linha["isAllowed"] = PropertyList(quer);
+        feitas.insert(*p);
+        resultado.push_back(id);
+    }
+    if (!notas.empty()) diario().log("lista: %{public}s", juntar(notas, ", ").c_str());
+    if (resultado.empty() && consertados.empty()) return {};
+
+    auto dados = plataforma::propertyListSerialization().data(PropertyList(lista), lida->formato);
+    if (!dados) return {};
+    auto& preferencias = plataforma::preferences();
+    const auto quem = plataforma::PreferencesUser::currentUser;
+    const auto onde = plataforma::PreferencesHost::anyHost;
+    preferencias.setValue(chaveDaLista, PropertyList(*dados), dominio(), quem, onde);
+    const bool gravou = preferencias.synchronize(dominio(), quem, onde);
+    if (!resultado.empty()) {
+        const auto& primeiro = resultado.front();
+        auto conferida = lerLista();
+        const auto confere = conferida ? estado(conferida->lista, primeiro) : std::string("sem leitura");
+        diario().log("lista: %{public}s → %{public}s; gravou=%{bool,public}d; confere no arquivo=%{public}s",
+                     juntar(resultado, ", ").c_str(), pedidos.at(primeiro) ? "permitido" : "escondido",
+                     gravou, confere.c_str());
+    }
+    if (!consertados.empty())
+        reiniciarBarra();
+    else
+        reconectarSePreciso();
+    return resultado;
+}
+
+std::map<std::string, Processo> processosDoUsuario(const std::set<std::string>& nomes) {
+    using Registro = plataforma::SystemCalls::ProcessRecord;
+    auto& sistema = plataforma::systemCalls();
+    const auto uid = sistema.getuid();
+    std::size_t tamanho = 0;
+    if (sistema.processesOfUser(uid, nullptr, &tamanho) != 0) return {};
+    // Room for a few more, as the table may grow between the two calls.
+    std::vector<Registro> registros(tamanho / sizeof(Registro) + 8);
+    std::size_t cabe = registros.size() * sizeof(Registro);
+    if (sistema.processesOfUser(uid, registros.data(), &cabe) != 0) return {};
+    std::map<std::string, Processo> achados;
+    const auto n = std::min(registros.size(), cabe / sizeof(Registro));
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& r = registros[i];
+        std::string nome(r.command, strnlen(r.command, sizeof r.command));
+        if (!nomes.contains(nome)) continue;
+        achados[nome] = {r.pid, plataforma::Date{static_cast<double>(r.startSeconds) +
+                                                 static_cast<double>(r.startMicroseconds) / 1'000'000.0}};
+    }
+    return achados;
+}
+
+void reconectarSePreciso() {
+    if (!(plataforma::now().timeIntervalSince(*reconexao) > 10)) return;
+    auto processos = processosDoUsuario({"cfprefsd", "MenuBarAgent", "ControlCenter"});
+    auto daemon = processos.find("cfprefsd");
+    if (daemon == processos.end()) return;
+    for (const auto* nome : {"MenuBarAgent", "ControlCenter"}) {
+        auto agente = processos.find(nome);
+        if (agente == processos.end() || !(agente->second.inicio < daemon->second.inicio)) continue;
+        *reconexao = plataforma::now();
+        diario().log("reconectando %{public}s: aberto antes do cfprefsd reiniciar", nome);
+        plataforma::systemCalls().kill(agente->second.pid, SIGTERM);
+    }
+}
+
+void reiniciarBarra() {
+    auto processos = processosDoUsuario({"MenuBarAgent"});
+    auto agente = processos.find("MenuBarAgent");
+    if (agente == processos.end()) return;
+    *reconexao = plataforma::now();
+    diario().log("reiniciando MenuBarAgent: lista consertada");
+    plataforma::systemCalls().kill(agente->second.pid, SIGTERM);
+}
+
+void anotarNoDiario() {
+    auto conteudo = lerDireto();
+    if (!conteudo) {
+        diario().log("Central de Controle: sem acesso ao arquivo");
+        return;
+    }
+    std::vector<std::string> chaves;
+    for (const auto& entrada : *conteudo) chaves.push_back(entrada.first);
+    diario().log("Central de Controle: chaves %{public}s", juntar(chaves, ", ").c_str());
+    auto achado = conteudo->find(chaveDaLista);
+    if (achado == conteudo->end()) {
+        diario().log("Central de Controle: sem trackedApplications");
+        return;
+    }
+    const auto& valor = achado->second;
+    diario().log("trackedApplications é %{public}s", valor.data() ? "NSData" : "outro valor");
+    std::string descricao;
+    if (valor.data()) {
+        auto formato = PropertyListFormat::binary;
+        if (auto lista = plataforma::propertyListSerialization().propertyList(*valor.data(), formato);
+            lista && lista->array())
+            descricao = "lista de " + std::to_string(lista->array()->size()) + " elementos";
+        else
+            descricao = "dados de " + std::to_string(valor.data()->size()) + " bytes";
+    }
+    const auto limite = std::min<std::size_t>(descricao.size(), 6000);
+    for (std::size_t inicio = 0, pedaco = 0; inicio < limite; inicio += 900, ++pedaco)
+        diario().log("trackedApplications [%{public}ld]: %{public}s", static_cast<long>(pedaco),
+                     descricao.substr(inicio, 900).c_str());
+}
 
 }  // namespace velarim::CentralDeControle

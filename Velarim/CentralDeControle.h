@@ -1,22 +1,68 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "Plataforma/PropertyListSerialization.h"
+#include "Plataforma/Valores/Date.h"
 #include "Plataforma/Valores/PropertyList.h"
 
 namespace velarim::CentralDeControle {
 
-// The list mode's access to the Control Center preferences. It arrives with the list-mode issues;
-// until then no access exists, so the file never reads and the list mode never collapses at start.
+// The app's one door to the Control Center preferences that hold the system's list of apps allowed
+// in the menu bar. The file belongs to the system: only rows' "isAllowed" flags (and, repairing,
+// their "menuItemLocations") are ever changed, and the list goes back in the format it came in.
+
+// The file, in the person's home folder.
+const std::string& arquivo();
+// Whether the security-scoped access to the file was started in this process.
+bool acessoAberto();
+// When the app last ended one of the system's agents.
+plataforma::Date ultimaReconexao();
+
+// The open panel's delegate: only the one file may be chosen.
+class SoOArquivo {
+public:
+    explicit SoOArquivo(std::string caminho) : caminho_(std::move(caminho)) {}
+    bool shouldEnable(const std::string& caminho) const;
+
+private:
+    std::string caminho_;
+};
 
 // Writes the list mode's diagnostics to the log.
 void anotarNoDiario();
-// Reopens the stored access to the Control Center preferences.
+// Starts the security-scoped access from the stored bookmark, once per process.
 void abrirMarcador();
-// The whole preferences file read and parsed, when its top level is a dictionary.
+// The whole file read and parsed, when its top level is a dictionary: whether the app may rely on it.
 std::optional<plataforma::PropertyList::Dictionary> lerArquivo();
-// Asks the person, through the open panel, for access to the file. Until the list mode arrives
-// there is no panel, so it does nothing.
+// Asks the person, through the open panel, for access to the file.
 void pedirAcesso();
+
+struct ListaLida {
+    plataforma::PropertyList::Array lista;
+    plataforma::PropertyListFormat formato = plataforma::PropertyListFormat::binary;
+};
+std::optional<ListaLida> lerLista();
+// Sets each app's row to allowed (true) or hidden (false); the identifiers whose rows were set.
+std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos);
+// "permitido", "escondido" or "não está na lista".
+std::string estado(const plataforma::PropertyList::Array& lista, const std::string& identificador);
+std::optional<std::string> executavel(const std::string& identificador);
+std::optional<std::string> identificador(const plataforma::PropertyList* local);
+
+struct Processo {
+    std::int32_t pid = 0;
+    plataforma::Date inicio;
+};
+std::map<std::string, Processo> processosDoUsuario(const std::set<std::string>& nomes);
+// Ends the agents that started before the preferences daemon did, at most once in 10 seconds.
+void reconectarSePreciso();
+// Ends the menu bar's agent so that it reads a repaired list.
+void reiniciarBarra();
 
 }  // namespace velarim::CentralDeControle

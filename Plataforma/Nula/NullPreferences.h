@@ -11,8 +11,8 @@ public:
                                           PreferencesHost) override {
         return std::nullopt;
     }
-    void setValue(const std::string&, const std::optional<PropertyList>&, const std::string&,
-                  PreferencesUser, PreferencesHost) override {}
+    void setValue(const std::string&, const std::optional<PropertyList>&, const std::string&, PreferencesUser,
+                  PreferencesHost) override {}
     bool synchronize(const std::string&, PreferencesUser, PreferencesHost) override { return false; }
 };
 

@@ -8,7 +8,9 @@ namespace plataforma::nula {
 class NullSecurityScopedBookmarks final : public SecurityScopedBookmarks {
 public:
     Creation create(const std::string&) override { return {std::nullopt, "The null platform has no files."}; }
-    Resolution resolve(const Data&) override { return {std::nullopt, false, "The null platform has no files."}; }
+    Resolution resolve(const Data&) override {
+        return {std::nullopt, false, "The null platform has no files."};
+    }
     bool startAccessing(const std::string&) override { return false; }
 };
 

@@ -87,9 +87,9 @@ void iniciarAgentes(SimulatedMac& mac) {
     const bool macOS27 = mac.systemVersion().majorVersion >= 27;
     for (const auto& agente : agentes)
         if (!macOS27 || agente.nome != "MenuBarAgent")
-        mac.addApp(std::string(agente.id),
-                   ProcessDescription{std::string(agente.id), std::string(agente.caminho), agente.politica,
-                                      std::string(agente.nome), std::nullopt});
+            mac.addApp(std::string(agente.id),
+                       ProcessDescription{std::string(agente.id), std::string(agente.caminho),
+                                          agente.politica, std::string(agente.nome), std::nullopt});
 }
 
 void descreverExtras(SimulatedMac& mac) {

@@ -98,7 +98,9 @@ std::set<std::string, std::less<>> appsNotAllowed(const PropertyList::Array& lis
     return escondidos;
 }
 
-std::string controlCenterFilePath() { return std::string(SimulatedFileSystem::home) + "/" + controlCenterFile; }
+std::string controlCenterFilePath() {
+    return std::string(SimulatedFileSystem::home) + "/" + controlCenterFile;
+}
 
 void installControlCenterList(SimulatedMac& mac, const PropertyList::Array& list, PropertyListFormat format,
                               const PropertyList::Dictionary& otherKeys) {

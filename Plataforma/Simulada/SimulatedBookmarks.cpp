@@ -22,7 +22,8 @@ SecurityScopedBookmarks::Resolution SimulatedBookmarks::resolve(const Data& book
     const std::string texto(bookmark.begin(), bookmark.end());
     const auto fimDaGeracao = texto.find('\n', cabecalho.size());
     if (!texto.starts_with(cabecalho) || fimDaGeracao == std::string::npos)
-        return {std::nullopt, false, "The file couldn\u2019t be opened because it isn\u2019t in the correct format."};
+        return {std::nullopt, false,
+                "The file couldn\u2019t be opened because it isn\u2019t in the correct format."};
     const auto geracao = texto.substr(cabecalho.size(), fimDaGeracao - cabecalho.size());
     const auto caminho = texto.substr(fimDaGeracao + 1);
     if (!files_.fileExists(caminho)) return {std::nullopt, false, "The file doesn\u2019t exist."};

@@ -142,7 +142,8 @@ SimulatedMac::SimulatedMac(Options options)
       preferences_(storage_, files_),
       bookmarks_(files_),
       panels_(clock_),
-      agents_(clock_, processes_, [this] { return nextPid_++; }, [this] { return agoraDaPessoa(); }) {
+      agents_(
+          clock_, processes_, [this] { return nextPid_++; }, [this] { return agoraDaPessoa(); }) {
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
     tasks_.setFileSystem(&files_);
     workspace_.setRunningApplications(&processes_);
@@ -426,9 +427,9 @@ int SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
     std::string executavel = caminho + "/Contents/MacOS/" + name;
     files_.writeFile(executavel, dataFromText("executable"));
     workspace_.installApp(caminho, bundleIdentifier, executavel);
-    return addApp(bundleIdentifier, ProcessDescription{bundleIdentifier, std::move(caminho),
-                                                       ActivationPolicy::regular, std::move(name),
-                                                       std::move(executavel)});
+    return addApp(bundleIdentifier,
+                  ProcessDescription{bundleIdentifier, std::move(caminho), ActivationPolicy::regular,
+                                     std::move(name), std::move(executavel)});
 }
 
 int SimulatedMac::addApp(std::string owner, ProcessDescription app) {
@@ -521,12 +522,14 @@ std::vector<SystemCalls::ProcessRecord> SimulatedMac::tabelaDeProcessos() const 
         std::string nome = p.command;
         if (nome.empty() && p.description.executable)
             nome = p.description.executable->substr(p.description.executable->find_last_of('/') + 1);
-        if (nome.empty()) nome = p.kind == SimulatedRunningApplications::Kind::otherApp ? p.description.localizedName
-                                                                                         : nomeDoApp_;
+        if (nome.empty())
+            nome = p.kind == SimulatedRunningApplications::Kind::otherApp ? p.description.localizedName
+                                                                          : nomeDoApp_;
         nome.copy(registro.command, 16);
         const double segundos = p.launched.secondsSince1970;
         registro.startSeconds = static_cast<std::int64_t>(segundos);
-        registro.startMicroseconds = static_cast<std::int32_t>((segundos - static_cast<double>(registro.startSeconds)) * 1e6);
+        registro.startMicroseconds =
+            static_cast<std::int32_t>((segundos - static_cast<double>(registro.startSeconds)) * 1e6);
         tabela.push_back(registro);
     }
     return tabela;

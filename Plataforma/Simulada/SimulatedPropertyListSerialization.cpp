@@ -18,7 +18,7 @@ std::optional<PropertyListFormat> propertyListFormatOf(const Data& bytes) {
 }
 
 std::optional<PropertyList> SimulatedPropertyListSerialization::propertyList(const Data& data,
-                                                                           PropertyListFormat& format) {
+                                                                             PropertyListFormat& format) {
     auto formato = propertyListFormatOf(data);
     if (!formato) return std::nullopt;
     auto valor = readPropertyList(data);
@@ -28,7 +28,7 @@ std::optional<PropertyList> SimulatedPropertyListSerialization::propertyList(con
 }
 
 std::optional<Data> SimulatedPropertyListSerialization::data(const PropertyList& value,
-                                                            PropertyListFormat format) {
+                                                             PropertyListFormat format) {
     if (value.isNull()) return std::nullopt;
     switch (format) {
         case PropertyListFormat::binary:

@@ -46,7 +46,9 @@ std::optional<std::string> Aberto::bundleIdentifier() const {
     return registro_->processo.description.bundleIdentifier;
 }
 std::optional<std::string> Aberto::bundleURL() const { return registro_->processo.description.bundleURL; }
-std::optional<std::string> Aberto::executableURL() const { return registro_->processo.description.executable; }
+std::optional<std::string> Aberto::executableURL() const {
+    return registro_->processo.description.executable;
+}
 ActivationPolicy Aberto::activationPolicy() const {
     if (registro_->politicaViva) return registro_->politicaViva();
     return registro_->processo.description.activationPolicy;

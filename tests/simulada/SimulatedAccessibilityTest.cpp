@@ -215,8 +215,9 @@ TEST_F(SimulatedAccessibilityTest, runningAppsComeInLaunchOrderWithTheAppUnderTe
     std::vector<std::string> diario;
     mac.launch(fakeAppMain(diario));
     mac.runUntilIdle();
-    int tarde = mac.addApp("com.exemplo.tarde", ProcessDescription{std::nullopt, std::nullopt,
-                                                                   ActivationPolicy::regular, "tarde", std::nullopt});
+    int tarde = mac.addApp(
+        "com.exemplo.tarde",
+        ProcessDescription{std::nullopt, std::nullopt, ActivationPolicy::regular, "tarde", std::nullopt});
 
     auto apps = mac.workspace().runningApplications();
     std::vector<std::string> nomes;

@@ -1,0 +1,193 @@
+// The app's door to the list of apps allowed in the menu bar, on a simulated macOS 27: the person
+// grants the file in the open panel, and the app hides and shows apps through the list.
+
+#include <algorithm>
+
+#include "Plataforma/Simulada/ControlCenterList.h"
+#include "Velarim/CentralDeControle.h"
+#include "tests/cenarios/Cenario.h"
+
+namespace cenarios {
+namespace {
+
+using plataforma::PropertyListFormat;
+using plataforma::simulada::OpenPanelAnswer;
+using plataforma::simulada::SystemAgents;
+namespace central = velarim::CentralDeControle;
+
+SimulatedMac::Options noMacOS27() {
+    SimulatedMac::Options opcoes;
+    opcoes.systemVersion = {27, 0, 0};
+    return opcoes;
+}
+
+class CentralDeControleTest : public Cenario {
+protected:
+    CentralDeControleTest() : Cenario(noMacOS27()) {}
+    explicit CentralDeControleTest(PropertyListFormat formato)
+        : Cenario(noMacOS27(), {false, false, formato}) {}
+
+    void abrirOAppNoLugar() { primeiroUsoComASetaNoLugar(); }
+    void naApp(const std::function<void()>& bloco) {
+        plataforma::mainRunLoop().async(bloco);
+        mac.runUntilIdle();
+    }
+    bool temNoDiario(const std::string& linha) const {
+        auto linhas = diario();
+        return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
+    }
+    std::string arquivo() const { return plataforma::simulada::controlCenterFilePath(); }
+    plataforma::simulada::TrackedApplications listaNoDisco() {
+        return plataforma::simulada::readTrackedApplications(*mac.fileSystem().contentsAt(arquivo())).value();
+    }
+    // The person asks for access from the status menu and answers the panel.
+    void liberarPeloMenu(OpenPanelAnswer resposta) {
+        mac.openPanels().answerNextPanel(std::move(resposta));
+        ASSERT_TRUE(escolherNoMenu("Liberar a lista da barra de menus…"));
+    }
+};
+
+TEST_F(CentralDeControleTest, ThePanelOpensOnTheFileAndTheRightChoiceIsKeptForTheNextLaunch) {
+    abrirOAppNoLugar();
+    naApp([] { EXPECT_FALSE(central::lerArquivo()); });
+
+    liberarPeloMenu({OpenPanelAnswer::How::click, arquivo()});
+
+    const auto& painel = mac.openPanels().shown().back();
+    EXPECT_EQ(painel.title, "Liberar a lista da barra de menus");
+    EXPECT_EQ(painel.prompt, "Permitir");
+    EXPECT_EQ(painel.directory, arquivo());
+    EXPECT_TRUE(painel.directoryEnabled);
+    EXPECT_TRUE(painel.showsHiddenFiles);
+    EXPECT_FALSE(painel.canChooseDirectories);
+    EXPECT_TRUE(temNoDiario("acesso à Central de Controle: liberado"));
+    EXPECT_TRUE(mac.appDefaults().objectForKey("acessoCentralDeControle").has_value());
+
+    fecharOApp();
+    abrirOApp();
+    naApp([] {
+        EXPECT_TRUE(central::lerArquivo().has_value());
+        EXPECT_TRUE(central::acessoAberto());
+    });
+    EXPECT_TRUE(temNoDiario("marcador da Central de Controle: aberto"));
+}
+
+TEST_F(CentralDeControleTest, AnotherFileGivesItemErradoAndCancelGivesNothing) {
+    abrirOAppNoLugar();
+    const std::string outro = std::string(plataforma::simulada::SimulatedFileSystem::home) + "/Notas.txt";
+    mac.fileSystem().writeFile(outro, plataforma::dataFromText("notas"));
+
+    // Clicked in the list, another file stays dim: the person gives up.
+    liberarPeloMenu({OpenPanelAnswer::How::click, outro});
+    EXPECT_TRUE(mac.openPanels().shown().back().refused);
+    // Typed in Go to Folder, it comes back to the app, which refuses it.
+    mac.answerNextAlert(plataforma::alertFirstButtonReturn);
+    liberarPeloMenu({OpenPanelAnswer::How::typePath, outro});
+    ASSERT_FALSE(mac.alertsShown().empty());
+    EXPECT_EQ(mac.alertsShown().back().messageText, "Item errado");
+    EXPECT_EQ(mac.alertsShown().back().informativeText, "Escolha o item que já vem marcado na janela.");
+    liberarPeloMenu({OpenPanelAnswer::How::cancel, {}});
+
+    EXPECT_FALSE(mac.appDefaults().objectForKey("acessoCentralDeControle").has_value());
+    EXPECT_EQ(mac.alertsShown().size(), 1u);
+}
+
+class PermitirTest : public CentralDeControleTest {
+protected:
+    PermitirTest() = default;
+    explicit PermitirTest(PropertyListFormat formato) : CentralDeControleTest(formato) {}
+    void SetUp() override {
+        abrirOAppNoLugar();
+        liberarPeloMenu({OpenPanelAnswer::How::click, arquivo()});
+    }
+    std::vector<std::string> permitir(std::map<std::string, bool> pedidos) {
+        std::vector<std::string> feitos;
+        naApp([&] { feitos = central::permitir(pedidos); });
+        return feitos;
+    }
+};
+
+TEST_F(PermitirTest, HidingChangesOnlyTheFlagsAndTheMenuBarLeavesTheAppsOut) {
+    auto antes = listaNoDisco();
+    EXPECT_EQ(
+        permitir(
+            {{"com.exemplo.nuvem", false}, {"com.exemplo.timer", false}, {"com.exemplo.ausente", false}}),
+        (std::vector<std::string>{"com.exemplo.nuvem", "com.exemplo.timer"}));
+
+    auto depois = listaNoDisco();
+    EXPECT_EQ(depois.format, PropertyListFormat::binary);
+    ASSERT_EQ(depois.list.size(), antes.list.size());
+    for (std::size_t i = 0; i < antes.list.size(); ++i) {
+        auto esperado = antes.list[i];
+        if (auto* linha = esperado.dictionary(); linha && i % 2 == 1) {
+            auto* dono = esperado.find("location")->find("bundle")->find("_0")->text();
+            if (*dono == "com.exemplo.nuvem" || *dono == "com.exemplo.timer") (*linha)["isAllowed"] = false;
+        }
+        EXPECT_EQ(depois.list[i], esperado) << "element " << i;
+    }
+    EXPECT_EQ(barra().find("Nuvem"), std::string::npos) << barra();
+    EXPECT_EQ(barra().find("Timer"), std::string::npos) << barra();
+    EXPECT_NE(barra().find("Conversa"), std::string::npos) << barra();
+    EXPECT_TRUE(
+        temNoDiario("lista: com.exemplo.nuvem, com.exemplo.timer → escondido; gravou=true; confere no "
+                    "arquivo=escondido"));
+
+    EXPECT_EQ(permitir({{"com.exemplo.nuvem", true}, {"com.exemplo.timer", true}}).size(), 2u);
+    EXPECT_EQ(listaNoDisco().list, antes.list);
+    EXPECT_NE(barra().find("Nuvem"), std::string::npos) << barra();
+}
+
+TEST_F(PermitirTest, AskingForWhatIsAlreadySetWritesNothing) {
+    const auto antes = *mac.fileSystem().contentModificationDate(arquivo());
+    esperar(5);
+    EXPECT_TRUE(permitir({{"com.exemplo.nuvem", true}}).empty());
+    EXPECT_EQ(*mac.fileSystem().contentModificationDate(arquivo()), antes);
+    EXPECT_TRUE(mac.systemCallsRecord().killsSent().empty());
+}
+
+TEST_F(PermitirTest, AnAgentThatMissedTheDaemonRestartIsRestartedOnceAndThenSeesTheList) {
+    auto& agentes = mac.systemAgents();
+    agentes.restartPreferencesDaemon();
+    esperar(SystemAgents::restartDelay + 1);
+    ASSERT_FALSE(agentes.connected(SystemAgents::menuBarAgent));
+
+    permitir({{"com.exemplo.nuvem", false}});
+    // The change is on the disk, but the agent still lays the bar out by the list it read.
+    EXPECT_NE(barra().find("Nuvem"), std::string::npos) << barra();
+    EXPECT_TRUE(temNoDiario("reconectando MenuBarAgent: aberto antes do cfprefsd reiniciar"));
+    EXPECT_TRUE(temNoDiario("reconectando ControlCenter: aberto antes do cfprefsd reiniciar"));
+
+    esperar(SystemAgents::restartDelay);
+    EXPECT_EQ(barra().find("Nuvem"), std::string::npos) << barra();
+    EXPECT_TRUE(agentes.connected(SystemAgents::menuBarAgent));
+
+    esperar(11);
+    permitir({{"com.exemplo.timer", false}});
+    EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), 1);
+    EXPECT_EQ(barra().find("Timer"), std::string::npos) << barra();
+}
+
+class PermitirEmXmlTest : public PermitirTest {
+protected:
+    PermitirEmXmlTest() : PermitirTest(PropertyListFormat::xml) {}
+};
+
+TEST_F(PermitirEmXmlTest, TheListGoesBackInTheFormatItCameIn) {
+    permitir({{"com.exemplo.nuvem", false}});
+    EXPECT_EQ(listaNoDisco().format, PropertyListFormat::xml);
+}
+
+TEST_F(CentralDeControleTest, AnUnreadableOrNonDictionaryFileIsNeverWritten) {
+    abrirOAppNoLugar();
+    liberarPeloMenu({OpenPanelAnswer::How::click, arquivo()});
+    const auto lixo = plataforma::dataFromText("<?xml version=\"1.0\"?><plist><array/></plist>");
+    mac.fileSystem().writeFile(arquivo(), lixo);
+    naApp([] {
+        EXPECT_FALSE(central::lerArquivo());
+        EXPECT_TRUE(central::permitir({{"com.exemplo.nuvem", false}}).empty());
+    });
+    EXPECT_EQ(*mac.fileSystem().contentsAt(arquivo()), lixo);
+}
+
+}  // namespace
+}  // namespace cenarios
