@@ -1,0 +1,163 @@
+// The simulated macOS 27's strict rules around the list of apps allowed in the menu bar: the
+// sandbox of the Control Center file, security-scoped bookmarks, the formats of a serialised list,
+// the agents that miss changes after the preferences daemon restarted, and the kernel's process
+// table.
+
+#include <cerrno>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "Plataforma/Simulada/BuiltInDesktop.h"
+#include "Plataforma/Simulada/ControlCenterList.h"
+#include "Plataforma/Simulada/SimulatedMac.h"
+
+namespace plataforma::simulada {
+namespace {
+
+SimulatedMac::Options macOS27() {
+    SimulatedMac::Options opcoes;
+    opcoes.systemVersion = {27, 0, 0};
+    return opcoes;
+}
+
+class MacOS27 : public ::testing::Test {
+protected:
+    MacOS27() : mac(macOS27()), escopo(mac) { installBuiltInDesktop(mac); }
+
+    const std::string arquivo = controlCenterFilePath();
+    const std::string dominio = arquivo.substr(0, arquivo.size() - 6);
+    SimulatedMac mac;
+    PlatformScope escopo;
+};
+
+TEST_F(MacOS27, theFileReadsOnlyOnceChosenOrItsAccessStartedAndOnlyInThatProcess) {
+    auto& arquivos = mac.fileManager();
+    auto& marcadores = mac.securityScopedBookmarks();
+    auto copiar = [&] {
+        return mac.preferences().copyValue("trackedApplications", dominio, PreferencesUser::currentUser,
+                                           PreferencesHost::anyHost);
+    };
+    EXPECT_FALSE(arquivos.contentsAtPath(arquivo));
+    EXPECT_EQ(arquivos.openForReading(arquivo, true), nullptr);
+    EXPECT_FALSE(copiar());
+    EXPECT_FALSE(
+        mac.preferences().synchronize(dominio, PreferencesUser::currentUser, PreferencesHost::anyHost));
+    EXPECT_FALSE(marcadores.create(arquivo).bookmark);
+    EXPECT_FALSE(marcadores.startAccessing(arquivo));
+
+    mac.openPanels().answerNextPanel({OpenPanelAnswer::How::click, arquivo});
+    ASSERT_EQ(mac.openPanels().runModal({}).paths, std::vector<std::string>{arquivo});
+    EXPECT_TRUE(arquivos.contentsAtPath(arquivo));
+    EXPECT_TRUE(copiar() && copiar()->data());
+    auto marcador = marcadores.create(arquivo).bookmark;
+    ASSERT_TRUE(marcador);
+
+    // A new process: nothing until the bookmark is resolved and its access started.
+    mac.launch(nullptr);
+    EXPECT_FALSE(arquivos.contentsAtPath(arquivo));
+    EXPECT_FALSE(marcadores.startAccessing(arquivo));
+    auto resolvido = marcadores.resolve(*marcador);
+    ASSERT_EQ(resolvido.path, arquivo);
+    EXPECT_FALSE(resolvido.stale);
+    EXPECT_FALSE(arquivos.contentsAtPath(arquivo)) << "resolving alone grants nothing";
+    EXPECT_TRUE(marcadores.startAccessing(arquivo));
+    EXPECT_TRUE(arquivos.contentsAtPath(arquivo));
+}
+
+TEST_F(MacOS27, aBookmarkGoesStaleAndOneOfAFileGoneOrOfOtherBytesDoesNotResolve) {
+    auto& marcadores = mac.securityScopedBookmarks();
+    marcadores.chosen(arquivo);
+    auto marcador = *marcadores.create(arquivo).bookmark;
+    marcadores.makeBookmarksStale();
+    auto velho = marcadores.resolve(marcador);
+    EXPECT_EQ(velho.path, arquivo);
+    EXPECT_TRUE(velho.stale);
+    EXPECT_FALSE(marcadores.resolve(*marcadores.create(arquivo).bookmark).stale);
+
+    EXPECT_FALSE(marcadores.resolve(dataFromText("outra coisa")).path);
+    mac.fileSystem().trashItem(arquivo);
+    auto sumido = marcadores.resolve(marcador);
+    EXPECT_FALSE(sumido.path);
+    EXPECT_FALSE(sumido.error.empty());
+}
+
+TEST(PropertyListSerializationFormats, theFormatComesFromTheBytesAndOpenStepIsNotWritten) {
+    SimulatedPropertyListSerialization serializacao;
+    const PropertyList valor(PropertyList::Array{"a", 1, true});
+    for (auto formato : {PropertyListFormat::binary, PropertyListFormat::xml}) {
+        auto dados = serializacao.data(valor, formato);
+        ASSERT_TRUE(dados);
+        auto lido = PropertyListFormat::openStep;
+        EXPECT_EQ(serializacao.propertyList(*dados, lido), valor);
+        EXPECT_EQ(lido, formato);
+    }
+    EXPECT_FALSE(serializacao.data(valor, PropertyListFormat::openStep));
+    auto intacto = PropertyListFormat::binary;
+    EXPECT_FALSE(serializacao.propertyList(dataFromText("(a, b)"), intacto));
+    EXPECT_FALSE(serializacao.propertyList(dataFromText("bplist00 cut short"), intacto));
+    EXPECT_EQ(intacto, PropertyListFormat::binary);
+}
+
+TEST_F(MacOS27, anAgentRunningWhenTheDaemonRestartedMissesWritesUntilItIsRestarted) {
+    auto& agentes = mac.systemAgents();
+    mac.securityScopedBookmarks().chosen(arquivo);
+    auto esconderNuvem = [&] {
+        auto lido = readTrackedApplications(*mac.fileSystem().contentsAt(arquivo));
+        for (std::size_t i = 1; i < lido->list.size(); i += 2)
+            if (*lido->list[i].find("location")->find("bundle")->find("_0")->text() == "com.exemplo.nuvem")
+                (*lido->list[i].dictionary())["isAllowed"] = false;
+        mac.preferences().setValue(
+            "trackedApplications",
+            PropertyList(*mac.propertyListSerialization().data(PropertyList(lido->list), lido->format)),
+            dominio, PreferencesUser::currentUser, PreferencesHost::anyHost);
+        mac.preferences().synchronize(dominio, PreferencesUser::currentUser, PreferencesHost::anyHost);
+    };
+    const auto antigo = *agentes.pidOf(SystemAgents::menuBarAgent);
+    agentes.restartPreferencesDaemon();
+    mac.advance(SystemAgents::restartDelay);
+    EXPECT_FALSE(agentes.connected(SystemAgents::menuBarAgent));
+
+    esconderNuvem();
+    EXPECT_TRUE(mac.findItem("Nuvem")->visible) << "a disconnected agent keeps the list it read";
+
+    ASSERT_EQ(mac.systemCalls().kill(antigo, SIGTERM), 0);
+    EXPECT_FALSE(agentes.pidOf(SystemAgents::menuBarAgent));
+    mac.advance(SystemAgents::restartDelay);
+    ASSERT_TRUE(agentes.pidOf(SystemAgents::menuBarAgent));
+    EXPECT_NE(*agentes.pidOf(SystemAgents::menuBarAgent), antigo);
+    EXPECT_TRUE(agentes.connected(SystemAgents::menuBarAgent));
+    auto nuvem = *mac.findItem("Nuvem");
+    EXPECT_FALSE(nuvem.visible);
+    EXPECT_EQ(nuvem.frame.origin.x, 0) << "given no slot, its window stays at its first frame";
+    EXPECT_EQ(mac.systemCalls().kill(antigo, SIGTERM), -1);
+}
+
+TEST_F(MacOS27, theProcessTableListsTheAgentsWithTheirStartTimesAndGrowsBetweenCalls) {
+    auto& sistema = mac.systemCalls();
+    std::size_t tamanho = 0;
+    ASSERT_EQ(sistema.processesOfUser(sistema.getuid(), nullptr, &tamanho), 0);
+    std::vector<SystemCalls::ProcessRecord> registros(tamanho / sizeof(SystemCalls::ProcessRecord));
+    mac.addApp("com.exemplo.nova", "Nova");
+    std::size_t cabe = registros.size() * sizeof(SystemCalls::ProcessRecord);
+    EXPECT_EQ(sistema.processesOfUser(sistema.getuid(), registros.data(), &cabe), -1);
+    EXPECT_EQ(errno, ENOMEM);
+    EXPECT_EQ(cabe, tamanho);
+
+    registros.resize(registros.size() + 8);
+    cabe = registros.size() * sizeof(SystemCalls::ProcessRecord);
+    ASSERT_EQ(sistema.processesOfUser(sistema.getuid(), registros.data(), &cabe), 0);
+    registros.resize(cabe / sizeof(SystemCalls::ProcessRecord));
+    std::map<std::string, SystemCalls::ProcessRecord> porNome;
+    for (const auto& r : registros) porNome[r.command] = r;
+    for (const auto* nome : {"cfprefsd", "MenuBarAgent", "ControlCenter", "Nova"})
+        EXPECT_TRUE(porNome.contains(nome)) << nome;
+    EXPECT_EQ(porNome["MenuBarAgent"].pid, *mac.systemAgents().pidOf(SystemAgents::menuBarAgent));
+    EXPECT_LT(porNome["cfprefsd"].startSeconds, porNome["Nova"].startSeconds);
+    std::size_t outro = 0;
+    ASSERT_EQ(sistema.processesOfUser(sistema.getuid() + 1, nullptr, &outro), 0);
+    EXPECT_EQ(outro, 0u);
+}
+
+}  // namespace
+}  // namespace plataforma::simulada
