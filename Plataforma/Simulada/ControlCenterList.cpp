@@ -107,6 +107,8 @@ void installControlCenterList(SimulatedMac& mac, const PropertyList::Array& list
     const auto caminho = controlCenterFilePath();
     mac.fileSystem().writeFile(caminho, controlCenterFileBytes(list, format, otherKeys));
     mac.fileSystem().putOutsideSandbox(caminho);
+    // Written as the daemon writes: it serves the new file from now on.
+    mac.preferences().forgetFiles();
     mac.menuBarAgentReads();
 }
 
