@@ -182,9 +182,14 @@ void MenuBar::setOwnersWithoutSlot(std::set<std::string, std::less<>> owners) {
     relayout();
 }
 
+void MenuBar::setItemsNotShown(std::set<std::uint64_t> items) {
+    naoMostrados_ = std::move(items);
+    relayout();
+}
+
 void MenuBar::relayout() {
     for (auto& item : itens_) {
-        item->noSlot = semVaga_.contains(item->owner);
+        item->noSlot = semVaga_.contains(item->owner) || naoMostrados_.contains(item->id);
         if (!item->laidOut || item->noSlot) {
             item->frame = Rect::make(0, 0, widthOf(*item), thickness);
             item->noRoom = false;

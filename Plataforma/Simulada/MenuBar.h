@@ -210,6 +210,8 @@ public:
     // in the menu bar); the bar is laid out again.
     void setOwnersWithoutSlot(std::set<std::string, std::less<>> owners);
     const std::set<std::string, std::less<>>& ownersWithoutSlot() const { return semVaga_; }
+    // The items (by id) Control Center's agent leaves out of the bar by their own settings.
+    void setItemsNotShown(std::set<std::uint64_t> items);
 
 private:
     void placeFirstTime(BarItem& item);
@@ -240,6 +242,7 @@ private:
     std::uint64_t proximaOrdem_ = 1;
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
     std::set<std::string, std::less<>> semVaga_;
+    std::set<std::uint64_t> naoMostrados_;
 };
 
 }  // namespace plataforma::simulada

@@ -167,6 +167,7 @@ SimulatedMac::SimulatedMac(Options options)
     systemCalls_.setKill([this](std::int32_t pid, int sinal) { return agents_.signal(pid, sinal); });
     agents_.setRead([this](const std::string& agente) {
         if (agente == SystemAgents::menuBarAgent) menuBarAgentReads();
+        if (agente == SystemAgents::controlCenter) controlCenterReads();
     });
     if (options_.systemVersion.majorVersion >= 27) agents_.start(600);
     log_.setEcho(options_.echoLogToStandardError);
@@ -533,6 +534,45 @@ std::vector<SystemCalls::ProcessRecord> SimulatedMac::tabelaDeProcessos() const 
         tabela.push_back(registro);
     }
     return tabela;
+}
+
+namespace {
+
+// The settings of the system's icons the simulated bar can show, by their menu extra's identifier
+// or their app's bundle identifier.
+struct AjusteDoIcone {
+    const char* id;
+    const char* chave;
+};
+constexpr AjusteDoIcone ajustesDosIcones[] = {
+    {"com.apple.menuextra.wifi", "WiFi"},           {"com.apple.menuextra.battery", "Battery"},
+    {"com.apple.menuextra.bluetooth", "Bluetooth"}, {"com.apple.menuextra.sound", "Sound"},
+    {"com.apple.menuextra.spotlight", "Spotlight"}, {"com.apple.menuextra.focusmode", "FocusModes"},
+    {"com.apple.menuextra.display", "Display"},     {"com.apple.menuextra.now-playing", "NowPlaying"},
+};
+
+}  // namespace
+
+void SimulatedMac::controlCenterReads() {
+    const auto porHost =
+        SimulatedPreferences::storedName("com.apple.controlcenter", PreferencesHost::currentHost);
+    std::set<std::uint64_t> fora;
+    for (const auto& item : menuBar_.items()) {
+        if (item->run != 0) continue;
+        if (item->owner == "com.apple.TextInputMenuAgent") {
+            auto visivel = storage_.value("com.apple.TextInputMenu", "visible");
+            if (visivel && visivel->boolean() == false) fora.insert(item->id);
+            continue;
+        }
+        const auto& filhos = accessibility_.item(item->id).children;
+        const std::string extra = !filhos.empty() && filhos.front() ? *filhos.front() : std::string();
+        for (const auto& ajuste : ajustesDosIcones) {
+            if (extra != ajuste.id) continue;
+            auto valor = storage_.value(porHost, ajuste.chave);
+            if (valor && valor->integer() && (*valor->integer() & 8)) fora.insert(item->id);
+        }
+    }
+    menuBar_.setItemsNotShown(std::move(fora));
 }
 
 void SimulatedMac::menuBarAgentReads() {

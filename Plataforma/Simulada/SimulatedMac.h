@@ -261,6 +261,11 @@ public:
     // The menu bar's agent reads the list again now (what it does when it starts or hears of a
     // write), and lays the bar out by it.
     void menuBarAgentReads();
+    // Control Center's agent reads its icons' settings again now, and shows or leaves out each
+    // icon by its own: an integer of flags per icon in "com.apple.controlcenter" for the current
+    // host (8 set: not in the menu bar), and the keyboard's "visible" in "com.apple.TextInputMenu"
+    // for any host (false: not shown). An icon without a setting shows.
+    void controlCenterReads();
 
     // The privacy grants the person gave.
     SimulatedPrivacy& privacyGrants() { return privacy_; }

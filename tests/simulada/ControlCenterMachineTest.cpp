@@ -133,6 +133,34 @@ TEST_F(MacOS27, anAgentRunningWhenTheDaemonRestartedMissesWritesUntilItIsRestart
     EXPECT_EQ(mac.systemCalls().kill(antigo, SIGTERM), -1);
 }
 
+TEST_F(MacOS27, controlCenterShowsEachIconByItsOwnFlagsOnceItSeesTheWrite) {
+    auto& preferencias = mac.preferences();
+    auto ajustar = [&](const char* chave, int valor) {
+        preferencias.setValue(chave, PropertyList(valor), "com.apple.controlcenter",
+                              PreferencesUser::currentUser, PreferencesHost::currentHost);
+        preferencias.synchronize("com.apple.controlcenter", PreferencesUser::currentUser,
+                                 PreferencesHost::currentHost);
+    };
+    ajustar("WiFi", 8);
+    EXPECT_EQ(mac.menuBarText(),
+              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes "
+              "Spotlight Bateria Central 09:00");
+    // Another host's setting, or the setting for any host, is not this Mac's.
+    preferencias.setValue("Battery", PropertyList(8), "com.apple.controlcenter", PreferencesUser::currentUser,
+                          PreferencesHost::anyHost);
+    preferencias.synchronize("com.apple.controlcenter", PreferencesUser::currentUser,
+                             PreferencesHost::anyHost);
+    EXPECT_TRUE(mac.findItem("Bateria")->visible);
+
+    mac.systemAgents().restartPreferencesDaemon();
+    mac.advance(SystemAgents::restartDelay);
+    ajustar("WiFi", 2);
+    EXPECT_FALSE(mac.findItem("Wi-Fi")->visible) << "Control Center missed the write";
+    mac.systemCalls().kill(*mac.systemAgents().pidOf(SystemAgents::controlCenter), SIGTERM);
+    mac.advance(SystemAgents::restartDelay);
+    EXPECT_TRUE(mac.findItem("Wi-Fi")->visible);
+}
+
 TEST_F(MacOS27, theProcessTableListsTheAgentsWithTheirStartTimesAndGrowsBetweenCalls) {
     auto& sistema = mac.systemCalls();
     std::size_t tamanho = 0;
