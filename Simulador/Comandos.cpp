@@ -50,13 +50,18 @@ constexpr auto textoDeAjuda = R"(Commands:
   hover-strip N|NAME   move the pointer onto a button of the second bar, by its number (from 0)
                        or its name: its name shows in a balloon below
   click-strip N|NAME   move the pointer onto that button and click it
+  choose-file PATH     in the open panel that is up, click the file at PATH (~ is the home folder);
+                       a file the panel shows dim cannot be chosen, and the panel is cancelled
+  go-to-file PATH      in the open panel, type PATH in Go to Folder and open it
+  cancel-panel         cancel the open panel
   press TITLE          press the button with this title in Quandri's front window (the welcome
                        window's "Começar")
   close-about          close the About panel
   remind-later         close the update window (its "Remind Me Later")
   wait N               let N seconds pass (0 to 86400, one day)
   state                show the menu bar, the open menu, the windows that are up, and where the
-                       pointer is and what Quandri's pointer watcher makes of it
+                       pointer is and what Quandri's pointer watcher makes of it; on macOS 27 also
+                       the list of apps allowed in the menu bar, for the apps on the bar
   picture [NAME]       write a picture of the screen's top; NAME (up to 40 ASCII letters, digits,
                        '-', '_' or '.') goes into the file's name
   launch               open Quandri (when it is not running)

@@ -24,12 +24,15 @@ Interativo::Interativo(Maquina& maquina) : maquina_(maquina) {
     maquina_.mac().menuTracking().setPerson([this] { noMenu(); });
     // So is an alert, which the person answers with their lines.
     alertas().setAnswerer([this](const plataforma::Alert& alerta) { return noAlerta(alerta); });
+    maquina_.mac().openPanels().setAnswerer(
+        [this](const plataforma::OpenPanel& painel) { return noPainel(painel); });
     maquina_.acompanharABarra();
 }
 
 Interativo::~Interativo() {
     maquina_.mac().menuTracking().setPerson({});
     alertas().setAnswerer({});
+    maquina_.mac().openPanels().setAnswerer({});
 }
 
 void Interativo::noMenu() {
@@ -61,6 +64,9 @@ const Interativo::Comando Interativo::comandos[] = {
     {"hover-strip", &Interativo::apontarNaFaixa, false, false},
     {"click-strip", &Interativo::apontarNaFaixa, false, false},
     {"answer", &Interativo::responder, false, true},
+    {"choose-file", &Interativo::escolherArquivo, false, true},
+    {"go-to-file", &Interativo::irParaArquivo, false, true},
+    {"cancel-panel", &Interativo::cancelarPainel, false, true},
     {"press", &Interativo::apertarBotao, false, false},
     {"close-about", &Interativo::fecharSobre, false, false},
     {"remind-later", &Interativo::lembrarDepois, false, false},
@@ -95,6 +101,11 @@ void Interativo::executar(std::string_view linha) {
         if (c.nome == nome) comando = &c;
     if (!comando) {
         recusar("Unknown command " + citar(nome) + "; \"help\" lists them.");
+        return;
+    }
+    if (painel_ && !comando->comAlerta) {
+        Restaurar<std::string_view> nomeado(comando_, comando->nome);
+        painelEspera();
         return;
     }
     if (resposta_ && !comando->comAlerta) {

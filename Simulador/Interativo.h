@@ -97,6 +97,13 @@ private:
     Resultado fecharSobre(std::string_view argumentos);
     Resultado lembrarDepois(std::string_view argumentos);
     Resultado sair(std::string_view argumentos);
+    // The open panel (Painel.cpp).
+    Resultado escolherArquivo(std::string_view argumentos);
+    Resultado irParaArquivo(std::string_view argumentos);
+    Resultado cancelarPainel(std::string_view argumentos);
+    std::optional<plataforma::simulada::OpenPanelAnswer> noPainel(const plataforma::OpenPanel& painel);
+    Resultado painelEspera();
+    Resultado responderPainel(plataforma::simulada::OpenPanelAnswer::How como, std::string_view argumentos);
     // The kit's services at launch (Servicos.cpp).
     Resultado outraCopia(std::string_view argumentos);
     Resultado relatorioDeQueda(std::string_view argumentos);
@@ -123,6 +130,8 @@ private:
 
     Maquina& maquina_;
     FonteDeLinhas* fonte_ = nullptr;
+    // While an open panel waits, where the person's answer goes.
+    std::optional<plataforma::simulada::OpenPanelAnswer>* painel_ = nullptr;
     // The command being run, for its messages.
     std::string_view comando_;
     // How many menus are reading the person's lines.

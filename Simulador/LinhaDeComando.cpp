@@ -30,6 +30,9 @@ Runs the real Quandri on a simulated Mac: plays a short tour, or takes commands.
                      the person has not allowed screen recording
   --no-accessibility the person has not allowed Quandri to use Accessibility
   --language LANG    the simulated Mac's language, a language tag such as pt-BR or en
+  --list-format FORMAT
+                     with --macos 27, how the list of apps allowed in the menu bar is
+                     serialised in its file: binary (the default, as a Mac writes it) or xml
   --from-download    open Quandri from its disk image (/Volumes/Quandri/Quandri.app), as right
                      after the download, so it offers to move itself to Applications
   -h, --help         this text
@@ -50,7 +53,7 @@ const char* usoDoPrograma() { return uso; }
 
 std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector<std::string>& argumentos) {
     Opcoes opcoes;
-    bool casaDada = false, fotosDadas = false, idiomaDado = false, versaoDada = false;
+    bool casaDada = false, fotosDadas = false, idiomaDado = false, versaoDada = false, listaDada = false;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
         std::string_view a = argumentos[i];
         std::optional<std::string> valorJunto;
@@ -64,6 +67,16 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
             return argumentos[++i];
         };
         bool comValor = a == "--home" || a == "--pictures" || a == "--language" || a == "--macos";
+        if (a == "--list-format") {
+            auto lido = valor();
+            if (auto* erro = std::get_if<ErroDeUso>(&lido)) return *erro;
+            const auto& v = std::get<std::string>(lido);
+            if (v != "xml" && v != "binary")
+                return ErroDeUso{"--list-format: " + citar(v) + " is neither binary nor xml"};
+            opcoes.listaEmXml = v == "xml";
+            listaDada = true;
+            continue;
+        }
         if (valorJunto && !comValor) return ErroDeUso{std::string(a) + " takes no value"};
         if (a == "-h" || a == "--help") return AjudaPedida{};
         if (a == "--interactive") {
@@ -120,6 +133,8 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
         return ErroDeUso{"--window and --interactive are two ways to drive the app: choose one"};
     if (opcoes.tempoReal && opcoes.janela)
         return ErroDeUso{"--real-time needs --interactive: the window always runs on the wall clock"};
+    if (listaDada && opcoes.versaoDoSistema < 27)
+        return ErroDeUso{"--list-format needs --macos 27: older systems keep no such list"};
     if (opcoes.tempoReal && !opcoes.interativo)
         return ErroDeUso{"--real-time needs --interactive: the tour always runs on the virtual clock"};
     if (opcoes.doDownload && !opcoes.interativo && !opcoes.janela)

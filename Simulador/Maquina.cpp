@@ -15,6 +15,7 @@
 #include "Plataforma/Simulada/UpdateWindow.h"
 #include "Plataforma/Views.h"
 #include "Simulador/Legenda.h"
+#include "Simulador/ListaDaBarraNaTela.h"
 #include "Simulador/Ponteiro.h"
 #include "Velarim/Principal.h"
 
@@ -103,7 +104,13 @@ Maquina::Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::o
         anuncios_.olhar();
         diz(SimulatedLog::formatEntry(entrada));
     });
-    plataforma::simulada::installBuiltInDesktop(mac_, {opcoes.segundaTela, opcoes.entalhe});
+    plataforma::simulada::BuiltInDesktopOptions mesa{opcoes.segundaTela, opcoes.entalhe};
+    if (opcoes.listaEmXml) mesa.listFormat = plataforma::PropertyListFormat::xml;
+    plataforma::simulada::installBuiltInDesktop(mac_, mesa);
+    mac_.openPanels().setShowHandler([this](const plataforma::OpenPanel& painel) {
+        anuncios_.olhar();
+        for (const auto& linha : plataforma::simulada::describe(painel)) diz(linha);
+    });
     mac_.privacyGrants().setAccessibilityTrusted(opcoes.acessibilidade);
     mac_.privacyGrants().setScreenCaptureAllowed(opcoes.gravacaoDeTela);
     auto& alertas = static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts());
@@ -232,6 +239,9 @@ void Maquina::mostrar(bool janelas) {
                 linhas.push_back(l);
         if (auto* alerta = static_cast<plataforma::simulada::SimulatedAlerts&>(mac_.alerts()).current())
             for (const auto& l : plataforma::simulada::describe(*alerta)) linhas.push_back(l);
+        if (auto* painel = mac_.openPanels().current())
+            for (const auto& l : plataforma::simulada::describe(*painel)) linhas.push_back(l);
+        for (const auto& l : linhasDaLista(mac_)) linhas.push_back(l);
         for (const auto& linha : linhas) diz(linha);
     }
     saida_ << std::flush;

@@ -33,6 +33,8 @@ struct Opcoes {
     // The major version of the simulated macOS: 14, or 27 for the list mode.
     int versaoDoSistema = 14;
     bool acessibilidade = true;
+    // On macOS 27, the list of apps allowed in the menu bar serialised in XML instead of binary.
+    bool listaEmXml = false;
 };
 
 // Where a downloaded app is opened from: its disk image, mounted.

@@ -7,6 +7,17 @@
 
 namespace plataforma::simulada {
 
+std::vector<std::string> describe(const OpenPanel& panel) {
+    const auto barra = panel.directory.find_last_of('/');
+    const auto pasta = barra == std::string::npos ? panel.directory : panel.directory.substr(0, barra);
+    const auto item = barra == std::string::npos ? std::string() : panel.directory.substr(barra + 1);
+    const bool habilitado = !panel.shouldEnable || panel.shouldEnable(panel.directory);
+    return {
+        "open panel \"" + panel.title + "\": " + panel.message, "  folder: " + pasta,
+        "  selected: " + item + (habilitado ? "" : " (dim: it cannot be chosen)"),
+        "  buttons: Cancel, " + (panel.prompt.empty() ? std::string("Open") : panel.prompt) + " (default)"};
+}
+
 OpenPanelResult SimulatedOpenPanels::runModal(const OpenPanel& panel) {
     requireMainThread("-[NSOpenPanel runModal]");
     OpenPanelRecord registro;
@@ -25,6 +36,7 @@ OpenPanelResult SimulatedOpenPanels::runModal(const OpenPanel& panel) {
         std::optional<OpenPanel> anterior;
         ~Cobrir() { aberto = std::move(anterior); }
     } cobrir{aberto_, std::exchange(aberto_, panel)};
+    if (aoMostrar_) aoMostrar_(panel);
     auto responder = [&] {
         std::optional<OpenPanelAnswer> resposta;
         if (!respostas_.empty()) {

@@ -40,6 +40,10 @@ struct OpenPanelRecord {
     int run = 0;
 };
 
+// The panel as lines a person reads: its title, message, folder, the item it opened on (and whether
+// it can be chosen), and its buttons.
+std::vector<std::string> describe(const OpenPanel& panel);
+
 class SimulatedOpenPanels final : public OpenPanels {
 public:
     explicit SimulatedOpenPanels(VirtualClock& clock) : relogio_(clock) {}
@@ -59,6 +63,8 @@ public:
     void setExists(std::function<bool(const std::string&)> exists) { existe_ = std::move(exists); }
     void setChosen(std::function<void(const std::string&)> chosen) { escolhido_ = std::move(chosen); }
     void setRun(int run) { run_ = run; }
+    // Told of each panel as it goes up, before anyone answers it.
+    void setShowHandler(std::function<void(const OpenPanel&)> handler) { aoMostrar_ = std::move(handler); }
 
     const OpenPanel* current() const { return aberto_ ? &*aberto_ : nullptr; }
     const std::vector<OpenPanelRecord>& shown() const { return mostrados_; }
@@ -70,6 +76,7 @@ private:
     std::function<void(const std::function<void()>&)> modal_;
     std::function<bool(const std::string&)> existe_;
     std::function<void(const std::string&)> escolhido_;
+    std::function<void(const OpenPanel&)> aoMostrar_;
     std::vector<OpenPanelRecord> mostrados_;
     std::optional<OpenPanel> aberto_;
     int run_ = 0;

@@ -42,6 +42,8 @@ TEST(LinhaDeComando, AMistakeIsOneLineAndAHintOnStandardError) {
         {{"--window", "--real-time"}, "--real-time needs --interactive: the window always runs"},
         {{"--macos", "15"}, "--macos: \"15\" is not a version the simulator has (14 or 27)"},
         {{"--macos=27", "--macos=14"}, "--macos is given twice"},
+        {{"--list-format", "xml"}, "--list-format needs --macos 27"},
+        {{"--macos", "27", "--list-format", "json"}, "--list-format: \"json\" is neither binary nor xml"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mensagem);
@@ -86,6 +88,22 @@ TEST(LinhaDeComando, TheInteractiveModeReadsCommandsUntilTheEndOfInput) {
     EXPECT_EQ(e.codigo, 0) << e.erros;
     EXPECT_THAT(e.saida, HasSubstr("Quandri on the simulated Mac"));
     EXPECT_THAT(e.saida, HasSubstr("menu bar: ‹‹"));
+}
+
+TEST(LinhaDeComando, OnMacOS27ThePersonGrantsTheListInThePanelAndStateShowsItsRows) {
+    MaquinaDaPessoa maquina;
+    auto e = maquina.rodar(
+        {"--interactive", "--macos", "27", "--list-format=xml", "--home", (maquina.raiz() / "sim").string()},
+        "wait 2\ndrag 1250\nright-click\nchoose Liberar a lista da barra de menus…\n"
+        "state\ngo-to-file ~/Notas.txt\nright-click\n"
+        "choose Liberar a lista da barra de menus…\ncancel-panel\nstate\n");
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_THAT(e.saida, HasSubstr("open panel \"Liberar a lista da barra de menus\""));
+    EXPECT_THAT(e.saida, HasSubstr("selected: group.com.apple.controlcenter.plist\n"));
+    EXPECT_THAT(e.saida, HasSubstr("buttons: Cancel, Permitir (default)"));
+    EXPECT_THAT(e.saida, HasSubstr("list of apps allowed in the menu bar (XML):"));
+    EXPECT_THAT(e.saida, HasSubstr("Nuvem (com.exemplo.nuvem): allowed"));
+    EXPECT_THAT(e.saida, HasSubstr("cancelled the panel"));
 }
 
 }  // namespace
