@@ -12,6 +12,7 @@
 #include "Plataforma/Simulada/CairoCanvas.h"
 #include "Plataforma/Simulada/CairoGraphicsContext.h"
 #include "Plataforma/Simulada/MenuWindow.h"
+#include "Plataforma/Simulada/OpenPanelWindow.h"
 #include "Plataforma/Simulada/StatusItemDrawing.h"
 #include "Plataforma/Simulada/SystemSymbolImage.h"
 #include "Plataforma/Simulada/TemplateImage.h"
@@ -422,6 +423,8 @@ std::unique_ptr<CairoCanvas> drawShownWindows(SimulatedMac& mac, const PictureOp
         auto shown = own->shownWindows();
         for (auto w = shown.rbegin(); w != shown.rend(); ++w) windows.push_back(placedAppWindow(mac, **w));
     }
+    if (const auto* panel = mac.openPanels().current())
+        windows.push_back(placedDialog(mac, *screen, openPanelWindow(textOf(mac), *panel)));
     if (const auto* alerts = dynamic_cast<const SimulatedAlerts*>(&mac.alerts()); alerts && alerts->current())
         windows.push_back(placedDialog(mac, *screen, alertWindow(textOf(mac), *alerts->current())));
     if (windows.empty()) return nullptr;

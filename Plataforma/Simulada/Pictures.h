@@ -70,8 +70,8 @@ bool writeUpdateWindowPicture(SimulatedMac& mac, const SimulatedUpdateFramework:
 bool writeAppWindowPicture(SimulatedMac& mac, const SimulatedWindow& window,
                            const std::filesystem::path& file, const PictureOptions& options = {});
 // Every such window up now, back to front: the open About panel, the open update window, the app's
-// own windows on the screen (back to front), then the alert waiting for its answer. False also when
-// none is up.
+// own windows on the screen (back to front), the open panel waiting for the person, then the alert
+// waiting for its answer. False also when none is up.
 bool writeShownWindowsPicture(SimulatedMac& mac, const std::filesystem::path& file,
                               const PictureOptions& options = {});
 

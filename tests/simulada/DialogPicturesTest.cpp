@@ -11,6 +11,7 @@
 #include "Plataforma/Simulada/AboutPanelWindow.h"
 #include "Plataforma/Simulada/AlertWindow.h"
 #include "Plataforma/Simulada/CairoCanvas.h"
+#include "Plataforma/Simulada/OpenPanelWindow.h"
 #include "Plataforma/Simulada/Pictures.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/SimulatedMac.h"
@@ -141,6 +142,34 @@ TEST_F(DialogPicturesTest, theShownWindowsPictureHasTheAlertWaitingForItsAnswerO
     Accessibility.runModal();
     ASSERT_TRUE(drawn);
     EXPECT_TRUE(near(Picture(file("both.png")).at(onButton), text.resolve(SemanticColor::controlAccent)));
+}
+
+TEST_F(DialogPicturesTest, theOpenPanelIsDrawnWhileItWaitsWithItsFolderItemAndPrompt) {
+    std::vector<std::string> journal;
+    mac.launch(fakeAppMain(journal));
+    mac.runUntilIdle();
+    OpenPanel panel;
+    panel.title = "Liberar";
+    panel.message = "Escolha o arquivo.";
+    panel.prompt = "Permitir";
+    panel.directory = "/Users/pessoa/Library/Prefs/a.plist";
+    panel.shouldEnable = [](const std::string&) { return false; };
+    const DialogWindow window = openPanelWindow(text, panel);
+    EXPECT_TRUE(window.part("/Users/pessoa/Library/Prefs"));
+    EXPECT_TRUE(window.part("a.plist  (dim)"));
+    ASSERT_EQ(window.partsOf(DialogPart::Kind::defaultButton).size(), 1u);
+    EXPECT_EQ(window.partsOf(DialogPart::Kind::defaultButton)[0]->text.plainText(), "Permitir");
+
+    bool drawn = false;
+    mac.openPanels().setAnswerer([&](const OpenPanel&) -> std::optional<OpenPanelAnswer> {
+        drawn = writeShownWindowsPicture(mac, file("panel.png"));
+        return OpenPanelAnswer{};
+    });
+    mac.openPanels().runModal(panel);
+    ASSERT_TRUE(drawn);
+    const Rect frame = centredWindowFrame(*mac.screens().mainScreen(), window.size);
+    EXPECT_GT(Picture(file("panel.png")).height(), (ScreenHeight - frame.minY()) * Scale);
+    EXPECT_FALSE(writeShownWindowsPicture(mac, file("after.png"))) << "gone once answered";
 }
 
 }  // namespace
