@@ -67,6 +67,64 @@ std::string juntar(const std::vector<std::string>& partes, const char* entre) {
 
 }  // namespace
 
+namespace {
+
+// The position of the app's row, when it holds a dictionary; a position out of the list is none.
+std::optional<std::size_t> linhaDe(const std::string& id, const PropertyList::Array& lista) {
+    auto p = ListaDaBarra::indice(id, executavel(id), lista);
+    if (!p || *p < 0 || static_cast<std::size_t>(*p) >= lista.size()) return std::nullopt;
+    if (!lista[static_cast<std::size_t>(*p)].dictionary()) return std::nullopt;
+    return static_cast<std::size_t>(*p);
+}
+
+// The Foundation class a value reads as, for the diagnostics.
+const char* nomeDoTipo(const PropertyList& valor) {
+    switch (valor.kind()) {
+        case PropertyList::Kind::data:
+            return "NSData";
+        case PropertyList::Kind::array:
+            return "NSArray";
+        case PropertyList::Kind::dictionary:
+            return "NSDictionary";
+        case PropertyList::Kind::text:
+            return "NSString";
+        case PropertyList::Kind::date:
+            return "NSDate";
+        case PropertyList::Kind::null:
+            return "NSNull";
+        default:
+            return "NSNumber";
+    }
+}
+
+// A value described as Foundation describes a collection: arrays in parentheses, dictionaries in
+// braces with "key = value;", one element a line, indented by depth.
+std::string descrever(const PropertyList& valor, int fundo) {
+    const std::string recuo(static_cast<std::size_t>(fundo + 1) * 4, ' ');
+    const std::string fecho(static_cast<std::size_t>(fundo) * 4, ' ');
+    if (auto* lista = valor.array()) {
+        std::string saida = "(\n";
+        for (std::size_t i = 0; i < lista->size(); ++i)
+            saida += recuo + descrever((*lista)[i], fundo + 1) + (i + 1 < lista->size() ? ",\n" : "\n");
+        return saida + fecho + ")";
+    }
+    if (auto* dicionario = valor.dictionary()) {
+        std::string saida = "{\n";
+        for (const auto& [chave, v] : *dicionario)
+            saida += recuo + chave + " = " + descrever(v, fundo + 1) + ";\n";
+        return saida + fecho + "}";
+    }
+    if (auto* t = valor.text()) return *t;
+    if (auto b = valor.boolean()) return *b ? "1" : "0";
+    if (auto n = valor.integer()) return std::to_string(*n);
+    if (auto r = valor.real()) return textoDoNumero(*r);
+    if (auto* d = valor.data()) return "{length = " + std::to_string(d->size()) + "}";
+    if (auto d = valor.date()) return textoDoNumero(d->secondsSince1970);
+    return "<null>";
+}
+
+}  // namespace
+
 const std::string& arquivo() {
     static const std::string caminho = [] {
         auto casa = plataforma::defaultFileManager().homeDirectory();
@@ -173,8 +231,8 @@ std::optional<std::string> executavel(const std::string& id) {
 }
 
 std::string estado(const PropertyList::Array& lista, const std::string& id) {
-    auto p = ListaDaBarra::indice(id, executavel(id), lista);
-    if (!p || !lista[static_cast<std::size_t>(*p)].dictionary()) return "não está na lista";
+    auto p = linhaDe(id, lista);
+    if (!p) return "não está na lista";
     auto* permitido = lista[static_cast<std::size_t>(*p)].find("isAllowed");
     return permitido && permitido->boolean() == true ? "permitido" : "escondido";
 }
@@ -193,18 +251,18 @@ std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos) {
     if (!consertados.empty())
         diario().log("lista: linha velha consertada: %{public}s", juntar(consertados, ", ").c_str());
 
-    std::set<std::int64_t> feitas;
+    std::set<std::size_t> feitas;
     std::vector<std::string> resultado;
     std::vector<std::string> notas;
     // A map iterates in ascending key order: the order the requests are taken in.
     for (const auto& [id, quer] : pedidos) {
-        auto p = ListaDaBarra::indice(id, executavel(id), lista);
-        if (!p || !lista[static_cast<std::size_t>(*p)].dictionary()) continue;
+        auto p = linhaDe(id, lista);
+        if (!p) continue;
         if (feitas.contains(*p)) {
             resultado.push_back(id);
             continue;
         }
-        auto& linha = *lista[static_cast<std::size_t>(*p)].dictionary();
+        auto& linha = *lista[*p].dictionary();
         if (auto achado = linha.find("isAllowed"); achado != linha.end() && achado->second.boolean() == quer)
             continue;
         auto local = linha.find("location");
@@ -224,14 +282,21 @@ std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos) {
     const auto onde = plataforma::PreferencesHost::anyHost;
     preferencias.setValue(chaveDaLista, PropertyList(*dados), dominio(), quem, onde);
     const bool gravou = preferencias.synchronize(dominio(), quem, onde);
+    std::optional<ListaLida> conferida;
     if (!resultado.empty()) {
         const auto& primeiro = resultado.front();
-        auto conferida = lerLista();
+        conferida = lerLista();
         const auto confere = conferida ? estado(conferida->lista, primeiro) : std::string("sem leitura");
         diario().log("lista: %{public}s → %{public}s; gravou=%{bool,public}d; confere no arquivo=%{public}s",
                      juntar(resultado, ", ").c_str(), pedidos.at(primeiro) ? "permitido" : "escondido",
                      gravou, confere.c_str());
     }
+    // A write that did not reach the disk answers only what a fresh read shows as asked: a caller
+    // that forgets the apps it gave back must not forget one still hidden.
+    if (!gravou)
+        std::erase_if(resultado, [&](const std::string& id) {
+            return !conferida || estado(conferida->lista, id) != (pedidos.at(id) ? "permitido" : "escondido");
+        });
     if (!consertados.empty())
         reiniciarBarra();
     else
@@ -299,20 +364,30 @@ void anotarNoDiario() {
         return;
     }
     const auto& valor = achado->second;
-    diario().log("trackedApplications é %{public}s", valor.data() ? "NSData" : "outro valor");
+    diario().log("trackedApplications é %{public}s", nomeDoTipo(valor));
     std::string descricao;
-    if (valor.data()) {
+    if (auto* dados = valor.data()) {
         auto formato = PropertyListFormat::binary;
-        if (auto lista = plataforma::propertyListSerialization().propertyList(*valor.data(), formato);
-            lista && lista->array())
-            descricao = "lista de " + std::to_string(lista->array()->size()) + " elementos";
+        if (auto lido = plataforma::propertyListSerialization().propertyList(*dados, formato))
+            descricao = descrever(*lido, 0);
         else
-            descricao = "dados de " + std::to_string(valor.data()->size()) + " bytes";
+            descricao = "dados de " + std::to_string(dados->size()) + " bytes";
+    } else {
+        descricao = descrever(valor, 0);
     }
-    const auto limite = std::min<std::size_t>(descricao.size(), 6000);
-    for (std::size_t inicio = 0, pedaco = 0; inicio < limite; inicio += 900, ++pedaco)
+    std::replace(descricao.begin(), descricao.end(), '\n', ' ');
+    // Counted in characters, so that no chunk cuts one in two.
+    std::vector<std::size_t> inicios;
+    for (std::size_t i = 0; i < descricao.size(); ++i)
+        if ((static_cast<unsigned char>(descricao[i]) & 0xC0) != 0x80) inicios.push_back(i);
+    inicios.push_back(descricao.size());
+    const std::size_t caracteres = inicios.size() - 1;
+    const auto limite = std::min<std::size_t>(caracteres, 6000);
+    for (std::size_t inicio = 0, pedaco = 0; inicio < limite; inicio += 900, ++pedaco) {
+        const auto de = inicios[inicio], ate = inicios[std::min(inicio + 900, caracteres)];
         diario().log("trackedApplications [%{public}ld]: %{public}s", static_cast<long>(pedaco),
-                     descricao.substr(inicio, 900).c_str());
+                     descricao.substr(de, ate - de).c_str());
+    }
 }
 
 }  // namespace velarim::CentralDeControle

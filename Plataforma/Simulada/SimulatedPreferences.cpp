@@ -1,5 +1,7 @@
 #include "Plataforma/Simulada/SimulatedPreferences.h"
 
+#include <utility>
+
 #include "Plataforma/Simulada/PropertyListCodec.h"
 
 namespace plataforma::simulada {
@@ -60,6 +62,10 @@ bool SimulatedPreferences::synchronize(const std::string& domain, PreferencesUse
     }
     auto* conteudo = arquivo(domain);
     if (!conteudo) return false;
+    if (std::exchange(falharSincronizacao_, false)) {
+        arquivos_.erase(domain);
+        return false;
+    }
     files_.writeFile(domain + ".plist", binaryPropertyList(PropertyList(*conteudo)));
     if (mudou_) mudou_(domain);
     return true;

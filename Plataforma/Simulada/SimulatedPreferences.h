@@ -35,6 +35,10 @@ public:
     bool synchronize(const std::string& domain, PreferencesUser user, PreferencesHost host) override;
 
     void setChanged(std::function<void(const std::string& domain)> changed) { mudou_ = std::move(changed); }
+    // The next synchronize of a path domain fails (the disk is full, say): the daemon drops what it
+    // could not write (a choice: what a Mac's daemon keeps then is unknown), so the domain reads as
+    // the file on the disk.
+    void failNextSynchronize() { falharSincronizacao_ = true; }
     // The daemon forgets what it held of path domains (it restarted): it reads the files again.
     void forgetFiles() { arquivos_.clear(); }
     static std::string storedName(const std::string& domain, PreferencesHost host);
@@ -46,6 +50,7 @@ private:
     SimulatedFileSystem& files_;
     std::map<std::string, PropertyList::Dictionary> arquivos_;
     std::function<void(const std::string&)> mudou_;
+    bool falharSincronizacao_ = false;
 };
 
 }  // namespace plataforma::simulada

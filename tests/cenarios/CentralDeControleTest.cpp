@@ -72,6 +72,35 @@ TEST_F(CentralDeControleTest, ThePanelOpensOnTheFileAndTheRightChoiceIsKeptForTh
     EXPECT_TRUE(temNoDiario("marcador da Central de Controle: aberto"));
 }
 
+// Characters of a text in UTF-8; -1 when it is not well formed at its ends.
+long caracteres(const std::string& texto) {
+    if (!texto.empty() && (static_cast<unsigned char>(texto.front()) & 0xC0) == 0x80) return -1;
+    long n = 0;
+    for (unsigned char c : texto) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+TEST_F(CentralDeControleTest, TheDiagnosticsDescribeTheListInChunksOfWholeCharacters) {
+    abrirOAppNoLugar();
+    liberarPeloMenu({OpenPanelAnswer::How::click, arquivo()});
+    std::vector<std::string> pedacos;
+    const std::string prefixo = "trackedApplications [";
+    for (const auto& linha : diario())
+        if (linha.starts_with(prefixo)) pedacos.push_back(linha.substr(linha.find("]: ") + 3));
+    ASSERT_GE(pedacos.size(), 2u);
+    EXPECT_LE(pedacos.size(), 7u);
+    std::string junto;
+    for (std::size_t i = 0; i < pedacos.size(); ++i) {
+        EXPECT_EQ(caracteres(pedacos[i]), i + 1 < pedacos.size() ? 900 : caracteres(pedacos[i])) << i;
+        EXPECT_LE(caracteres(pedacos[i]), 900);
+        junto += pedacos[i];
+    }
+    EXPECT_TRUE(junto.starts_with("( ")) << junto.substr(0, 40);
+    EXPECT_NE(junto.find("relative = file:///Applications/Cópia.app/Contents/MacOS/Cópia;"),
+              std::string::npos);
+    EXPECT_EQ(junto.find('\n'), std::string::npos);
+}
+
 TEST_F(CentralDeControleTest, AnotherFileGivesItemErradoAndCancelGivesNothing) {
     abrirOAppNoLugar();
     const std::string outro = std::string(plataforma::simulada::SimulatedFileSystem::home) + "/Notas.txt";
@@ -143,6 +172,16 @@ TEST_F(PermitirTest, AskingForWhatIsAlreadySetWritesNothing) {
     EXPECT_TRUE(permitir({{"com.exemplo.nuvem", true}}).empty());
     EXPECT_EQ(*mac.fileSystem().contentModificationDate(arquivo()), antes);
     EXPECT_TRUE(mac.systemCallsRecord().killsSent().empty());
+}
+
+TEST_F(PermitirTest, AWriteThatFailsAnswersNothingSetAndLeavesTheFile) {
+    const auto antes = *mac.fileSystem().contentsAt(arquivo());
+    mac.preferences().failNextSynchronize();
+    EXPECT_TRUE(permitir({{"com.exemplo.nuvem", false}}).empty());
+    EXPECT_TRUE(
+        temNoDiario("lista: com.exemplo.nuvem → escondido; gravou=false; confere no arquivo=permitido"));
+    EXPECT_EQ(*mac.fileSystem().contentsAt(arquivo()), antes);
+    EXPECT_NE(barra().find("Nuvem"), std::string::npos) << barra();
 }
 
 TEST_F(PermitirTest, AnAgentThatMissedTheDaemonRestartIsRestartedOnceAndThenSeesTheList) {
