@@ -6,6 +6,7 @@
 #include "Plataforma/Alert.h"
 #include "Plataforma/Events.h"
 #include "Plataforma/Simulada/AlertWindow.h"
+#include "Plataforma/Simulada/ControlCenterList.h"
 #include "Simulador/Roteiro.h"
 
 namespace quandri_sim {
@@ -84,6 +85,25 @@ int passear(Maquina& maquina, std::ostream& saida) {
         pessoa.commandDrag(descricaoDaSeta(maquina), xAntesDoSpotlight);
         maquina.esperar(1);
         p.fim("seta-no-lugar");
+    }
+
+    if (mac.systemVersion().majorVersion >= 27 &&
+        !mac.appDefaults().objectForKey("acessoCentralDeControle")) {
+        p.passo(
+            "On macOS 27, \"Liberar a lista da barra de menus…\" in the status menu opens the open panel "
+            "on the Control Center file; the person clicks Permitir");
+        const auto arquivo = plataforma::simulada::controlCenterFilePath();
+        mac.openPanels().setAnswerer([&](const plataforma::OpenPanel&) {
+            maquina.fotografar("libera-a-lista");
+            p.diz("(the person clicks Permitir with the file already selected)");
+            return std::optional<plataforma::simulada::OpenPanelAnswer>(plataforma::simulada::OpenPanelAnswer{
+                plataforma::simulada::OpenPanelAnswer::How::click, arquivo, 2});
+        });
+        pessoa.inNextMenu().choose("Liberar a lista da barra de menus…");
+        pessoa.rightClick(descricaoDaSeta(maquina));
+        mac.runUntilIdle();
+        mac.openPanels().setAnswerer({});
+        maquina.mostrar(true);
     }
 
     p.passo("Quit, and open Quandri again: it collapses after a second");

@@ -153,5 +153,21 @@ TEST(PasseioDoSimulador, ARestOnTheCollapsedArrowShowsTheSecondBarThenTheHiddenI
                 HasSubstr("menu bar: ‹‹ Bateria"));
 }
 
+TEST(PasseioDoSimulador, OnMacOS27TheTourGrantsTheListInTheOpenPanelAndTheNextRunOpensItsBookmark) {
+    MaquinaDaPessoa maquina;
+    auto e = maquina.rodar({"--macos", "27"});
+    ASSERT_EQ(e.codigo, 0) << e.erros;
+    const auto concede = passo(e.saida, 3);
+    EXPECT_THAT(concede, HasSubstr("open panel \"Liberar a lista da barra de menus\""));
+    EXPECT_THAT(concede, HasSubstr("acesso à Central de Controle: liberado"));
+    EXPECT_THAT(concede, HasSubstr("    Nuvem (com.exemplo.nuvem): allowed\n"));
+    EXPECT_TRUE(std::filesystem::exists(maquina.cache() / "pictures" / "03-libera-a-lista.png"));
+    EXPECT_THAT(passo(e.saida, 4), HasSubstr("marcador da Central de Controle: aberto"));
+
+    // Granted once: a later tour has no such step.
+    auto segunda = maquina.rodar({"--macos", "27"});
+    EXPECT_THAT(segunda.saida, Not(HasSubstr("open panel")));
+}
+
 }  // namespace
 }  // namespace quandri_sim::testes
