@@ -200,10 +200,46 @@ TEST_F(PermitirTest, AnAgentThatMissedTheDaemonRestartIsRestartedOnceAndThenSees
     EXPECT_EQ(barra().find("Nuvem"), std::string::npos) << barra();
     EXPECT_TRUE(agentes.connected(SystemAgents::menuBarAgent));
 
-    esperar(11);
+    // The daemon restarts again at once: within 10 s of the last wake-up the agents are left alone,
+    // so that a daemon that keeps restarting does not make the app end them in a loop.
+    agentes.restartPreferencesDaemon();
+    esperar(SystemAgents::restartDelay);
     permitir({{"com.exemplo.timer", false}});
     EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), 1);
+    EXPECT_NE(barra().find("Timer"), std::string::npos) << barra();
+
+    esperar(10);
+    permitir({{"com.exemplo.clima", false}});
+    EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), 2);
+    esperar(SystemAgents::restartDelay);
     EXPECT_EQ(barra().find("Timer"), std::string::npos) << barra();
+    EXPECT_EQ(barra().find("Clima"), std::string::npos) << barra();
+
+    // An agent that started after the daemon is left alone.
+    esperar(11);
+    permitir({{"com.exemplo.vpn", false}});
+    EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), 2);
+    EXPECT_EQ(barra().find("VPN"), std::string::npos) << barra();
+}
+
+TEST_F(PermitirTest, TwoAppsOfOneRowSetItOnceAndARowFoundByItsEntriesIsNoted) {
+    using plataforma::simulada::bundleLocation;
+    const plataforma::PropertyList::Array lista{
+        bundleLocation("com.exemplo.clima"),
+        plataforma::PropertyList::Dictionary{
+            {"location", bundleLocation("com.exemplo.clima")},
+            {"menuItemLocations", plataforma::PropertyList::Array{bundleLocation("com.exemplo.clima"),
+                                                                  bundleLocation("com.exemplo.nuvem")}},
+            {"isAllowed", true}}};
+    plataforma::simulada::installControlCenterList(mac, lista);
+    EXPECT_EQ(permitir({{"com.exemplo.nuvem", false}, {"com.exemplo.clima", false}}),
+              (std::vector<std::string>{"com.exemplo.clima", "com.exemplo.nuvem"}));
+    EXPECT_EQ(barra().find("Nuvem"), std::string::npos) << barra();
+    EXPECT_EQ(barra().find("Clima"), std::string::npos) << barra();
+
+    EXPECT_EQ(permitir({{"com.exemplo.nuvem", true}}), std::vector<std::string>{"com.exemplo.nuvem"});
+    EXPECT_TRUE(temNoDiario("lista: com.exemplo.nuvem na linha de com.exemplo.clima"));
+    EXPECT_NE(barra().find("Clima"), std::string::npos) << "one row governs both: " << barra();
 }
 
 class PermitirEmXmlTest : public PermitirTest {
