@@ -22,6 +22,8 @@ constexpr auto caminhoRelativo =
     "Library/Group Containers/group.com.apple.controlcenter/Library/Preferences/"
     "group.com.apple.controlcenter.plist";
 
+// Computed once a process, on first use.
+plataforma::ProcessWide<std::string> caminhoDoArquivo;
 plataforma::ProcessWide<bool> aberto{false};
 plataforma::ProcessWide<plataforma::Date> reconexao{plataforma::Date::distantPast()};
 
@@ -126,12 +128,11 @@ std::string descrever(const PropertyList& valor, int fundo) {
 }  // namespace
 
 const std::string& arquivo() {
-    static const std::string caminho = [] {
-        auto casa = plataforma::defaultFileManager().homeDirectory();
-        if (!casa.ends_with('/')) casa += '/';
-        return casa + caminhoRelativo;
-    }();
-    return caminho;
+    if (!caminhoDoArquivo->empty()) return *caminhoDoArquivo;
+    auto casa = plataforma::defaultFileManager().homeDirectory();
+    if (!casa.ends_with('/')) casa += '/';
+    *caminhoDoArquivo = casa + caminhoRelativo;
+    return *caminhoDoArquivo;
 }
 
 bool acessoAberto() { return *aberto; }
