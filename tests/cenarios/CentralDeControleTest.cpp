@@ -128,6 +128,11 @@ protected:
     void SetUp() override {
         abrirOAppNoLugar();
         liberarPeloMenu({OpenPanelAnswer::How::click, arquivo()});
+        // The desktop's list has a stale row, which the first write repairs; the menu bar's agent
+        // it restarts is back, and the 10 s after that wake-up have passed.
+        permitir({});
+        esperar(11);
+        mac.log().clear();
     }
     std::vector<std::string> permitir(std::map<std::string, bool> pedidos) {
         std::vector<std::string> feitos;
@@ -135,6 +140,30 @@ protected:
         return feitos;
     }
 };
+
+TEST_F(CentralDeControleTest, ARepairAloneWritesTheListAndRestartsTheMenuBarAgentOnly) {
+    abrirOAppNoLugar();
+    liberarPeloMenu({OpenPanelAnswer::How::click, arquivo()});
+    auto antes = listaNoDisco();
+    std::vector<std::string> feitos{"algo"};
+    naApp([&] { feitos = central::permitir({{"com.exemplo.nuvem", true}}); });
+    EXPECT_TRUE(feitos.empty()) << "Nuvem was allowed already";
+    EXPECT_TRUE(temNoDiario("lista: linha velha consertada: com.exemplo.antigo"));
+    EXPECT_TRUE(temNoDiario("reiniciando MenuBarAgent: lista consertada"));
+    EXPECT_EQ(mac.systemAgents().timesEnded(SystemAgents::menuBarAgent), 1);
+    EXPECT_EQ(mac.systemAgents().timesEnded(SystemAgents::controlCenter), 0);
+
+    auto depois = listaNoDisco();
+    ASSERT_EQ(depois.list.size(), antes.list.size());
+    for (std::size_t i = 0; i < antes.list.size(); ++i) {
+        auto esperado = antes.list[i];
+        if (i % 2 == 1 &&
+            *esperado.find("location")->find("bundle")->find("_0")->text() == "com.exemplo.antigo")
+            (*esperado.dictionary())["menuItemLocations"] =
+                plataforma::PropertyList::Array{plataforma::simulada::bundleLocation("com.exemplo.antigo")};
+        EXPECT_EQ(depois.list[i], esperado) << "element " << i;
+    }
+}
 
 TEST_F(PermitirTest, HidingChangesOnlyTheFlagsAndTheMenuBarLeavesTheAppsOut) {
     auto antes = listaNoDisco();
@@ -171,7 +200,7 @@ TEST_F(PermitirTest, AskingForWhatIsAlreadySetWritesNothing) {
     esperar(5);
     EXPECT_TRUE(permitir({{"com.exemplo.nuvem", true}}).empty());
     EXPECT_EQ(*mac.fileSystem().contentModificationDate(arquivo()), antes);
-    EXPECT_TRUE(mac.systemCallsRecord().killsSent().empty());
+    EXPECT_EQ(mac.systemCallsRecord().killsSent().size(), 1u) << "only the set-up's repair";
 }
 
 TEST_F(PermitirTest, AWriteThatFailsAnswersNothingSetAndLeavesTheFile) {
@@ -186,6 +215,8 @@ TEST_F(PermitirTest, AWriteThatFailsAnswersNothingSetAndLeavesTheFile) {
 
 TEST_F(PermitirTest, AnAgentThatMissedTheDaemonRestartIsRestartedOnceAndThenSeesTheList) {
     auto& agentes = mac.systemAgents();
+    // The set-up's repair restarted the menu bar's agent once already.
+    const int antes = agentes.timesEnded(SystemAgents::menuBarAgent);
     agentes.restartPreferencesDaemon();
     esperar(SystemAgents::restartDelay + 1);
     ASSERT_FALSE(agentes.connected(SystemAgents::menuBarAgent));
@@ -205,12 +236,12 @@ TEST_F(PermitirTest, AnAgentThatMissedTheDaemonRestartIsRestartedOnceAndThenSees
     agentes.restartPreferencesDaemon();
     esperar(SystemAgents::restartDelay);
     permitir({{"com.exemplo.timer", false}});
-    EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), 1);
+    EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), antes + 1);
     EXPECT_NE(barra().find("Timer"), std::string::npos) << barra();
 
     esperar(10);
     permitir({{"com.exemplo.clima", false}});
-    EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), 2);
+    EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), antes + 2);
     esperar(SystemAgents::restartDelay);
     EXPECT_EQ(barra().find("Timer"), std::string::npos) << barra();
     EXPECT_EQ(barra().find("Clima"), std::string::npos) << barra();
@@ -218,7 +249,7 @@ TEST_F(PermitirTest, AnAgentThatMissedTheDaemonRestartIsRestartedOnceAndThenSees
     // An agent that started after the daemon is left alone.
     esperar(11);
     permitir({{"com.exemplo.vpn", false}});
-    EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), 2);
+    EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), antes + 2);
     EXPECT_EQ(barra().find("VPN"), std::string::npos) << barra();
 }
 

@@ -4,8 +4,10 @@
 #include "Plataforma/Simulada/ControlCenterList.h"
 #include "Plataforma/Simulada/PropertyListCodec.h"
 #include "Velarim/CentralDeControle.h"
+#include "VelarimCore/ListaDaBarra.h"
+#include "tests/apoio/ConsertoDaLista.h"
+#include "tests/apoio/ListasGeradas.h"
 #include "tests/cenarios/Cenario.h"
-#include "tests/cenarios/ListasGeradas.h"
 
 namespace cenarios {
 namespace {
@@ -52,26 +54,49 @@ void esperarIgual(const PropertyList& antes, const PropertyList& depois, const s
     EXPECT_FALSE(flagAntes && flagAntes->boolean()) << onde << ": a Boolean flag came back changed";
 }
 
+// The apps of the generated lists, where the simulated desktop has them: the app's executable
+// lookup and the disk's file test then agree with the generator's.
+velarim::teste::ElencoDaLista elencoDaMesa() {
+    velarim::teste::ElencoDaLista elenco;
+    elenco.apps = {
+        {"com.exemplo.nuvem", "/Applications/Nuvem.app/Contents/MacOS/Nuvem"},
+        {"com.exemplo.timer", "/Applications/Timer.app/Contents/MacOS/Timer"},
+        {"com.exemplo.lembretes", "/Applications/Lembretes.app/Contents/MacOS/Lembretes"},
+        {"com.exemplo.desinstalado", std::nullopt},
+    };
+    return elenco;
+}
+
 TEST_F(ListaIntactaTest, HidingAndGivingBackLeavesEveryOtherKeyElementAndValueAsFound) {
     primeiroUsoComASetaNoLugar();
     const auto arquivo = simulada::controlCenterFilePath();
     mac.securityScopedBookmarks().chosen(arquivo);
-    std::vector<std::string> apps{"com.exemplo.nuvem", "com.exemplo.timer", "com.exemplo.notas",
-                                  "com.exemplo.clima", "com.exemplo.sumido"};
-    std::vector<std::string> executaveis{"/Applications/Timer.app/Contents/MacOS/Timer",
-                                         "/Applications/./Notas.app//Contents/MacOS/Notas"};
-    int devolvidos = 0;
-    for (unsigned semente = 1; semente <= 60; ++semente)
+    const auto elenco = elencoDaMesa();
+    for (const auto& presente : elenco.presentes)
+        mac.fileSystem().writeFile(presente, plataforma::dataFromText("x"));
+    const velarim::teste::RegrasDaLista regras{[&](const std::string& b) { return elenco.executavelDe(b); },
+                                               [&](const std::string& c) { return elenco.existe(c); }};
+    int devolvidos = 0, consertadas = 0;
+    for (std::uint64_t semente = 1; semente <= 60; ++semente)
         for (auto formato : {PropertyListFormat::binary, PropertyListFormat::xml}) {
             const auto onde =
                 "seed " + std::to_string(semente) + (formato == PropertyListFormat::xml ? " xml" : "");
-            ListasGeradas gerar(semente, apps, executaveis);
+            velarim::teste::EscolhasSemeadas escolhas(semente);
+            velarim::teste::GeradorDeListas gerar(escolhas, elenco);
             const auto lista = gerar.lista();
-            const auto outras = gerar.outrasChaves();
+            PropertyList::Dictionary outras{{"outra", PropertyList(std::int64_t{7})},
+                                            {"versao", PropertyList("27.0")}};
             simulada::installControlCenterList(mac, lista, formato, outras);
+            // What the repair of stale rows makes of it: the one change besides the flags.
+            auto consertada = lista;
+            const auto consertados =
+                velarim::ListaDaBarra::consertarTodasAsVelhas(consertada, regras.executavelDe, regras.existe);
+            ASSERT_FALSE(velarim::teste::quebraDoConserto(lista, consertada, consertados, regras)) << onde;
+            consertadas += !consertados.empty();
 
-            std::map<std::string, bool> esconder;
-            for (const auto& app : gerar.algunsApps()) esconder[app] = false;
+            std::map<std::string, bool> esconder{{"com.exemplo.fora-da-lista", false}};
+            for (const auto& app : elenco.apps)
+                if (escolhas.chance(2, 3)) esconder[app.bundle] = false;
             std::map<std::string, bool> devolver;
             for (const auto& app : permitir(esconder)) devolver[app] = true;
             devolvidos += static_cast<int>(devolver.size());
@@ -87,10 +112,11 @@ TEST_F(ListaIntactaTest, HidingAndGivingBackLeavesEveryOtherKeyElementAndValueAs
             EXPECT_EQ(depois->format, formato) << onde;
             ASSERT_EQ(depois->list.size(), lista.size()) << onde;
             for (std::size_t i = 0; i < lista.size(); ++i)
-                esperarIgual(lista[i], depois->list[i], onde + ", element " + std::to_string(i));
+                esperarIgual(consertada[i], depois->list[i], onde + ", element " + std::to_string(i));
         }
-    // The lists were hidden from and given back to, not merely left alone.
+    // The lists were hidden from, given back to and repaired, not merely left alone.
     EXPECT_GT(devolvidos, 60);
+    EXPECT_GT(consertadas, 5);
 }
 
 }  // namespace
