@@ -10,17 +10,24 @@
 
 namespace {
 
+// One machine for the whole run, with the app's process up and the file granted to it.
+struct Maquina {
+    Maquina() {
+        mac.launch(nullptr);
+        mac.securityScopedBookmarks().chosen(plataforma::simulada::controlCenterFilePath());
+    }
+    static plataforma::simulada::SimulatedMacOptions opcoes() {
+        plataforma::simulada::SimulatedMacOptions o;
+        o.systemVersion = {27, 0, 0};
+        return o;
+    }
+    plataforma::simulada::SimulatedMac mac{opcoes()};
+    plataforma::PlatformScope escopo{mac};
+};
+
 plataforma::simulada::SimulatedMac& maquina() {
-    static auto* mac = [] {
-        plataforma::simulada::SimulatedMacOptions opcoes;
-        opcoes.systemVersion = {27, 0, 0};
-        auto* m = new plataforma::simulada::SimulatedMac(opcoes);
-        new plataforma::PlatformScope(*m);
-        m->launch(nullptr);
-        m->securityScopedBookmarks().chosen(plataforma::simulada::controlCenterFilePath());
-        return m;
-    }();
-    return *mac;
+    static Maquina m;
+    return m.mac;
 }
 
 }  // namespace
