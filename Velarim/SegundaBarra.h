@@ -75,10 +75,9 @@ private:
     void mostrarNome(const std::string& texto, const plataforma::View& embaixoDe);
     void clicou(const plataforma::Button& botao);
 
-    // The buttons hold this weakly: a window the system keeps up may outlive the bar.
+    // The buttons and the pictures still being taken hold this weakly: a window the system keeps
+    // up, or a screenshot that answers late, may outlive the bar.
     std::shared_ptr<SegundaBarra*> eu_ = std::make_shared<SegundaBarra*>(this);
-    // Pictures still being taken ask it whether the bar is still there.
-    std::shared_ptr<const bool> viva_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace velarim

@@ -20,8 +20,8 @@ constexpr CGFloat alturaDaFoto = 22;
 constexpr CGFloat fatorDaFoto = 2;
 
 struct Passe {
-    SegundaBarra* barra;
-    std::weak_ptr<const bool> viva;
+    // Gone once the bar is.
+    std::weak_ptr<SegundaBarra*> barra;
     std::vector<ItemDaBarra> itens;
     std::vector<SCWindow> janelas;
     std::size_t proximo = 0;
@@ -31,14 +31,14 @@ std::string donoDaChave(const std::string& chave) { return chave.substr(0, chave
 
 // An item whose key changed (a title that counts, a reading) leaves its old key behind: of each app
 // in the pass only the keys the pass saw stay, so the cache holds what the bar can show.
-void esquecerChavesVelhas(const Passe& passe) {
+void esquecerChavesVelhas(const Passe& passe, SegundaBarra& barra) {
     std::set<std::string> chaves;
     std::set<std::string> donos;
     for (const auto& item : passe.itens) {
         chaves.insert(item.chave());
         donos.insert(donoDaChave(item.chave()));
     }
-    std::erase_if(passe.barra->fotos, [&](const auto& foto) {
+    std::erase_if(barra.fotos, [&](const auto& foto) {
         return donos.contains(donoDaChave(foto.first)) && !chaves.contains(foto.first);
     });
 }
@@ -66,27 +66,29 @@ void fotografarProximo(const std::shared_ptr<Passe>& passe) {
         screenCapture().captureImage(SCContentFilter::desktopIndependentWindow(*janela), configuracao,
                                      [passe, chave = item.chave(), tamanho](
                                          std::shared_ptr<const CGImage> foto, std::optional<SCError>) {
-                                         if (passe->viva.expired()) return;
+                                         auto barra = passe->barra.lock();
+                                         if (!barra) return;
                                          // A failed picture leaves the earlier one, if any.
-                                         if (foto)
-                                             passe->barra->fotos[chave] = Image::withCGImage(foto, tamanho);
+                                         if (foto) (*barra)->fotos[chave] = Image::withCGImage(foto, tamanho);
                                          fotografarProximo(passe);
                                      });
         return;
     }
-    esquecerChavesVelhas(*passe);
-    diario().log("segunda barra: %{public}ld fotos guardadas", static_cast<long>(passe->barra->fotos.size()));
+    auto barra = passe->barra.lock();
+    if (!barra) return;
+    esquecerChavesVelhas(*passe, **barra);
+    diario().log("segunda barra: %{public}ld fotos guardadas", static_cast<long>((*barra)->fotos.size()));
 }
 
 }  // namespace
 
 void SegundaBarra::guardarFotos(const std::vector<ItemDaBarra>& dos) {
     if (!privacy().screenCapturePreflight() || dos.empty()) return;
-    auto passe = std::make_shared<Passe>(Passe{this, viva_, dos, {}, 0});
+    auto passe = std::make_shared<Passe>(Passe{eu_, dos, {}, 0});
     screenCapture().getShareableContent(
         false, true, [passe](std::optional<SCShareableContent> conteudo, std::optional<SCError>) {
             // A listing that failed ends the pass without a word.
-            if (passe->viva.expired() || !conteudo) return;
+            if (passe->barra.expired() || !conteudo) return;
             const long nivel = windowList().statusWindowLevel();
             for (const auto& janela : conteudo->windows)
                 if (janela.windowLayer == nivel) passe->janelas.push_back(janela);
