@@ -1,6 +1,9 @@
 // A click on a picture of the second bar: the bar expands, the real item is pressed once the bar
 // has laid it out, and the bar collapses again when the item's menu has closed.
 
+#include <ostream>
+#include <stdexcept>
+
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "tests/cenarios/Cenario.h"
@@ -17,7 +20,9 @@ constexpr auto naoApareceu = "recolhendo depois do clique: menu não apareceu";
 
 class Apertar : public Cenario {
 protected:
-    explicit Apertar(plataforma::simulada::BuiltInDesktopOptions mesa = {}) : Cenario(opcoes(), mesa) {}
+    explicit Apertar(plataforma::simulada::BuiltInDesktopOptions mesa = {}) : Cenario(opcoes(), mesa) {
+        mac.appDefaults().setBool("segundaBarra", true);
+    }
 
     // A later launch: the bar collapsed; the bar takes 0.3 s to lay the items out after an expand.
     void recolhido() {
@@ -31,31 +36,56 @@ protected:
     velarim::AppDelegate& app() {
         return *std::dynamic_pointer_cast<velarim::AppDelegate>(mac.application()->delegate());
     }
-    // The person clicks the picture of the item of that key in the second bar.
-    void clicarNaFoto(const std::string& chave) {
-        naApp([&] { app().segunda.aoClicar(chave); });
+    // The person rests the pointer on the arrow of the collapsed bar: the strip opens below it.
+    void abrirAFaixa() {
+        const auto seta = mac.findItem("Mostrar ícones escondidos");
+        ASSERT_TRUE(seta);
+        mac.person().movePointer({seta->frame.midX(), seta->frame.midY()}, 0.2);
+        mac.person().rest(0.5);
+    }
+    // Then moves down onto the picture of that name in the strip, and clicks it.
+    void clicarNaFaixa(const std::string& nome) {
+        ASSERT_TRUE(mac.person().movePointerOntoWindowButton([&](const plataforma::Button& b) {
+            return b.accessibilityLabel == nome;
+        })) << nome
+            << " is not in the strip";
+        mac.person().clickButton();
+    }
+    void clicarNaFoto(const std::string& nome) {
+        abrirAFaixa();
+        clicarNaFaixa(nome);
     }
     // Runs the block as the app's own code, on its main queue.
     void naApp(const std::function<void()>& bloco) {
         plataforma::mainRunLoop().async(bloco);
         mac.runUntilIdle();
     }
-    plataforma::simulada::AppAccessibility::Press& apertoDaNuvem() {
+    int processoDaNuvem() {
         for (const auto& outro : mac.otherApps())
-            if (outro.owner == "com.exemplo.nuvem")
-                return mac.accessibility().app(outro.processIdentifier).press;
+            if (outro.owner == "com.exemplo.nuvem") return outro.processIdentifier;
         throw std::logic_error("no Nuvem");
     }
+    plataforma::simulada::AppAccessibility::Press& apertoDaNuvem() {
+        return mac.accessibility().app(processoDaNuvem()).press;
+    }
+    // Nuvem's menu is up: a window of its process on screen at the pop-up menu level.
     bool menuDaNuvemAberto() {
-        const auto& menu = mac.otherAppsMenus().openMenu();
-        return menu && menu->itemId == mac.menuBar().find("Nuvem")->id;
+        const auto janelas = plataforma::windowList().copyWindowInfo(true);
+        if (!janelas) return false;
+        for (const auto& j : *janelas) {
+            const auto camada = j.find("kCGWindowLayer");
+            const auto dono = j.find("kCGWindowOwnerPID");
+            if (camada && dono && camada->integer() == 101 && dono->integer() == processoDaNuvem())
+                return true;
+        }
+        return false;
     }
 };
 
 TEST_F(Apertar, TheItemIsPressedOnceLaidOutAndTheBarCollapsesAtTheFirstCheckAfterItsMenuCloses) {
     recolhido();
     apertoDaNuvem().menuOpenFor = 3;
-    clicarNaFoto(chaveDaNuvem);
+    clicarNaFoto("Nuvem");
     EXPECT_EQ(quantasVezes("abrir"), 1);
     esperar(0.3);
     EXPECT_EQ(barra(), barraAberta);
@@ -78,7 +108,7 @@ TEST_F(Apertar, TheItemIsPressedOnceLaidOutAndTheBarCollapsesAtTheFirstCheckAfte
 TEST_F(Apertar, AMenuHeldOpenPastTheAutoCollapseKeepsTheBarOpenUntilItCloses) {
     recolhido();
     apertoDaNuvem().menuOpenFor = 12;
-    clicarNaFoto(chaveDaNuvem);
+    clicarNaFoto("Nuvem");
     esperar(11.9);
     EXPECT_EQ(barra(), barraAberta);
     EXPECT_EQ(quantasVezes("recolher pedido"), 1) << "the start-up's";
@@ -92,7 +122,7 @@ TEST_F(Apertar, AnItemTheBarHasNotLaidOutYetTakesNoPress) {
     recolhido();
     // Slower than the app's wait: at the press the item is still off the screen.
     mac.menuBar().setResizeLatency(0.5);
-    clicarNaFoto(chaveDaNuvem);
+    clicarNaFoto("Nuvem");
     esperar(0.6);
     ASSERT_EQ(mac.accessibility().presses().size(), 1u);
     EXPECT_FALSE(mac.accessibility().presses()[0].menuOpened);
@@ -103,9 +133,10 @@ TEST_F(Apertar, AnItemTheBarHasNotLaidOutYetTakesNoPress) {
 
 TEST_F(Apertar, AnItemGoneFromTheBarIsSaidAndTheBarCollapses) {
     recolhido();
-    for (const auto& outro : mac.otherApps())
-        if (outro.owner == "com.exemplo.nuvem") mac.quitOtherApp(outro.processIdentifier);
-    clicarNaFoto(chaveDaNuvem);
+    abrirAFaixa();
+    // Nuvem quits while its picture is in the strip.
+    mac.quitOtherApp(processoDaNuvem());
+    clicarNaFaixa("Nuvem");
     esperar(1);
     EXPECT_EQ(quantasVezes("segunda barra: com.exemplo.nuvem#Nuvem#0 sumiu da barra"), 1);
     EXPECT_TRUE(mac.accessibility().presses().empty());
@@ -114,7 +145,7 @@ TEST_F(Apertar, AnItemGoneFromTheBarIsSaidAndTheBarCollapses) {
 
 TEST_F(Apertar, ANewerExpandBeforeThePressCancelsItSilently) {
     recolhido();
-    clicarNaFoto(chaveDaNuvem);
+    clicarNaFoto("Nuvem");
     esperar(0.1);
     ASSERT_TRUE(mac.person().leftClick("Esconder ícones"));
     esperar(0.1);
@@ -129,7 +160,7 @@ TEST_F(Apertar, ANewerExpandBeforeThePressCancelsItSilently) {
 TEST_F(Apertar, ABarCollapsedDuringTheWatchIsLeftAloneUnlessTheWatchAlwaysCollapses) {
     recolhido();
     apertoDaNuvem().menuOpenFor = 1;
-    clicarNaFoto(chaveDaNuvem);
+    clicarNaFoto("Nuvem");
     esperar(0.5);
     ASSERT_TRUE(mac.person().leftClick("Esconder ícones"));
     esperar(3);
@@ -153,6 +184,8 @@ struct Resposta {
     // The watch ends within 2.2 s of the click: the menu was seen and closed after 1 s.
     bool fimLogo;
 };
+// Names the case in the test's listing, instead of its bytes.
+void PrintTo(const Resposta& r, std::ostream* saida) { *saida << r.nome; }
 
 class ApertoRespondido : public Apertar, public ::testing::WithParamInterface<Resposta> {};
 
@@ -162,7 +195,7 @@ TEST_P(ApertoRespondido, IsLoggedAndAMenuThatNeverShowsIsGivenUpAboutTwoSecondsA
     apertoDaNuvem().answer = c.resposta;
     apertoDaNuvem().opensMenu = c.abreOMenu;
     apertoDaNuvem().menuOpenFor = 1;
-    clicarNaFoto(chaveDaNuvem);
+    clicarNaFoto("Nuvem");
     esperar(0.6);
     EXPECT_EQ(quantasVezes(std::string(apertouANuvem) + c.linha), 1);
     // A menu that never shows is looked for at 0, 0.25, … 2 s after the press's answer.
@@ -193,7 +226,7 @@ TEST_F(ApertarNoNotch, AnItemUnderTheNotchIsPressedAndItsMenuOpens) {
     abrirOApp();
     esperar(2);
     ASSERT_EQ(barra(), barraRecolhida);
-    clicarNaFoto(chaveDaNuvem);
+    clicarNaFoto("Nuvem");
     esperar(0.4);
     ASSERT_TRUE(mac.findItem("Nuvem"));
     EXPECT_FALSE(mac.findItem("Nuvem")->visible) << "under the notch";
