@@ -7,6 +7,7 @@
 #include "Plataforma/Platform.h"
 #include "Plataforma/Simulada/AppWindowPicture.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Plataforma/Simulada/SimulatedScreenCapture.h"
 #include "Plataforma/Views.h"
 #include "Velarim/SegundaBarra.h"
 #include "tests/cenarios/Cenario.h"
@@ -25,12 +26,13 @@ struct BotaoVisto {
     long indice = 0;
     std::string nome;
     Rect quadro;
+    std::shared_ptr<plataforma::Image> imagem;
 };
 
 void coletar(const plataforma::View& v, Point origem, std::vector<BotaoVisto>& lista) {
     const Point aqui{origem.x + v.frame.minX(), origem.y + v.frame.minY()};
     if (const auto* b = dynamic_cast<const plataforma::Button*>(&v))
-        lista.push_back({b->tag, b->accessibilityLabel.value_or(""), Rect{aqui, v.frame.size}});
+        lista.push_back({b->tag, b->accessibilityLabel.value_or(""), Rect{aqui, v.frame.size}, b->image});
     for (const auto& filho : v.subviews()) coletar(*filho, aqui, lista);
 }
 
@@ -119,6 +121,79 @@ TEST_F(SegundaBarra, ARestOnTheCollapsedArrowShowsTheHiddenIconsRightAlignedUnde
     }
     EXPECT_EQ(vistos.front().quadro.minX(), f->placedFrame().minX() + 6);
     EXPECT_EQ(vistos.back().quadro.maxX(), f->placedFrame().maxX() - 6);
+}
+
+// The bitmap a button of the strip shows, when it shows a picture taken of the screen.
+const plataforma::simulada::SimulatedBitmap* bitmap(const BotaoVisto& botao) {
+    return botao.imagem ? dynamic_cast<const plataforma::simulada::SimulatedBitmap*>(
+                              botao.imagem->platformImage().get())
+                        : nullptr;
+}
+
+TEST_F(SegundaBarra, TheStripShowsTheHiddenIconsAsTheyLookedAndAClickOnOneOpensTheRealItemsMenu) {
+    recolhidoComOMouseNaMesa();
+    int nuvem = 0;
+    for (const auto& outro : mac.otherApps())
+        if (outro.owner == "com.exemplo.nuvem") nuvem = outro.processIdentifier;
+    mac.accessibility().app(nuvem).press.menuOpenFor = 3;
+    repousarNaSeta();
+
+    const auto vistos = botoes();
+    ASSERT_EQ(vistos.size(), 12u);
+    const auto* texto = dynamic_cast<const plataforma::simulada::SimulatedTextSystem*>(&mac.textSystem());
+    for (const auto& botao : vistos) {
+        SCOPED_TRACE(botao.nome);
+        const auto* foto = bitmap(botao);
+        ASSERT_TRUE(foto) << "a picture, not the app's icon";
+        auto item = mac.menuBar().find(botao.nome);
+        ASSERT_TRUE(item);
+        // As the item showed on the bar, at twice its size.
+        EXPECT_TRUE(foto->samePixels(*plataforma::simulada::SimulatedScreenCapture::render(
+            *texto, *item, static_cast<long>(2 * item->frame.width()),
+            static_cast<long>(2 * item->frame.height()))));
+    }
+
+    passarSobre("Nuvem");
+    EXPECT_EQ(textoDoBalao(), "Nuvem");
+    mac.person().clickButton();
+    EXPECT_EQ(faixa(), nullptr);
+    EXPECT_EQ(balao(), nullptr);
+    esperar(0.4);
+    EXPECT_EQ(barra(), barraAberta);
+    auto menuDaNuvem = [&] {
+        const auto janelas = plataforma::windowList().copyWindowInfo(true);
+        for (const auto& j : *janelas) {
+            const auto camada = j.find("kCGWindowLayer");
+            const auto dono = j.find("kCGWindowOwnerPID");
+            if (camada && dono && camada->integer() == 101 && dono->integer() == nuvem) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(menuDaNuvem()) << "Nuvem's menu is on the screen";
+    const auto& aberto = mac.otherAppsMenus().openMenu();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(aberto->itemId, mac.menuBar().find("Nuvem")->id);
+
+    // The person closes it 3 s after the press; the next check, within half a second, collapses.
+    esperar(2.9);
+    EXPECT_EQ(barra(), barraAberta);
+    esperar(0.6);
+    EXPECT_FALSE(menuDaNuvem());
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
+TEST_F(SegundaBarra, WithoutScreenRecordingTheStripShowsTheAppsIcons) {
+    mac.privacyGrants().setScreenCaptureAllowed(false);
+    recolhidoComOMouseNaMesa();
+    repousarNaSeta();
+    const auto vistos = botoes();
+    ASSERT_EQ(vistos.size(), 12u);
+    for (const auto& botao : vistos) {
+        SCOPED_TRACE(botao.nome);
+        ASSERT_TRUE(botao.imagem);
+        EXPECT_FALSE(bitmap(botao));
+        EXPECT_EQ(botao.imagem->size(), (plataforma::Size{22, 22}));
+    }
 }
 
 TEST_F(SegundaBarra, HoveringAButtonNamesItInABalloonBelowTheStripAndLeavingTheBarClosesBoth) {
