@@ -227,6 +227,11 @@ void Maquina::mostrar(bool janelas) {
         linhasDoMenu(*menu, "  ", linhas);
         for (const auto& linha : linhas) diz(linha);
     }
+    // Another app's menu, opened by a press on its item, is what a person looks at then.
+    if (const auto& outro = mac_.otherAppsMenus().openMenu())
+        if (auto item = mac_.menuBar().item(outro->itemId))
+            diz("menu of \"" + (item->title.empty() ? item->description : item->title) +
+                "\" open below its item (its app's own)");
     if (janelas) {
         std::vector<std::string> linhas = linhasDoPonteiro(mac_);
         if (auto* janelasDoApp = mac_.appWindows())

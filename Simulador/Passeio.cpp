@@ -19,6 +19,10 @@ constexpr double xDepoisDoWiFi = 1320;
 // Long enough for the app's watcher to take a stay as a rest on the arrow, and as a leave of the bar.
 constexpr double repouso = 0.5;
 constexpr double foraDaBarra = 1;
+// From a click on a picture of the second bar to the item's menu; then the 3 s the person keeps
+// that menu open, and the app's next look, within half a second of its closing.
+constexpr double tempoDoAperto = 0.6;
+constexpr double menuAberto = 3.5;
 
 class Passos {
 public:
@@ -186,6 +190,29 @@ int passear(Maquina& maquina, std::ostream& saida) {
     pessoa.movePointer({720, 450}, 0.3);
     maquina.esperar(foraDaBarra);
     p.fim("fecha-a-segunda-barra");
+
+    p.passo(
+        "Back on the arrow the second bar opens again; a click on a picture expands the bar and opens that "
+        "app's own menu below its item");
+    pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
+    maquina.esperar(repouso);
+    std::string clicado;
+    pessoa.movePointerOntoWindowButton(
+        [&](const plataforma::Button& b) {
+            if (b.tag != 2) return false;
+            clicado = b.accessibilityLabel.value_or("");
+            return true;
+        },
+        0.3);
+    p.diz("(the person clicks the picture of \"" + clicado + "\")");
+    pessoa.clickButton();
+    // The app waits for the expanded bar to lay the item out before it presses it.
+    maquina.esperar(tempoDoAperto);
+    p.fim("menu-do-app");
+
+    p.passo("The person closes that menu: at the app's next look the bar collapses again");
+    maquina.esperar(menuAberto);
+    p.fim("menu-do-app-fecha");
 
     // With the second bar a rest would open it; the hidden icons show in the bar itself without.
     if (!mac.appDefaults().objectForKey("segundaBarra") || mac.appDefaults().boolForKey("segundaBarra")) {

@@ -42,9 +42,18 @@ TEST_F(Sessao, TheStripIsSaidAsItOpensAndItsButtonsAreHoveredAndClickedByNumberO
     depois("hover-strip 4");
     EXPECT_THAT(depois("state"), HasSubstr("(a balloon):\n    Clima\n"));
 
-    // The click closes the strip and its balloon; the bar stays collapsed until the press arrives.
+    // The click closes the strip and its balloon, expands the bar and presses Clima, whose own menu
+    // opens; once the person has closed it, the bar collapses again.
     depois("click-strip 4");
     EXPECT_THAT(depois("state"), Not(HasSubstr("Panel at")));
+    auto aberto = depois("wait 1");
+    EXPECT_THAT(aberto, HasSubstr("segunda barra apertou com.exemplo.clima#Clima#0: ok"));
+    EXPECT_THAT(aberto, HasSubstr("menu of \"Clima\" open below its item"));
+    EXPECT_THAT(aberto, HasSubstr("menu bar: Nuvem Conversa Música Notas Clima"));
+    auto fechado = depois("wait 4");
+    EXPECT_THAT(fechado, HasSubstr("recolhendo depois do clique: menu visto"));
+    EXPECT_THAT(fechado, HasSubstr("menu bar: ‹‹ Spotlight"));
+    EXPECT_THAT(fechado, Not(HasSubstr("menu of \"Clima\"")));
 }
 
 }  // namespace

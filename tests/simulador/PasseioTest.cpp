@@ -58,17 +58,17 @@ TEST(PasseioDoSimulador, TheTourWritesItsStoryboardBesideItsPicturesOneStepARow)
     auto e = maquina.rodar({});
     ASSERT_EQ(e.codigo, 0) << e.erros;
     const auto fotos = maquina.cache() / "pictures";
-    const auto pagina = fotos / "16-passeio.html";
+    const auto pagina = fotos / "18-passeio.html";
     EXPECT_THAT(e.saida, HasSubstr("The whole tour on one page: " + pagina.string()));
     const auto html = lerArquivo(pagina);
     std::size_t linhas = 0;
     for (auto i = html.find("<tr><td"); i != std::string::npos; i = html.find("<tr><td", i + 1)) ++linhas;
-    EXPECT_EQ(linhas, 16u);
+    EXPECT_EQ(linhas, 18u);
     // A step's title, its menu bar, a log line and its picture; the alert's quoted answer escaped.
-    EXPECT_THAT(html, HasSubstr("<h2>13. The pointer rests on the arrow of the collapsed bar"));
+    EXPECT_THAT(html, HasSubstr("<h2>15. The pointer rests on the arrow of the collapsed bar"));
     EXPECT_THAT(html, HasSubstr("menu bar: <code>Nuvem Conversa"));
     EXPECT_THAT(html, HasSubstr("com.velarim.Quandri[barra] mouse parou nos ícones"));
-    EXPECT_THAT(html, HasSubstr("<img src=\"12-repousa-na-seta.png\""));
+    EXPECT_THAT(html, HasSubstr("<img src=\"14-repousa-na-seta.png\""));
     EXPECT_THAT(html, HasSubstr("presses &quot;OK&quot; 1000"));
     EXPECT_THAT(html, Not(HasSubstr("presses \"OK\"")));
 
@@ -124,20 +124,33 @@ TEST(PasseioDoSimulador, ARestOnTheCollapsedArrowShowsTheSecondBarThenTheHiddenI
     EXPECT_THAT(segundaBarra, HasSubstr("menu bar: ‹‹ Bateria Central"));
     EXPECT_THAT(passo(e.saida, 11), HasSubstr("mouse saiu da barra (aberto pelo mouse: false)"));
 
-    EXPECT_THAT(passo(e.saida, 12), HasSubstr("(\"Usar a segunda barra\" is now off)"));
-    auto repouso = passo(e.saida, 13);
+    // A click on Música's picture: the bar expands, Música is pressed and its own menu opens; once
+    // the person has closed it, the bar collapses again.
+    auto clique = passo(e.saida, 12);
+    EXPECT_THAT(clique, HasSubstr("(the person clicks the picture of \"Música\")"));
+    EXPECT_THAT(clique, HasSubstr("segunda barra apertou com.exemplo.musica#Música#0: ok"));
+    EXPECT_THAT(clique, HasSubstr("menu bar: Nuvem Conversa Música"));
+    EXPECT_THAT(clique, HasSubstr("menu of \"Música\" open below its item"));
+    auto fecha = passo(e.saida, 13);
+    EXPECT_THAT(fecha, HasSubstr("recolhendo depois do clique: menu visto"));
+    EXPECT_THAT(fecha, HasSubstr("menu bar: ‹‹ Bateria Central"));
+    EXPECT_THAT(fecha, Not(HasSubstr("menu of \"")));
+
+    EXPECT_THAT(passo(e.saida, 14), HasSubstr("(\"Usar a segunda barra\" is now off)"));
+    auto repouso = passo(e.saida, 15);
     EXPECT_THAT(repouso, HasSubstr("The pointer rests on the arrow of the collapsed bar"));
     EXPECT_THAT(repouso, HasSubstr("mouse parou nos ícones"));
     EXPECT_THAT(repouso, HasSubstr("menu bar: Nuvem Conversa"));
-    auto saida = passo(e.saida, 14);
+    auto saida = passo(e.saida, 16);
     EXPECT_THAT(saida, HasSubstr("mouse saiu da barra (aberto pelo mouse: true)"));
     EXPECT_THAT(saida, HasSubstr("menu bar: ‹‹ Bateria Central"));
-    EXPECT_THAT(passo(e.saida, 15), HasSubstr("rolou nos ícones"));
-    EXPECT_THAT(passo(e.saida, 15), HasSubstr("menu bar: Nuvem Conversa"));
+    EXPECT_THAT(passo(e.saida, 17), HasSubstr("rolou nos ícones"));
+    EXPECT_THAT(passo(e.saida, 17), HasSubstr("menu bar: Nuvem Conversa"));
     const auto fotos = maquina.cache() / "pictures";
     EXPECT_TRUE(std::filesystem::exists(fotos / "10-segunda-barra.png"));
-    EXPECT_TRUE(std::filesystem::exists(fotos / "12-repousa-na-seta.png"));
-    EXPECT_TRUE(std::filesystem::exists(fotos / "13-sai-da-barra.png"));
+    EXPECT_TRUE(std::filesystem::exists(fotos / "12-menu-do-app.png"));
+    EXPECT_TRUE(std::filesystem::exists(fotos / "14-repousa-na-seta.png"));
+    EXPECT_TRUE(std::filesystem::exists(fotos / "15-sai-da-barra.png"));
 
     // The next tour finds the second bar off: it switches it on for the strip, and off again.
     auto segunda = maquina.rodar({});
