@@ -1,7 +1,9 @@
 // The second bar's pictures: one pass of guardarFotos over 20 hidden items (a listing and 20
-// screenshots, each drawn by the simulated Mac), and the cache's size after 10,000 expands of a bar
-// whose one item shows a new title every time (it must stay flat).
+// screenshots, each drawn by the simulated Mac), the strip opened over those 20 items with their
+// pictures, and the cache's size after 10,000 expands of a bar whose one item shows a new title every
+// time (it must stay flat).
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -48,6 +50,26 @@ void UmPasseDeFotos(benchmark::State& estado) {
     estado.counters["fotos"] = static_cast<double>(barra.fotos.size());
 }
 BENCHMARK(UmPasseDeFotos)->Unit(benchmark::kMillisecond);
+
+// What a rest on the collapsed arrow costs once the divider is glued: the hidden items read through
+// Accessibility, and the strip made of their pictures, laid out and put on the screen.
+void AbrirASegundaBarra(benchmark::State& estado) {
+    Mesa mesa(20);
+    velarim::SegundaBarra barra;
+    barra.guardarFotos(velarim::ItensDaBarra::todos());
+    mesa.mac.advance(1);
+    // Right of every item: all 20 count as hidden.
+    CGFloat divisa = 0;
+    for (const auto& item : velarim::ItensDaBarra::todos()) divisa = std::max(divisa, item.quadro.maxX());
+    const Screen tela = mesa.mac.screens().screens().front();
+    for (auto _ : estado) {
+        barra.mostrar(velarim::ItensDaBarra::escondidos(divisa), divisa + 30, tela);
+        benchmark::DoNotOptimize(barra.painel->frame());
+    }
+    estado.counters["botoes"] = static_cast<double>(barra.itens.size());
+    estado.counters["fotos"] = static_cast<double>(barra.fotos.size());
+}
+BENCHMARK(AbrirASegundaBarra)->Unit(benchmark::kMicrosecond);
 
 void FotosDepoisDeDezMilAberturas(benchmark::State& estado) {
     for (auto _ : estado) {
