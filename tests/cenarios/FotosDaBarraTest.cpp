@@ -98,6 +98,19 @@ TEST_F(FotosDaBarra, TwoItemsWhoseMiddlesFallInOneWindowGetThatWindowsPicture) {
     EXPECT_TRUE(primeiro->samePixels(*outro));
 }
 
+TEST_F(FotosDaBarra, AnItemReachingPastTheScreensLeftEdgeIsNotPictured) {
+    recolhido();
+    // Wider than the screen, left of everything: once the bar shows it, it starts at a negative x.
+    mac.addApp("com.exemplo.faixa", "Faixa");
+    mac.addStatusItem({"com.exemplo.faixa", "Faixa", 1500, "Item-0", 5000, "Faixa"});
+    expandir();
+    esperar(1);
+    ASSERT_LT(mac.menuBar().find("Faixa")->frame.minX(), 0);
+    EXPECT_TRUE(mac.findItem("Faixa")->visible);
+    EXPECT_EQ(fotos().count("com.exemplo.faixa#Faixa#0"), 0u);
+    EXPECT_EQ(fotos().size(), static_cast<std::size_t>(outrosApps)) << "the others are pictured";
+}
+
 TEST_F(FotosDaBarra, WithoutScreenRecordingNothingIsAskedOrKept) {
     mac.privacyGrants().setScreenCaptureAllowed(false);
     recolhido();
