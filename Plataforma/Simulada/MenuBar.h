@@ -227,7 +227,7 @@ private:
     const SimulatedScreens& screens_;
     StatusItemPositions& positions_;
     double latencia_;
-    double latenciaDeTamanho_ = 0;
+    double latenciaDeTamanho_ = 0.3;
     bool honra_ = true;
     std::vector<std::shared_ptr<BarItem>> itens_;
     // The front app's titles as measured, and where they stand.

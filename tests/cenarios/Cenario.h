@@ -43,6 +43,8 @@ protected:
         mac.runUntilIdle();
     }
     void esperar(double segundos) { mac.advance(segundos); }
+    // The moment a person takes to look after a click: the bar lays its items out again meanwhile.
+    void umMomento() { esperar(0.5); }
     // A first launch, then the person puts the arrow before the system's items, as the tip says.
     void primeiroUsoComASetaNoLugar() {
         abrirOApp();

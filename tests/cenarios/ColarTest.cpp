@@ -24,7 +24,7 @@ TEST_F(Cenario, CommandDraggingTheArrowWhileExpandedGluesTheNextGenerationLeftOf
 TEST_F(Cenario, CommandDraggingTheArrowWhileCollapsedCollapsesAgainAtTheNewPlace) {
     primeiroUsoComASetaNoLugar();
     mac.person().leftClick("Esconder ícones");
-    mac.runUntilIdle();
+    umMomento();
     ASSERT_EQ(barra(), barraRecolhida);
 
     ASSERT_TRUE(mac.person().commandDrag("Mostrar ícones escondidos", 1320));

@@ -84,6 +84,8 @@ TEST_F(FotosDaBarra, TwoItemsWhoseMiddlesFallInOneWindowGetThatWindowsPicture) {
     const auto estreito = mac.addStatusItem({"com.exemplo.duplo", "D2", 20, "Item-1", 1540, "D2"});
     recolhido();
     expandir();
+    // The bar has laid the items out again; the pictures come at 0.4 s.
+    esperar(0.35);
     // Accessibility places the second item inside the first one's window.
     auto janela = mac.menuBar().item(largo)->frame;
     auto& segundo = mac.accessibility().item(estreito);

@@ -34,6 +34,7 @@ TEST_F(Cenario, SecondLaunchCollapsesOneSecondAfterLaunching) {
     EXPECT_EQ(quantasVezes("recolheu"), 0);
     esperar(0.2);
     EXPECT_EQ(quantasVezes("recolheu"), 1);
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
 }
 
@@ -46,6 +47,7 @@ TEST_F(Cenario, SecondLaunchWithoutScreenRecordingCollapsesWithoutWaiting) {
     // The divider glues in one round of 0.35 s; the collapse follows it at once.
     esperar(0.5);
     EXPECT_EQ(quantasVezes("recolheu"), 1);
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(quantasVezes("permissões: Acessibilidade=true Gravação=false"), 1);
 }

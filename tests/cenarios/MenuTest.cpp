@@ -191,8 +191,10 @@ TEST_F(MenuDeStatus, ChoosingFiveSecondsRestartsTheTimerWithFiveSeconds) {
     ASSERT_TRUE(escolherNoMenu("Recolher sozinho", "Depois de 5 s"));
     // The ten seconds of the expand would end 6 s from now; the new five end 5 s from now.
     esperar(4.9);
-    EXPECT_EQ(barra(), barraAberta);
+    EXPECT_EQ(quantasVezes("recolheu"), 1);
     esperar(0.2);
+    EXPECT_EQ(quantasVezes("recolheu"), 2);
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(mac.appDefaults().integerForKey("recolherDepois"), 5);
 }
@@ -213,6 +215,7 @@ TEST_F(MenuDeStatus, AnOpenMenuKeepsTheBarFromCollapsingByItself) {
 
     // Closed, the delay starts over from the last check.
     esperar(5.1);
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(quantasVezes("recolher pedido"), 2);
 }
@@ -345,6 +348,8 @@ TEST_F(MenuDeStatus, HowToUseWhileCollapsedExpandsBeforeTheAlertShows) {
     ASSERT_EQ(barra(), barraRecolhida);
     std::string vistaAoLer;
     alertas().setAnswerer([&](const plataforma::Alert&) -> std::optional<long> {
+        // As the person reads it.
+        umMomento();
         vistaAoLer = barra();
         return plataforma::alertFirstButtonReturn;
     });
@@ -375,8 +380,10 @@ TEST_F(MenuDeStatus, TheHowToAlertKeepsTheBarWholeWhileThePersonReadsAndTheDelay
     ASSERT_TRUE(escolherNoMenu("Como usar…"));
     EXPECT_EQ(aoFimDaLeitura, semORelogio(barraAberta));
     esperar(9.8);
-    EXPECT_EQ(semORelogio(barra()), semORelogio(barraAberta));
+    EXPECT_EQ(quantasVezes("recolheu"), 1);
     esperar(0.4);
+    EXPECT_EQ(quantasVezes("recolheu"), 2);
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
 }
 

@@ -48,8 +48,10 @@ TEST_F(Mouse, ARestOfThreeTenthsOnTheArrowDoesNothingAndOneOfThirtyFiveHundredth
 
     mac.person().movePointer(naSeta(), 0.2);
     mac.person().rest(0.34);
-    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_EQ(quantasVezes(parou), 0);
     mac.person().rest(0.01);
+    EXPECT_EQ(quantasVezes(parou), 1);
+    mac.person().rest(0.5);
     EXPECT_EQ(barra(), barraAberta);
 
     // The rest counts from the first movement onto the arrow, not from the last.
@@ -70,13 +72,16 @@ TEST_F(Mouse, ARestOfThreeTenthsOnTheArrowDoesNothingAndOneOfThirtyFiveHundredth
 TEST_F(Mouse, LeavingTheBarAfterARestCollapsesItEightTenthsLater) {
     recolhidoComOMouseNaMesa();
     mac.person().movePointer(naSeta(), 0.2);
-    mac.person().rest(0.5);
+    mac.person().rest(1);
     ASSERT_EQ(barra(), barraAberta);
 
+    const long antes = quantasVezes("recolheu");
     mac.person().movePointer(naMesa, 0);
     mac.person().rest(0.79);
-    EXPECT_EQ(barra(), barraAberta);
+    EXPECT_EQ(quantasVezes("recolheu"), antes);
     mac.person().rest(0.02);
+    EXPECT_EQ(quantasVezes("recolheu"), antes + 1);
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(quantasVezes("mouse saiu da barra (aberto pelo mouse: true)"), 1);
 }
@@ -116,7 +121,7 @@ TEST_F(Mouse, TheArrowsStretchReachesFiveButNotSevenPointsBeyondItsEdges) {
 TEST_F(Mouse, ClickingInTheBarHandsAPointerMadeExpansionToTheTimer) {
     recolhidoComOMouseNaMesa();
     mac.person().movePointer(naSeta(), 0.2);
-    mac.person().rest(0.5);
+    mac.person().rest(1);
     ASSERT_EQ(barra(), barraAberta);
 
     mac.person().movePointerOnto("Nuvem", 0.3);
@@ -125,6 +130,7 @@ TEST_F(Mouse, ClickingInTheBarHandsAPointerMadeExpansionToTheTimer) {
     mac.person().rest(9);
     EXPECT_EQ(barra(), barraAberta) << "leaving no longer collapses at once";
     mac.person().rest(1.1);
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(quantasVezes("clicou na barra"), 1);
 }
@@ -134,12 +140,13 @@ TEST_F(Mouse, ClickingInTheBarHandsAPointerMadeExpansionToTheTimer) {
 TEST_F(Mouse, AQuickClickOnTheArrowIsNotUndoneByTheRestThatBeganBeforeIt) {
     recolhidoComOMouseNaMesa();
     mac.person().leftClick("Mostrar ícones escondidos");
-    mac.runUntilIdle();
+    umMomento();
     ASSERT_EQ(barra(), barraAberta);
 
     mac.person().movePointer(naSeta(), 0.2);
+    const long antes = quantasVezes("recolheu");
     mac.person().clickButton();
-    ASSERT_EQ(barra(), barraRecolhida);
+    ASSERT_EQ(quantasVezes("recolheu"), antes + 1);
     mac.person().rest(1);
     EXPECT_EQ(barra(), barraRecolhida);
     mac.person().movePointerAlong({naSeta(3), naSeta(-3)}, 0.2);
@@ -151,6 +158,8 @@ TEST_F(Mouse, AQuickClickOnTheArrowIsNotUndoneByTheRestThatBeganBeforeIt) {
     mac.person().movePointer(naMesa, 0.2);
     mac.person().movePointer(naSeta(), 0.2);
     mac.person().rest(0.4);
+    EXPECT_EQ(quantasVezes(parou), 1);
+    umMomento();
     EXPECT_EQ(barra(), barraAberta);
 }
 
@@ -159,6 +168,7 @@ TEST_F(Mouse, TheAutoCollapseWaitsWhileThePointerRestsOnTheBar) {
     recolhidoComOMouseNaMesa();
     mac.person().movePointer(naSeta(), 0.2);
     mac.person().clickButton();
+    umMomento();
     ASSERT_EQ(barra(), barraAberta);
 
     mac.person().movePointer({seta().minX() - 200, seta().midY()}, 0.3);
@@ -167,6 +177,7 @@ TEST_F(Mouse, TheAutoCollapseWaitsWhileThePointerRestsOnTheBar) {
 
     mac.person().movePointer(naMesa, 0.2);
     mac.person().rest(5);
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
 }
 
@@ -183,6 +194,7 @@ TEST_F(Mouse, AScrollOnTheArrowTogglesOncePerGesture) {
 
     mac.person().rest(0.5);
     mac.person().scrollWheel(2);
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(quantasVezes(rolou), 2);
 }
@@ -212,7 +224,7 @@ TEST_F(Mouse, ScrollingStillTogglesAfterTheDateWasSetBack) {
 TEST_F(Mouse, ACommandDragInTheBarEndsAtTheButtonOrAtCommandWhicheverComesFirst) {
     recolhidoComOMouseNaMesa();
     mac.person().leftClick("Mostrar ícones escondidos");
-    mac.runUntilIdle();
+    umMomento();
     mac.appDefaults().setInteger("recolherDepois", 0);
     struct Caso {
         bool comandoPrimeiro;
@@ -253,6 +265,7 @@ TEST_F(Mouse, OnTheSecondScreenTheArrowIsAsFarFromTheRightEdge) {
     mac.person().movePointer(noOutro, 0.2);
     mac.person().rest(0.4);
     EXPECT_EQ(quantasVezes(parou), 1);
+    umMomento();
     EXPECT_EQ(barra(), barraAberta);
 }
 
@@ -266,6 +279,7 @@ TEST_F(Mouse, WithTheSecondBarARestExpandsInPlaceOnlyWithoutAccessibility) {
     mac.person().movePointer(naMesa, 0.2);
     mac.person().movePointer(naSeta(), 0.2);
     mac.person().rest(0.5);
+    umMomento();
     EXPECT_EQ(barra(), barraAberta);
 }
 

@@ -10,7 +10,7 @@ TEST_F(Cenario, ALeftClickTogglesAndARightClickOpensTheMenuLeavingTheBarAlone) {
     ASSERT_EQ(barra(), barraAberta);
 
     mac.person().leftClick("Esconder ícones");
-    mac.runUntilIdle();
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
 
     usarOMenu([&](auto& sessao) {
@@ -19,7 +19,7 @@ TEST_F(Cenario, ALeftClickTogglesAndARightClickOpensTheMenuLeavingTheBarAlone) {
     EXPECT_EQ(barra(), barraRecolhida);
 
     mac.person().leftClick("Mostrar ícones escondidos");
-    mac.runUntilIdle();
+    umMomento();
     EXPECT_EQ(barra(), barraAberta);
     EXPECT_FALSE(mac.person().openMenu());
 }
@@ -30,12 +30,15 @@ TEST_F(Cenario, TheBarCollapsesByItselfAfterTheChosenDelay) {
     mac.person().leftClick("Esconder ícones");
     mac.runUntilIdle();
     mac.person().leftClick("Mostrar ícones escondidos");
-    mac.runUntilIdle();
+    umMomento();
     ASSERT_EQ(barra(), barraAberta);
 
-    esperar(4.9);
-    EXPECT_EQ(barra(), barraAberta);
+    // Five seconds after the click; the bar shows it a moment later.
+    esperar(4.4);
+    EXPECT_EQ(quantasVezes("recolher pedido"), 1) << "the first click's";
     esperar(0.2);
+    EXPECT_EQ(quantasVezes("recolher pedido"), 2);
+    umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
 }
 

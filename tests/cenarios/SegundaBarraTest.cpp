@@ -233,7 +233,7 @@ TEST_F(SegundaBarra, AClickOnTheArrowWhileTheStripIsOpenOnlyClosesItAndTheNextEx
     EXPECT_EQ(faixa(), nullptr);
     EXPECT_EQ(barra(), barraRecolhida);
     ASSERT_TRUE(mac.person().leftClick("Mostrar ícones escondidos"));
-    mac.runUntilIdle();
+    umMomento();
     EXPECT_EQ(barra(), barraAberta);
 }
 
@@ -249,6 +249,7 @@ TEST_F(SegundaBarra, AScrollOnTheArrowExpandsTheBarAndClosesTheStrip) {
     mac.runUntilIdle();
     EXPECT_EQ(faixa(), nullptr);
     EXPECT_EQ(balao(), nullptr);
+    umMomento();
     EXPECT_EQ(barra(), barraAberta);
 }
 
@@ -257,6 +258,7 @@ TEST_F(SegundaBarra, WithoutAccessibilityARestExpandsInPlaceInstead) {
     mac.privacyGrants().setAccessibilityTrusted(false);
     repousarNaSeta();
     EXPECT_EQ(faixa(), nullptr);
+    umMomento();
     EXPECT_EQ(barra(), barraAberta);
 }
 
