@@ -131,6 +131,7 @@ void Interativo::executar(std::string_view linha) {
     if (resultado == Resultado::feito && !fechouOMenu) {
         maquina_.mac().runUntilIdle();
         maquina_.esperarSeRelanca();
+        maquina_.esperarABarra();
         maquina_.olhar();
         // A wait that ended on the bar's new line needs it no second time; "state" always shows.
         bool estado = comando->tratador == &Interativo::estado;
@@ -159,6 +160,7 @@ bool Interativo::comecar(FonteDeLinhas& fonte) {
         if (!maquina_.appAberto()) maquina_.abrirOApp();
         maquina_.mac().runUntilIdle();
         maquina_.esperarSeRelanca();
+        maquina_.esperarABarra();
         maquina_.olhar();
         maquina_.mostrar();
     }

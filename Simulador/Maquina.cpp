@@ -154,6 +154,11 @@ void Maquina::esperar(double segundos) {
     olharABarra();
 }
 
+void Maquina::esperarABarra() {
+    auto& barra = mac_.menuBar();
+    if (barra.relayoutPending()) esperar(barra.resizeLatency());
+}
+
 void Maquina::esperarSeRelanca() {
     if (mac_.isRunning() || mac_.runs().empty()) return;
     const int pid = mac_.runs().back().processIdentifier;

@@ -63,6 +63,9 @@ public:
     // After the app's process ended asking to be opened again (a change of language): time passes
     // until the new run is up and its items laid out, as a person watching a Mac would see it.
     void esperarSeRelanca();
+    // Lets the menu bar lay its items out after a change of width, as a person sees it a moment
+    // after a click.
+    void esperarABarra();
     // Prints the menu bar line and, when a menu is open, its items (submenus indented under their
     // item); with `janelas`, also the alert, panel and window that are up.
     void mostrar(bool janelas = false);

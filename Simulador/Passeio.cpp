@@ -38,6 +38,7 @@ public:
         roteiro_.passo(titulo);
     }
     void fim(const std::string& foto) {
+        maquina_.esperarABarra();
         maquina_.mostrar();
         maquina_.fotografar(foto);
     }

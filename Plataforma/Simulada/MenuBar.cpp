@@ -236,6 +236,7 @@ void MenuBar::resizeLater(BarItem& item) {
         relayout();
         return;
     }
+    pendenteAte_ = std::max(pendenteAte_, loop_.now().secondsSince1970 + latenciaDeTamanho_);
     loop_.after(latenciaDeTamanho_, [this, vivo = std::weak_ptr<bool>(vivo_), id = item.id] {
         auto aindaVivo = vivo.lock();
         if (!aindaVivo || !*aindaVivo) return;

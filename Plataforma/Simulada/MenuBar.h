@@ -16,7 +16,7 @@
 //   of one already taken counts as none (a choice: the real rule for a taken slot is unknown);
 // - a new item is laid out only after a latency: until then its window sits at the origin, hidden;
 //   a laid-out item's new length, image or title takes room after the resize latency, when the bar
-//   lays the items out again (its window keeps its old frame meanwhile); 0 by default, at once;
+//   lays the items out again (its window keeps its old frame meanwhile); 0.3 s by default;
 // - an item that would overlap the notch or the front app's menus keeps its place there but is not
 //   shown (its window is hidden); an item wider than the screen is never hidden so (a choice: long
 //   dividers keep working on a Mac beside the notch and the menus);
@@ -201,9 +201,12 @@ public:
     void setLayoutLatency(double seconds) { latencia_ = seconds; }
     double layoutLatency() const { return latencia_; }
     // How long a laid-out item's change of width (an expand, a collapse) waits before the bar lays
-    // the items out again; 0, at once, unless set.
+    // the items out again: 0.3 s unless set (a choice: a Mac is reported to take a fraction of a
+    // second).
     void setResizeLatency(double seconds) { latenciaDeTamanho_ = seconds; }
     double resizeLatency() const { return latenciaDeTamanho_; }
+    // A change of width still waits for the bar to lay the items out again.
+    bool relayoutPending() const { return loop_.now().secondsSince1970 < pendenteAte_; }
     // Places every item again, as after a change of the screens.
     void relayout();
     // The owners whose items get no slot (the menu bar's agent's reading of the list of apps allowed
@@ -228,6 +231,8 @@ private:
     StatusItemPositions& positions_;
     double latencia_;
     double latenciaDeTamanho_ = 0.3;
+    // When the latest change of width is laid out.
+    double pendenteAte_ = 0;
     bool honra_ = true;
     std::vector<std::shared_ptr<BarItem>> itens_;
     // The front app's titles as measured, and where they stand.

@@ -24,14 +24,15 @@ protected:
         mac.appDefaults().setBool("segundaBarra", true);
     }
 
-    // A later launch: the bar collapsed; the bar takes 0.3 s to lay the items out after an expand.
+    // A later launch: the bar collapsed; as on a Mac it takes 0.3 s to lay the items out after an
+    // expand.
     void recolhido() {
         primeiroUsoComASetaNoLugar();
         fecharOApp();
         abrirOApp();
         esperar(2);
         ASSERT_EQ(barra(), barraRecolhida);
-        mac.menuBar().setResizeLatency(0.3);
+        ASSERT_EQ(mac.menuBar().resizeLatency(), 0.3);
     }
     velarim::AppDelegate& app() {
         return *std::dynamic_pointer_cast<velarim::AppDelegate>(mac.application()->delegate());

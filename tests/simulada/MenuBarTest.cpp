@@ -29,6 +29,8 @@ protected:
         mac.runUntilIdle();
         mac.advance(0.2);
     }
+    // Time for the bar to lay the items out again after a change of length.
+    void laidOutAgain() { mac.advance(mac.menuBar().resizeLatency()); }
     // Control Center's own item, pinned next to the clock.
     std::uint64_t central(std::optional<double> position = 58) {
         return mac.addStatusItem({.owner = "com.apple.controlcenter",
@@ -136,6 +138,7 @@ TEST_F(MenuBarTest, aLongItemPushesWhatIsLeftOfItOffTheScreenWithTheirWindowsSti
     ASSERT_EQ(mac.menuBarText(), "B A 09:00");
 
     app().items[0]->setLength(10000);
+    laidOutAgain();
     auto b = mac.findItem("B").value();
     EXPECT_LT(b.frame.maxX(), 0);
     EXPECT_TRUE(b.visible);
@@ -144,7 +147,26 @@ TEST_F(MenuBarTest, aLongItemPushesWhatIsLeftOfItOffTheScreenWithTheirWindowsSti
     EXPECT_EQ(mac.menuBarText(), "A 09:00");
 
     app().items[0]->setLength(12);
+    laidOutAgain();
     EXPECT_EQ(mac.menuBarText(), "B A 09:00");
+}
+
+TEST_F(MenuBarTest, aNewLengthTakesRoomOnlyOnceTheBarLaysTheItemsOutAgain) {
+    other("A", 10);
+    other("B", 30);
+    mac.appDefaults().setDouble("NSStatusItem Preferred Position Fake.div", 20);
+    launch([](FakeApp& app) {
+        app.items.push_back(systemStatusBar().statusItem(12));
+        app.items.back()->setAutosaveName("Fake.div");
+    });
+    const Rect antes = frameOf("B");
+    app().items[0]->setLength(10000);
+    mac.advance(mac.menuBar().resizeLatency() - 0.01);
+    EXPECT_EQ(frameOf("B"), antes) << "every window keeps its frame meanwhile";
+    EXPECT_EQ(app().items[0]->button()->window()->frame().width(), 12);
+    mac.advance(0.01);
+    EXPECT_LT(frameOf("B").maxX(), 0);
+    EXPECT_GT(mac.menuBar().resizeLatency(), 0) << "a Mac takes a moment";
 }
 
 TEST_F(MenuBarTest, removingAnItemForgetsItsPositionButLettingGoOfItDoesNot) {
@@ -284,6 +306,7 @@ TEST_F(MenuBarTest, anItemOverlappingTheNotchKeepsItsPlaceThereButIsNotShownWhil
 
     // Lengthened past the screen's width the divider pushes them all off and still shows.
     app().items[0]->setLength(10000);
+    laidOutAgain();
     Window* janela = app().items[0]->button()->window();
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(janela->frame().maxX(), 250);
@@ -292,6 +315,7 @@ TEST_F(MenuBarTest, anItemOverlappingTheNotchKeepsItsPlaceThereButIsNotShownWhil
 
     // Six points wide it overlaps the notch's right edge itself.
     app().items[0]->setLength(6);
+    laidOutAgain();
     EXPECT_FALSE(janela->isVisible());
     EXPECT_FALSE(mac.findItem("Sob")->visible);
     EXPECT_EQ(mac.menuBarText(), "Longe Perto 09:00");
