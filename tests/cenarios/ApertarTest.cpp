@@ -2,7 +2,6 @@
 // has laid it out, and the bar collapses again when the item's menu has closed.
 
 #include <ostream>
-#include <stdexcept>
 
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
@@ -27,11 +26,7 @@ protected:
     // A later launch: the bar collapsed; as on a Mac it takes 0.3 s to lay the items out after an
     // expand.
     void recolhido() {
-        primeiroUsoComASetaNoLugar();
-        fecharOApp();
-        abrirOApp();
-        esperar(2);
-        ASSERT_EQ(barra(), barraRecolhida);
+        recolhidoNumaNovaAbertura();
         ASSERT_EQ(mac.menuBar().resizeLatency(), 0.3);
     }
     velarim::AppDelegate& app() {
@@ -61,26 +56,11 @@ protected:
         plataforma::mainRunLoop().async(bloco);
         mac.runUntilIdle();
     }
-    int processoDaNuvem() {
-        for (const auto& outro : mac.otherApps())
-            if (outro.owner == "com.exemplo.nuvem") return outro.processIdentifier;
-        throw std::logic_error("no Nuvem");
-    }
+    int processoDaNuvem() const { return processoDe("com.exemplo.nuvem"); }
     plataforma::simulada::AppAccessibility::Press& apertoDaNuvem() {
         return mac.accessibility().app(processoDaNuvem()).press;
     }
-    // Nuvem's menu is up: a window of its process on screen at the pop-up menu level.
-    bool menuDaNuvemAberto() {
-        const auto janelas = plataforma::windowList().copyWindowInfo(true);
-        if (!janelas) return false;
-        for (const auto& j : *janelas) {
-            const auto camada = j.find("kCGWindowLayer");
-            const auto dono = j.find("kCGWindowOwnerPID");
-            if (camada && dono && camada->integer() == 101 && dono->integer() == processoDaNuvem())
-                return true;
-        }
-        return false;
-    }
+    bool menuDaNuvemAberto() const { return menuDoAppAberto(processoDaNuvem()); }
 };
 
 TEST_F(Apertar, TheItemIsPressedOnceLaidOutAndTheBarCollapsesAtTheFirstCheckAfterItsMenuCloses) {

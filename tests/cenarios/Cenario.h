@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,11 @@ inline constexpr auto identificadorDoApp = "com.velarim.Quandri";
 inline constexpr auto chaveDaSeta = "NSStatusItem Preferred Position Velarim.botao";
 // Between the last app and the system's items, where a person keeps the arrow.
 inline constexpr double xAntesDoSpotlight = 1250;
+
+inline constexpr auto barraAberta =
+    "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes │ ›› Spotlight Wi-Fi "
+    "Bateria Central 09:00";
+inline constexpr auto barraRecolhida = "‹‹ Spotlight Wi-Fi Bateria Central 09:00";
 
 class Cenario : public ::testing::Test {
 protected:
@@ -55,6 +61,32 @@ protected:
     void fecharOApp() {
         mac.quitApp();
         mac.runUntilIdle();
+    }
+    // A later launch: the arrow before the system's items, and the bar collapsed.
+    void recolhidoNumaNovaAbertura() {
+        primeiroUsoComASetaNoLugar();
+        fecharOApp();
+        abrirOApp();
+        esperar(2);
+        ASSERT_EQ(barra(), barraRecolhida);
+    }
+
+    // The process of another app of the desktop, by its owner; 0 when it is not running.
+    int processoDe(std::string_view dono) const {
+        for (const auto& outro : mac.otherApps())
+            if (outro.owner == dono) return outro.processIdentifier;
+        return 0;
+    }
+    // That app's own menu is up: a window of its process on screen at the pop-up menu level.
+    static bool menuDoAppAberto(int processo) {
+        const auto janelas = plataforma::windowList().copyWindowInfo(true);
+        if (!janelas) return false;
+        for (const auto& j : *janelas) {
+            const auto camada = j.find("kCGWindowLayer");
+            const auto dono = j.find("kCGWindowOwnerPID");
+            if (camada && dono && camada->integer() == 101 && dono->integer() == processo) return true;
+        }
+        return false;
     }
 
     // A right click on the arrow, whichever way it points; in the menu the person does what the
@@ -113,10 +145,5 @@ protected:
     SimulatedMac mac;
     plataforma::PlatformScope escopo;
 };
-
-inline constexpr auto barraAberta =
-    "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes │ ›› Spotlight Wi-Fi "
-    "Bateria Central 09:00";
-inline constexpr auto barraRecolhida = "‹‹ Spotlight Wi-Fi Bateria Central 09:00";
 
 }  // namespace cenarios

@@ -19,14 +19,7 @@ constexpr long outrosApps = 12;
 
 class FotosDaBarra : public Cenario {
 protected:
-    // A later launch: the bar collapsed, the arrow before the system's items.
-    void recolhido() {
-        primeiroUsoComASetaNoLugar();
-        fecharOApp();
-        abrirOApp();
-        esperar(2);
-        ASSERT_EQ(barra(), barraRecolhida);
-    }
+    void recolhido() { recolhidoNumaNovaAbertura(); }
     void expandir() {
         ASSERT_TRUE(mac.person().leftClick("Mostrar ícones escondidos"));
         mac.runUntilIdle();
@@ -148,9 +141,7 @@ TEST_F(FotosDaBarra, ACaptureThatFailsKeepsTheEarlierPicture) {
         SCOPED_TRACE(porApp ? "every window of the app" : "the item's window");
         const plataforma::SCError erro{-3811, "An internal error occurred"};
         if (porApp) {
-            for (const auto& outro : mac.otherApps())
-                if (outro.owner == "com.exemplo.nuvem")
-                    mac.screenCapture().failCapturesOfApp(outro.processIdentifier, erro);
+            mac.screenCapture().failCapturesOfApp(processoDe("com.exemplo.nuvem"), erro);
         } else {
             mac.screenCapture().failCapturesOfItem(mac.findItem("Nuvem")->id, erro);
         }

@@ -23,11 +23,7 @@ protected:
     // items and the bar collapsed, the pointer on the desktop.
     void recolhidoComOMouseNaMesa(bool segundaBarra = false) {
         mac.appDefaults().setBool("segundaBarra", segundaBarra);
-        primeiroUsoComASetaNoLugar();
-        fecharOApp();
-        abrirOApp();
-        esperar(2);
-        ASSERT_EQ(barra(), barraRecolhida);
+        recolhidoNumaNovaAbertura();
     }
     plataforma::Rect seta() const {
         auto item = mac.findItem("Mostrar ícones escondidos");

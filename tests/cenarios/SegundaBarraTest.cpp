@@ -41,11 +41,7 @@ protected:
     using Cenario::Cenario;
     void recolhidoComOMouseNaMesa() {
         mac.appDefaults().setBool("segundaBarra", true);
-        primeiroUsoComASetaNoLugar();
-        fecharOApp();
-        abrirOApp();
-        esperar(2);
-        ASSERT_EQ(barra(), barraRecolhida);
+        recolhidoNumaNovaAbertura();
     }
     Rect seta() const {
         return mac.findItem("Mostrar ícones escondidos")
@@ -132,9 +128,7 @@ const plataforma::simulada::SimulatedBitmap* bitmap(const BotaoVisto& botao) {
 
 TEST_F(SegundaBarra, TheStripShowsTheHiddenIconsAsTheyLookedAndAClickOnOneOpensTheRealItemsMenu) {
     recolhidoComOMouseNaMesa();
-    int nuvem = 0;
-    for (const auto& outro : mac.otherApps())
-        if (outro.owner == "com.exemplo.nuvem") nuvem = outro.processIdentifier;
+    const int nuvem = processoDe("com.exemplo.nuvem");
     mac.accessibility().app(nuvem).press.menuOpenFor = 3;
     repousarNaSeta();
 
@@ -160,16 +154,7 @@ TEST_F(SegundaBarra, TheStripShowsTheHiddenIconsAsTheyLookedAndAClickOnOneOpensT
     EXPECT_EQ(balao(), nullptr);
     esperar(0.4);
     EXPECT_EQ(barra(), barraAberta);
-    auto menuDaNuvem = [&] {
-        const auto janelas = plataforma::windowList().copyWindowInfo(true);
-        for (const auto& j : *janelas) {
-            const auto camada = j.find("kCGWindowLayer");
-            const auto dono = j.find("kCGWindowOwnerPID");
-            if (camada && dono && camada->integer() == 101 && dono->integer() == nuvem) return true;
-        }
-        return false;
-    };
-    EXPECT_TRUE(menuDaNuvem()) << "Nuvem's menu is on the screen";
+    EXPECT_TRUE(menuDoAppAberto(nuvem)) << "Nuvem's menu is on the screen";
     const auto& aberto = mac.otherAppsMenus().openMenu();
     ASSERT_TRUE(aberto);
     EXPECT_EQ(aberto->itemId, mac.menuBar().find("Nuvem")->id);
@@ -178,7 +163,7 @@ TEST_F(SegundaBarra, TheStripShowsTheHiddenIconsAsTheyLookedAndAClickOnOneOpensT
     esperar(2.9);
     EXPECT_EQ(barra(), barraAberta);
     esperar(0.6);
-    EXPECT_FALSE(menuDaNuvem());
+    EXPECT_FALSE(menuDoAppAberto(nuvem));
     EXPECT_EQ(barra(), barraRecolhida);
 }
 
