@@ -29,6 +29,16 @@ protected:
         mac.runUntilIdle();
         mac.advance(0.2);
     }
+    // Another app's A and B, and the fake app's 12-point divider between them.
+    void dividerBetweenAAndB() {
+        other("A", 10);
+        other("B", 30);
+        mac.appDefaults().setDouble("NSStatusItem Preferred Position Fake.div", 20);
+        launch([](FakeApp& app) {
+            app.items.push_back(systemStatusBar().statusItem(12));
+            app.items.back()->setAutosaveName("Fake.div");
+        });
+    }
     // Time for the bar to lay the items out again after a change of length.
     void laidOutAgain() { mac.advance(mac.menuBar().resizeLatency()); }
     // Control Center's own item, pinned next to the clock.
@@ -128,13 +138,7 @@ TEST_F(MenuBarTest, widthsFollowTheLengthTheImageOrTheTitle) {
 }
 
 TEST_F(MenuBarTest, aLongItemPushesWhatIsLeftOfItOffTheScreenWithTheirWindowsStillVisible) {
-    other("A", 10);
-    other("B", 30);
-    mac.appDefaults().setDouble("NSStatusItem Preferred Position Fake.div", 20);
-    launch([](FakeApp& app) {
-        app.items.push_back(systemStatusBar().statusItem(12));
-        app.items.back()->setAutosaveName("Fake.div");
-    });
+    dividerBetweenAAndB();
     ASSERT_EQ(mac.menuBarText(), "B A 09:00");
 
     app().items[0]->setLength(10000);
@@ -152,13 +156,7 @@ TEST_F(MenuBarTest, aLongItemPushesWhatIsLeftOfItOffTheScreenWithTheirWindowsSti
 }
 
 TEST_F(MenuBarTest, aNewLengthTakesRoomOnlyOnceTheBarLaysTheItemsOutAgain) {
-    other("A", 10);
-    other("B", 30);
-    mac.appDefaults().setDouble("NSStatusItem Preferred Position Fake.div", 20);
-    launch([](FakeApp& app) {
-        app.items.push_back(systemStatusBar().statusItem(12));
-        app.items.back()->setAutosaveName("Fake.div");
-    });
+    dividerBetweenAAndB();
     const Rect antes = frameOf("B");
     app().items[0]->setLength(10000);
     mac.advance(mac.menuBar().resizeLatency() - 0.01);
