@@ -12,7 +12,6 @@ namespace {
 
 using plataforma::AXError;
 
-constexpr auto chaveDaNuvem = "com.exemplo.nuvem#Nuvem#0";
 constexpr auto apertouANuvem = "segunda barra apertou com.exemplo.nuvem#Nuvem#0: ";
 constexpr auto menuVisto = "recolhendo depois do clique: menu visto";
 constexpr auto naoApareceu = "recolhendo depois do clique: menu não apareceu";
