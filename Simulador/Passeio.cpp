@@ -159,6 +159,8 @@ int passear(Maquina& maquina, std::ostream& saida) {
     maquina.aoMostrarAlerta([&](const plataforma::Alert&) {
         p.diz("(the person reads it for " + std::to_string(static_cast<int>(leitura)) + " s and presses \"" +
               plataforma::simulada::alertButtons(*alertas.current()).front() + "\" 1000)");
+        // A moment into the reading, once the bar behind the alert shows what the expand brought.
+        maquina.esperarABarra();
         maquina.fotografar("como-usar");
     });
     pessoa.inNextMenu().choose("Como usar…");
