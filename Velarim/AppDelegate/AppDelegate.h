@@ -115,6 +115,8 @@ public:
     // The list mode of macOS 27.
     void recolherNoMacOS27(long rodada);
     void devolverNoMacOS27();
+    // Explains why the open panel comes, then opens it if the person goes on.
+    void pedirAcessoNoMacOS27();
     // The second bar of the apps hidden through the list, on the screen under the pointer.
     void mostrarSegundaBarraNoMacOS27(const plataforma::Screen& tela, plataforma::CGFloat xReserva);
     void mostrarSoUmNoMacOS27(const std::string& chave);

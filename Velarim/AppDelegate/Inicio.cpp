@@ -13,6 +13,7 @@
 #include "Velarim/BoasVindasDoApp.h"
 #include "Velarim/CentralDeControle.h"
 #include "Velarim/Diario.h"
+#include "Velarim/IconesDoSistema.h"
 #include "Velarim/ItensDaBarra.h"
 #include "VelarimCore/Barra.h"
 
@@ -79,6 +80,18 @@ void AppDelegate::applicationDidFinishLaunching() {
         ItensDaBarra::anotarNoDiario();
         if (self->macOS27) CentralDeControle::anotarNoDiario();
     });
+
+    // A run that ended abruptly may have left apps or icons hidden while the bar starts expanded:
+    // they are given back first, and a collapse hides them again.
+    if (macOS27 && (!standardUserDefaults()
+                         .stringArrayForKey("escondidosNoMacOS27")
+                         .value_or(std::vector<std::string>{})
+                         .empty() ||
+                    !IconesDoSistema::escondidos().empty())) {
+        diario().log("devolvendo o que ficou escondido da última vez");
+        CentralDeControle::abrirMarcador();
+        devolverNoMacOS27();
+    }
 
     if (!prefs.jaExplicou) {
         prefs.jaExplicou = true;

@@ -4,7 +4,6 @@
 #include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
-#include "Velarim/CentralDeControle.h"
 #include "Velarim/Diario.h"
 #include "Velarim/Permissoes.h"
 #include "VelarimCore/Barra.h"
@@ -91,7 +90,5 @@ void AppDelegate::liberarPermissao(MenuItem& item) {
     Permissoes::pedir(codigo && *codigo == "acessibilidade" ? Permissoes::Tipo::acessibilidade
                                                             : Permissoes::Tipo::gravacao);
 }
-
-void AppDelegate::liberarCentral() { CentralDeControle::pedirAcesso(); }
 
 }  // namespace velarim

@@ -443,13 +443,14 @@ protected:
 };
 
 TEST_F(MenuNoMacOS27, TheMenuAsksForTheMenuBarListHasNoClockItemAndCountsRunningHiddenAppsAndSystemIcons) {
+    mac.launch(velarim::principal);
+    mac.advance(1);
+    // Recorded while it runs: what a launch finds recorded it gives back at once.
     mac.appDefaults().setObject("escondidosNoMacOS27",
                                 plataforma::PropertyList::Array{
                                     "com.exemplo.nuvem", "com.exemplo.desinstalado", "com.exemplo.clima"});
     mac.appDefaults().setObject("sistemaEscondido",
                                 plataforma::PropertyList::Dictionary{{"wifi", -1}, {"som", 2}});
-    mac.launch(velarim::principal);
-    mac.advance(1);
 
     mac.person().inNextMenu().dismiss();
     ASSERT_TRUE(mac.person().rightClick("Esconder ícones"));
