@@ -58,6 +58,7 @@ void SimulatedPreferences::setValue(const std::string& key, const std::optional<
 bool SimulatedPreferences::synchronize(const std::string& domain, PreferencesUser, PreferencesHost) {
     if (!porCaminho(domain)) {
         if (mudou_) mudou_(domain);
+        if (auto depois = depois_) depois(domain);
         return true;
     }
     auto* conteudo = arquivo(domain);
@@ -68,6 +69,7 @@ bool SimulatedPreferences::synchronize(const std::string& domain, PreferencesUse
     }
     files_.writeFile(domain + ".plist", binaryPropertyList(PropertyList(*conteudo)));
     if (mudou_) mudou_(domain);
+    if (auto depois = depois_) depois(domain);
     return true;
 }
 

@@ -35,6 +35,11 @@ public:
     bool synchronize(const std::string& domain, PreferencesUser user, PreferencesHost host) override;
 
     void setChanged(std::function<void(const std::string& domain)> changed) { mudou_ = std::move(changed); }
+    // Heard after each synchronize that succeeded, once the agents were told: where a test ends the
+    // process between two writes of the app.
+    void setAfterSynchronizeForTesting(std::function<void(const std::string& domain)> after) {
+        depois_ = std::move(after);
+    }
     // The next synchronize of a path domain fails (the disk is full, say): the daemon drops what it
     // could not write (a choice: what a Mac's daemon keeps then is unknown), so the domain reads as
     // the file on the disk.
@@ -50,6 +55,7 @@ private:
     SimulatedFileSystem& files_;
     std::map<std::string, PropertyList::Dictionary> arquivos_;
     std::function<void(const std::string&)> mudou_;
+    std::function<void(const std::string&)> depois_;
     bool falharSincronizacao_ = false;
 };
 
