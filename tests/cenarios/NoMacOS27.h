@@ -58,12 +58,13 @@ protected:
         return texto;
     }
     // Another app starts with one item per stored position and a row of its own in the list.
-    void outroAppComLinha(const std::string& id, const std::string& nome, std::vector<double> posicoes) {
-        mac.addApp(id, nome);
+    int outroAppComLinha(const std::string& id, const std::string& nome, std::vector<double> posicoes) {
+        const int pid = mac.addApp(id, nome);
         int n = 0;
         for (double posicao : posicoes)
             mac.addStatusItem({id, nome, 28, "Item-" + std::to_string(n++), posicao, nome});
         acrescentarLinha(id);
+        return pid;
     }
     void acrescentarLinha(const std::string& id) {
         using plataforma::simulada::bundleLocation;

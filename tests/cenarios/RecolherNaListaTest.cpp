@@ -98,5 +98,89 @@ TEST_F(RecolherNaLista, HidesExactlyTheAppsLeftOfTheArrowAndGivesExactlyThoseBac
     EXPECT_NE(barra().find("Conversa"), std::string::npos) << barra();
 }
 
+// While the system settles, a round every 0.8 s hides what came left of the arrow since; a round
+// that changed something schedules the next, up to round 4.
+TEST_F(RecolherNaLista, FollowUpRoundsHideWhatArrivesLeftOfTheArrowUntilRoundFour) {
+    comAcesso();
+    clicarNaSeta();
+    for (int i = 1; i <= 5; ++i) {
+        esperar(0.4);
+        outroAppComLinha("com.exemplo.novo" + std::to_string(i), "Novo" + std::to_string(i), {1000});
+        esperar(0.4);
+    }
+    esperar(3);
+    EXPECT_EQ(quantasComecam("recolher no macOS 27 vê: "), 5) << todoODiario();
+    EXPECT_EQ(barra(), "Novo5 ‹‹ Spotlight Wi-Fi Bateria Central 09:00");
+    EXPECT_EQ(guardados().back(), "com.exemplo.novo4");
+}
+
+TEST_F(RecolherNaLista, AnExpandDuringTheWaitStopsThePendingRound) {
+    comAcesso();
+    clicarNaSeta();
+    esperar(0.4);
+    outroAppComLinha("com.exemplo.novo", "Novo", {1000});
+    clicarNaSeta();
+    esperar(3);
+    EXPECT_EQ(quantasComecam("recolher no macOS 27 vê: "), 1) << todoODiario();
+    EXPECT_EQ(barra(), std::string("Novo ") + barraAbertaNaLista);
+    EXPECT_TRUE(guardados().empty());
+}
+
+TEST_F(RecolherNaLista, AnAgentThatMissedTheChangeIsRestartedOnceAndTheBarThenCollapses) {
+    comAcesso();
+    auto& agentes = mac.systemAgents();
+    const int antes = agentes.timesEnded(SystemAgents::menuBarAgent);
+    agentes.restartPreferencesDaemon();
+    // Past the 10 s after the set-up's own restart of the agent, and before the automatic collapse.
+    esperar(SystemAgents::restartDelay + 3);
+
+    clicarNaSeta();
+    esperar(0.5);
+    EXPECT_EQ(barra(),
+              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes ‹‹ "
+              "Spotlight Wi-Fi Bateria Central 09:00")
+        << "the agent still lays the bar out by the list it read";
+    esperar(5);
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), antes + 1);
+    EXPECT_EQ(quantasVezes("reconectando MenuBarAgent: aberto antes do cfprefsd reiniciar"), 1);
+}
+
+TEST_F(RecolherNaLista, AppsThatDoNotAnswerAreNamedInTheLog) {
+    comAcesso();
+    const int lento = outroAppComLinha("com.exemplo.lento", "Lento", {1000});
+    mac.accessibility().app(lento).answerTime = plataforma::simulada::AppAccessibility::neverAnswers;
+    clicarNaSeta();
+    bool achou = false;
+    for (const auto& linha : diario())
+        achou |= linha.starts_with("recolher no macOS 27 vê: ") &&
+                 linha.ends_with("| sem resposta: com.exemplo.lento(-25204)");
+    EXPECT_TRUE(achou) << todoODiario();
+    EXPECT_EQ(barra().find("Lento"), 0u) << "an app the app cannot see is not hidden: " << barra();
+}
+
+// A Command-drag while collapsed can bring hidden items back: 0.6 s later the bar collapses again at
+// the arrow's new place.
+TEST_F(RecolherNaLista, ACommandDragWhileCollapsedCollapsesAgainAtTheNewPlace) {
+    comAcesso();
+    clicarNaSeta();
+    esperar(5);
+    mac.log().clear();
+    auto& pessoa = mac.person();
+    ASSERT_TRUE(pessoa.movePointerOnto("Mostrar ícones escondidos"));
+    pessoa.holdCommand();
+    pessoa.pressButton();
+    pessoa.movePointer({1300, pessoa.pointerLocation().y}, 0.3);
+    pessoa.releaseButton();
+    pessoa.releaseCommand();
+    esperar(0.5);
+    EXPECT_EQ(quantasComecam("recolher no macOS 27 vê: "), 0);
+    esperar(0.2);
+    EXPECT_EQ(quantasComecam("recolher no macOS 27 vê: "), 1);
+    EXPECT_TRUE(temNoDiario("sistema escondido: spotlight, wifi")) << todoODiario();
+    esperar(2);
+    EXPECT_EQ(barra(), "‹‹ Bateria Central 09:00");
+}
+
 }  // namespace
 }  // namespace cenarios
