@@ -17,6 +17,7 @@
 #include "Velarim/ItensDaBarra.h"
 #include "Velarim/Permissoes.h"
 #include "VelarimCore/AppsParaEsconder.h"
+#include "VelarimCore/ListaDaBarra.h"
 #include "VelarimCore/SistemaParaEsconder.h"
 
 namespace velarim {
@@ -54,6 +55,14 @@ std::map<std::string, bool> todosCom(const std::vector<std::string>& ids, bool v
     std::map<std::string, bool> pedidos;
     for (const auto& id : ids) pedidos[id] = valor;
     return pedidos;
+}
+
+// Whether hiding the app through the list would switch its row: it has one, not off already.
+bool seriaEscondido(const PropertyList::Array& lista, const std::string& id) {
+    auto i = ListaDaBarra::indice(id, CentralDeControle::executavel(id), lista);
+    if (!i || !lista[static_cast<std::size_t>(*i)].dictionary()) return false;
+    const auto* permitido = lista[static_cast<std::size_t>(*i)].find("isAllowed");
+    return !(permitido && permitido->boolean() == false);
 }
 
 // "nuvem@120-142": the last part of the app's identifier and the item's span, as the log shows it.
@@ -139,8 +148,7 @@ void AppDelegate::recolherNoMacOS27(long rodada) {
     auto lembrados = antes;
     if (auto lida = CentralDeControle::lerLista()) {
         for (const auto& id : pedidos)
-            if (!tem(lembrados, id) && CentralDeControle::estado(lida->lista, id) == "permitido")
-                lembrados.push_back(id);
+            if (!tem(lembrados, id) && seriaEscondido(lida->lista, id)) lembrados.push_back(id);
     }
     if (lembrados != antes) guardar(lembrados);
 

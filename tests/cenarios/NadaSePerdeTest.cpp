@@ -1,0 +1,263 @@
+// Nothing the app hides is ever lost: the list and the icons' settings belong to the system, and
+// whatever way a collapse ends (an expand, a quit, SIGTERM, a kill -9 at any write), the next expand
+// or launch gives back every app and icon the app hid, and leaves the rest of the file as found.
+
+#include <csignal>
+
+#include "Plataforma/Simulada/PropertyListCodec.h"
+#include "Plataforma/Simulada/SimulatedPreferences.h"
+#include "VelarimCore/ListaDaBarra.h"
+#include "tests/apoio/ConsertoDaLista.h"
+#include "tests/apoio/ListasGeradas.h"
+#include "tests/cenarios/NoMacOS27.h"
+
+namespace cenarios {
+namespace {
+
+using plataforma::PreferencesHost;
+using plataforma::PropertyList;
+using plataforma::PropertyListFormat;
+using plataforma::ModifierFlags::command;
+using plataforma::simulada::RunEnd;
+using plataforma::simulada::SimulatedPreferences;
+
+class NadaSePerde : public NoMacOS27 {
+protected:
+    // The arrow right of the system's items but Control Center: a collapse hides twelve apps through
+    // the list and Spotlight, Wi-Fi and Battery through their settings.
+    void comASetaPertoDoRelogio() {
+        comAcesso();
+        ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", 1360));
+        esperar(1);
+        mac.log().clear();
+    }
+    std::optional<PropertyList> ajuste(const std::string& chave) {
+        return mac.storage().value(
+            SimulatedPreferences::storedName("com.apple.controlcenter", PreferencesHost::currentHost), chave);
+    }
+    // Every app allowed again, every icon's setting as the desktop had it, nothing on record.
+    void tudoDevolvido(const std::string& onde) {
+        EXPECT_TRUE(soEscondidos({})) << onde;
+        for (const auto* chave : {"Spotlight", "WiFi", "Battery"})
+            EXPECT_FALSE(ajuste(chave)) << onde << " " << chave;
+        EXPECT_TRUE(guardados().empty()) << onde;
+        auto sistema = mac.appDefaults().objectForKey("sistemaEscondido");
+        EXPECT_TRUE(!sistema || sistema == PropertyList(PropertyList::Dictionary{})) << onde;
+    }
+};
+
+// Equal but for "isAllowed", which may have become true where it was no Boolean.
+void esperarIgual(const PropertyList& antes, const PropertyList& depois, const std::string& onde) {
+    auto* linhaAntes = antes.dictionary();
+    auto* linhaDepois = depois.dictionary();
+    if (!linhaAntes || !linhaDepois || antes == depois) {
+        EXPECT_EQ(depois, antes) << onde;
+        return;
+    }
+    auto semFlag = [](PropertyList::Dictionary linha) {
+        linha.erase("isAllowed");
+        return linha;
+    };
+    EXPECT_EQ(semFlag(*linhaDepois), semFlag(*linhaAntes)) << onde;
+    auto* flagAntes = antes.find("isAllowed");
+    auto* flagDepois = depois.find("isAllowed");
+    ASSERT_TRUE(flagDepois) << onde;
+    EXPECT_EQ(flagDepois->boolean(), std::optional<bool>(true)) << onde;
+    EXPECT_FALSE(flagAntes && flagAntes->boolean()) << onde << ": a Boolean flag came back changed";
+}
+
+TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFoundButTheFlags) {
+    comAcesso();
+    velarim::teste::ElencoDaLista elenco;
+    elenco.apps = {
+        {"com.exemplo.nuvem", "/Applications/Nuvem.app/Contents/MacOS/Nuvem"},
+        {"com.exemplo.timer", "/Applications/Timer.app/Contents/MacOS/Timer"},
+        {"com.exemplo.lembretes", "/Applications/Lembretes.app/Contents/MacOS/Lembretes"},
+        {"com.exemplo.desinstalado", std::nullopt},
+    };
+    for (const auto& presente : elenco.presentes)
+        mac.fileSystem().writeFile(presente, plataforma::dataFromText("x"));
+    const velarim::teste::RegrasDaLista regras{[&](const std::string& b) { return elenco.executavelDe(b); },
+                                               [&](const std::string& c) { return elenco.existe(c); }};
+    const auto arquivoDaLista = arquivo();
+    for (std::uint64_t semente = 1; semente <= 40; ++semente)
+        for (auto formato : {PropertyListFormat::binary, PropertyListFormat::xml}) {
+            const auto onde =
+                "seed " + std::to_string(semente) + (formato == PropertyListFormat::xml ? " xml" : "");
+            velarim::teste::EscolhasSemeadas escolhas(semente);
+            velarim::teste::GeradorDeListas gerar(escolhas, elenco);
+            const auto lista = gerar.lista();
+            const PropertyList::Dictionary outras{{"outra", PropertyList(std::int64_t{7})},
+                                                  {"versao", PropertyList("27.0")}};
+            plataforma::simulada::installControlCenterList(mac, lista, formato, outras);
+            auto consertada = lista;
+            velarim::ListaDaBarra::consertarTodasAsVelhas(consertada, regras.executavelDe, regras.existe);
+
+            clicarNaSeta();
+            esperar(4);
+            clicarNaSeta();
+            esperar(1);
+            EXPECT_TRUE(guardados().empty()) << onde;
+
+            auto arquivoLido =
+                plataforma::simulada::readPropertyList(*mac.fileSystem().contentsAt(arquivoDaLista));
+            ASSERT_TRUE(arquivoLido && arquivoLido->dictionary()) << onde;
+            auto chaves = *arquivoLido->dictionary();
+            chaves.erase("trackedApplications");
+            EXPECT_EQ(chaves, outras) << onde;
+            auto depois =
+                plataforma::simulada::readTrackedApplications(*mac.fileSystem().contentsAt(arquivoDaLista));
+            ASSERT_TRUE(depois) << onde;
+            EXPECT_EQ(depois->format, formato) << onde;
+            ASSERT_EQ(depois->list.size(), lista.size()) << onde;
+            for (std::size_t i = 0; i < lista.size(); ++i)
+                esperarIgual(consertada[i], depois->list[i], onde + ", element " + std::to_string(i));
+        }
+    // The lists were hidden from and given back to, not merely left alone.
+    EXPECT_GT(quantasComecam("recolher no macOS 27: divisa"), 80);
+}
+
+enum class Saida { sigterm, sair, comandoQ };
+
+class SaidaNoMeio : public NadaSePerde, public ::testing::WithParamInterface<Saida> {};
+
+TEST_P(SaidaNoMeio, AnOrdinaryEndDuringTheFollowUpRoundsGivesEverythingBack) {
+    comASetaPertoDoRelogio();
+    clicarNaSeta();
+    esperar(0.4);
+    ASSERT_FALSE(guardados().empty());
+    switch (GetParam()) {
+        case Saida::sigterm:
+            mac.sendSignal(SIGTERM);
+            mac.runUntilIdle();
+            break;
+        case Saida::sair:
+            mac.quitApp();
+            mac.runUntilIdle();
+            break;
+        case Saida::comandoQ:
+            usarOMenu([](auto& sessao) { sessao.pressKey("q", command); });
+            break;
+    }
+    ASSERT_FALSE(mac.isRunning());
+    EXPECT_EQ(mac.runs().back().end, RunEnd::terminated);
+    esperar(2);
+    tudoDevolvido("after the end");
+    EXPECT_EQ(barra(),
+              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes "
+              "Spotlight Wi-Fi Bateria Central 09:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saidas, SaidaNoMeio, ::testing::Values(Saida::sigterm, Saida::sair, Saida::comandoQ),
+                         [](const auto& caso) {
+                             switch (caso.param) {
+                                 case Saida::sigterm:
+                                     return "Sigterm";
+                                 case Saida::sair:
+                                     return "Quit";
+                                 case Saida::comandoQ:
+                                     return "CommandQ";
+                             }
+                             return "";
+                         });
+
+// The process ends with SIGKILL right after each write of a collapse in turn: the list, the record
+// of the hidden apps, each icon's setting and the record of the icons.
+TEST_F(NadaSePerde, AKillAfterAnyWriteOfACollapseLosesNothing) {
+    comASetaPertoDoRelogio();
+    int passos = 0;
+    std::optional<int> matarNo;
+    auto passo = [&] {
+        ++passos;
+        if (matarNo && passos == *matarNo && mac.isRunning()) mac.sendSignal(SIGKILL);
+    };
+    mac.preferences().setAfterSynchronizeForTesting([&](const std::string&) { passo(); });
+    auto ouvinte = mac.storage().addChangeListener([&](std::string_view dominio) {
+        if (dominio == identificadorDoApp) passo();
+    });
+
+    // A whole collapse, to count its writes.
+    clicarNaSeta();
+    esperar(4);
+    const int total = passos;
+    ASSERT_GT(total, 8);
+    clicarNaSeta();
+    esperar(1);
+    tudoDevolvido("after the counting collapse");
+
+    for (int k = 1; k <= total; ++k) {
+        const auto onde = "killed after write " + std::to_string(k);
+        passos = 0;
+        matarNo = k;
+        clicarNaSeta();
+        esperar(4);
+        matarNo.reset();
+        ASSERT_FALSE(mac.isRunning()) << onde;
+        ASSERT_EQ(mac.runs().back().end, RunEnd::crashed) << onde;
+
+        abrirOApp();
+        tudoDevolvido(onde + ", at the next launch");
+        // The launch collapses again by itself, and the person expands.
+        esperar(2);
+        EXPECT_FALSE(guardados().empty()) << onde;
+        clicarNaSeta();
+        esperar(1);
+        tudoDevolvido(onde + ", after the expand");
+    }
+}
+
+TEST_F(NadaSePerde, AFileThatNoLongerReadsStopsTheCollapseAndIsNeverWrittenOver) {
+    comAcesso();
+    const auto lixo = plataforma::dataFromText("não é uma lista");
+    const auto listaQuebrada = plataforma::simulada::binaryPropertyList(
+        PropertyList(PropertyList::Dictionary{{"trackedApplications", plataforma::dataFromText("lixo")}}));
+
+    // The file itself no longer reads: the app asks for access again.
+    mac.fileSystem().writeFile(arquivo(), lixo);
+    mac.preferences().forgetFiles();
+    mac.answerNextAlert(plataforma::alertSecondButtonReturn);
+    clicarNaSeta();
+    ASSERT_FALSE(mac.alertsShown().empty());
+    EXPECT_EQ(mac.alertsShown().back().messageText, "Falta uma autorização para esconder os apps");
+    EXPECT_EQ(*mac.fileSystem().contentsAt(arquivo()), lixo);
+
+    // The file reads, but its list does not: a log line, nothing written or recorded.
+    mac.fileSystem().writeFile(arquivo(), listaQuebrada);
+    mac.preferences().forgetFiles();
+    clicarNaSeta();
+    esperar(2);
+    EXPECT_TRUE(temNoDiario("lista: não deu para ler a lista")) << todoODiario();
+    EXPECT_EQ(*mac.fileSystem().contentsAt(arquivo()), listaQuebrada);
+    EXPECT_TRUE(guardados().empty());
+    EXPECT_NE(barra().find("Nuvem"), std::string::npos) << barra();
+}
+
+TEST_F(NadaSePerde, AnExpandThatCannotReadTheListKeepsTheRecordForTheNextOne) {
+    comAcesso();
+    clicarNaSeta();
+    esperar(2);
+    const auto bom = *mac.fileSystem().contentsAt(arquivo());
+    const auto listaQuebrada = plataforma::simulada::binaryPropertyList(
+        PropertyList(PropertyList::Dictionary{{"trackedApplications", plataforma::dataFromText("lixo")}}));
+    mac.fileSystem().writeFile(arquivo(), listaQuebrada);
+    mac.preferences().forgetFiles();
+
+    clicarNaSeta();
+    EXPECT_EQ(quantasComecam("não deu para ler a lista ao devolver: seguem guardados com.exemplo.nuvem, "), 1)
+        << todoODiario();
+    EXPECT_EQ(guardados(), appsDaMesa);
+    EXPECT_EQ(*mac.fileSystem().contentsAt(arquivo()), listaQuebrada);
+
+    // The list reads again: the next expand gives them back.
+    mac.fileSystem().writeFile(arquivo(), bom);
+    mac.preferences().forgetFiles();
+    clicarNaSeta();
+    esperar(1);
+    clicarNaSeta();
+    esperar(1);
+    EXPECT_TRUE(guardados().empty());
+    EXPECT_TRUE(soEscondidos({}));
+}
+
+}  // namespace
+}  // namespace cenarios
