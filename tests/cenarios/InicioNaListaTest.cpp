@@ -25,6 +25,9 @@ TEST_F(InicioNaLista, ALaterLaunchCollapsesOnceTheFileReadsAndMakesNoDivider) {
     for (const auto& item : mac.statusItems())
         EXPECT_EQ(item.autosaveName.rfind("Velarim.barrinha", 0), std::string::npos) << item.autosaveName;
     EXPECT_EQ(quantasComecam("Central de Controle: chaves "), 1) << todoODiario();
+    // With the file readable the menu no longer offers to grant it.
+    for (const auto& item : abrirOMenu()->items())
+        EXPECT_NE(item->title, "Liberar a lista da barra de menus…");
 }
 
 TEST_F(InicioNaLista, ALaterLaunchWithoutTheFileLeavesEverythingInSightAndAsksNothing) {
