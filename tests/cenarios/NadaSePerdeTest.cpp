@@ -259,5 +259,24 @@ TEST_F(NadaSePerde, AnExpandThatCannotReadTheListKeepsTheRecordForTheNextOne) {
     EXPECT_TRUE(soEscondidos({}));
 }
 
+// The daemon fails to write the expand's list (the disk is full): the rows stay off on the disk, so
+// the apps stay on record and the next expand gives them back.
+TEST_F(NadaSePerde, AnExpandWhoseWriteFailsKeepsTheAppsOnRecord) {
+    comAcesso();
+    clicarNaSeta();
+    esperar(2);
+    mac.preferences().failNextSynchronize();
+    clicarNaSeta();
+    EXPECT_EQ(guardados(), appsDaMesa);
+    EXPECT_TRUE(soEscondidos(appsDaMesa));
+
+    clicarNaSeta();
+    esperar(1);
+    clicarNaSeta();
+    esperar(1);
+    EXPECT_TRUE(guardados().empty());
+    EXPECT_TRUE(soEscondidos({}));
+}
+
 }  // namespace
 }  // namespace cenarios
