@@ -2,6 +2,7 @@
 // setting and the expand writes back the value it had, or removes the key it did not have.
 
 #include "Plataforma/Simulada/SimulatedPreferences.h"
+#include "Velarim/IconesDoSistema.h"
 #include "tests/cenarios/NoMacOS27.h"
 
 namespace cenarios {
@@ -101,6 +102,22 @@ TEST_F(IconesDoSistemaNaLista, IconsSwitchedOffInTheSettingsAreLeftAlone) {
     EXPECT_EQ(tecladoVisivel(), PropertyList(false));
     EXPECT_EQ(barra().find("Bateria"), std::string::npos) << barra();
     EXPECT_EQ(barra().find("Teclado"), std::string::npos) << barra();
+}
+
+// One icon given back alone, as a click on it in the second bar does: the others stay hidden and
+// on record.
+TEST_F(IconesDoSistemaNaLista, OneIconGivenBackAloneLeavesTheOthersHidden) {
+    comTecladoEASetaPertoDoRelogio();
+    clicarNaSeta();
+    esperar(2);
+    plataforma::mainRunLoop().async(
+        [] { velarim::IconesDoSistema::devolver(std::vector<std::string>{"wifi"}); });
+    mac.runUntilIdle();
+    EXPECT_FALSE(valor("WiFi"));
+    EXPECT_EQ(valor("Spotlight"), PropertyList(8));
+    EXPECT_EQ(mac.appDefaults().objectForKey("sistemaEscondido"),
+              PropertyList(PropertyList::Dictionary{{"bateria", -1}, {"spotlight", -1}, {"teclado", -1}}));
+    EXPECT_EQ(barra(), "Wi-Fi ‹‹ Central 09:00");
 }
 
 }  // namespace
