@@ -8,19 +8,9 @@
 #include <string>
 
 #include "Plataforma/Simulada/PropertyListCodec.h"
+#include "fuzz/Exigir.h"
 #include "tests/apoio/ConsertoDaLista.h"
 #include "tests/apoio/ListasGeradas.h"
-
-namespace {
-
-// Says which promise broke before stopping, so the crash report tells it.
-void exigir(const std::optional<std::string>& quebra) {
-    if (!quebra) return;
-    std::fprintf(stderr, "broken: %s\n", quebra->c_str());
-    __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace velarim::teste;
@@ -34,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const auto& lista = *lida->array();
 
     static const ElencoDaLista elenco;
-    static const RegrasDaLista regras{[](const std::string& b) { return elenco.executavelDe(b); },
-                                      [](const std::string& c) { return elenco.existe(c); }};
+    static const RegrasDaLista regras = regrasDo(elenco);
     exigir(quebraDoConsertoDuasVezes(lista, regras));
     // Every owner the file names, and the apps of the machine, are looked up.
     std::set<std::string> apps;

@@ -5,25 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "fuzz/Exigir.h"
 #include "tests/apoio/ConsertoDaLista.h"
 #include "tests/apoio/ListasGeradas.h"
-
-namespace {
-
-// Says which promise broke before stopping, so the crash report tells it.
-void exigir(const std::optional<std::string>& quebra) {
-    if (!quebra) return;
-    std::fprintf(stderr, "broken: %s\n", quebra->c_str());
-    __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace velarim::teste;
     static const ElencoDaLista elenco;
-    static const RegrasDaLista regras{[](const std::string& b) { return elenco.executavelDe(b); },
-                                      [](const std::string& c) { return elenco.existe(c); }};
+    static const RegrasDaLista regras = regrasDo(elenco);
     EscolhasDeBytes escolhas(bytes, size);
     const auto lista = GeradorDeListas(escolhas, elenco).lista();
     exigir(quebraDoConsertoDuasVezes(lista, regras));

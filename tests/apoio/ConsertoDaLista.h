@@ -9,6 +9,7 @@
 
 #include "Plataforma/Valores/PropertyList.h"
 #include "VelarimCore/ListaDaBarra.h"
+#include "tests/apoio/ListasGeradas.h"
 
 // What the list rules promise, checked on any list: a repair changes nothing but the
 // "menuItemLocations" of the rows it names, drops only entries naming a program that is gone, is
@@ -43,6 +44,12 @@ struct RegrasDaLista {
     ListaDaBarra::ExecutavelDe executavelDe;
     ListaDaBarra::TesteDeArquivo existe;
 };
+
+// The rules as the machine of the cast answers them; the cast must outlive them.
+inline RegrasDaLista regrasDo(const ElencoDaLista& elenco) {
+    return {[&elenco](const std::string& b) { return elenco.executavelDe(b); },
+            [&elenco](const std::string& c) { return elenco.existe(c); }};
+}
 
 namespace detalhe {
 

@@ -74,8 +74,7 @@ TEST_F(ListaIntactaTest, HidingAndGivingBackLeavesEveryOtherKeyElementAndValueAs
     const auto elenco = elencoDaMesa();
     for (const auto& presente : elenco.presentes)
         mac.fileSystem().writeFile(presente, plataforma::dataFromText("x"));
-    const velarim::teste::RegrasDaLista regras{[&](const std::string& b) { return elenco.executavelDe(b); },
-                                               [&](const std::string& c) { return elenco.existe(c); }};
+    const velarim::teste::RegrasDaLista regras = velarim::teste::regrasDo(elenco);
     int devolvidos = 0, consertadas = 0;
     for (std::uint64_t semente = 1; semente <= 60; ++semente)
         for (auto formato : {PropertyListFormat::binary, PropertyListFormat::xml}) {

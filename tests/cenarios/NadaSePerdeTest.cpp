@@ -77,8 +77,7 @@ TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFoundButTheFlag
     };
     for (const auto& presente : elenco.presentes)
         mac.fileSystem().writeFile(presente, plataforma::dataFromText("x"));
-    const velarim::teste::RegrasDaLista regras{[&](const std::string& b) { return elenco.executavelDe(b); },
-                                               [&](const std::string& c) { return elenco.existe(c); }};
+    const velarim::teste::RegrasDaLista regras = velarim::teste::regrasDo(elenco);
     const auto arquivoDaLista = arquivo();
     for (std::uint64_t semente = 1; semente <= 40; ++semente)
         for (auto formato : {PropertyListFormat::binary, PropertyListFormat::xml}) {

@@ -15,8 +15,7 @@ using teste::GeradorDeListas;
 // Lists of every shape, from fixed seeds: whatever the list, the rules keep their promises.
 TEST(ListasGeradas, EveryRepairKeepsTheListsPromisesAndIsDoneOnceForGood) {
     const ElencoDaLista elenco;
-    const teste::RegrasDaLista regras{[&](const std::string& b) { return elenco.executavelDe(b); },
-                                      [&](const std::string& c) { return elenco.existe(c); }};
+    const teste::RegrasDaLista regras = teste::regrasDo(elenco);
     long consertadas = 0;
     for (std::uint64_t semente = 1; semente <= 400; ++semente) {
         EscolhasSemeadas escolhas(semente);
@@ -42,8 +41,7 @@ TEST(ListasGeradas, TheSameSeedGivesTheSameListAndTheCheckersCatchABrokenRepair)
     EXPECT_EQ(GeradorDeListas(a).lista(), GeradorDeListas(b).lista());
 
     const ElencoDaLista elenco;
-    const teste::RegrasDaLista regras{[&](const std::string& x) { return elenco.executavelDe(x); },
-                                      [&](const std::string& c) { return elenco.existe(c); }};
+    const teste::RegrasDaLista regras = teste::regrasDo(elenco);
     const ListaDaBarra::Lista antes = {
         "par", plataforma::PropertyList::Dictionary{
                    {"location", GeradorDeListas::formaDeBundle("com.exemplo.nuvem")},
