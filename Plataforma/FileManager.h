@@ -40,6 +40,10 @@ public:
     // cannot be read.
     virtual std::optional<Date> contentModificationDate(const std::string& path) const = 0;
     virtual bool fileExists(const std::string& path) const = 0;
+    // The name the Finder shows for the entry (displayNameAtPath:): localised, with its extension
+    // or without it as the person's Finder settings say; the last path component when it has no
+    // other.
+    virtual std::string displayNameAtPath(const std::string& path) const = 0;
     // The whole regular file's bytes (NSData dataWithContentsOfFile:); absent when it cannot be
     // read: missing, not a regular file, or outside what the sandbox lets the app read.
     virtual std::optional<Data> contentsAtPath(const std::string& path) const = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Plataforma/Image.h"
 #include "Plataforma/RunningApplication.h"
 
 namespace plataforma {
@@ -31,6 +32,9 @@ public:
     // The path of the executable of the bundle at a path (NSBundle bundleWithURL: executableURL),
     // when it is a bundle that has one.
     virtual std::optional<std::string> executableOfBundleAtPath(const std::string& path) const = 0;
+    // The icon the Finder shows for the file at a path (iconForFile:), 32 × 32 points: an app's own
+    // icon for an app bundle, a generic one otherwise, a path that does not exist included.
+    virtual std::shared_ptr<Image> iconForFile(const std::string& path) const = 0;
     // Opens Finder windows with these files selected.
     virtual void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) = 0;
     // Every running application of the person's session, the calling process included, in the

@@ -13,6 +13,9 @@ public:
     }
     std::optional<Date> contentModificationDate(const std::string&) const override { return std::nullopt; }
     bool fileExists(const std::string&) const override { return false; }
+    std::string displayNameAtPath(const std::string& path) const override {
+        return path.substr(path.find_last_of('/') + 1);
+    }
     std::optional<Data> contentsAtPath(const std::string&) const override { return std::nullopt; }
     std::optional<std::string> trashItem(const std::string&) override {
         return "The null platform has no files.";

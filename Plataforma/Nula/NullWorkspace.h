@@ -20,6 +20,8 @@ public:
     std::optional<std::string> executableOfBundleAtPath(const std::string&) const override {
         return std::nullopt;
     }
+    // No icons either.
+    std::shared_ptr<Image> iconForFile(const std::string&) const override { return nullptr; }
     void activateFileViewerSelectingURLs(const std::vector<std::string>&) override {}
     std::vector<std::shared_ptr<RunningApplication>> runningApplications() const override { return {}; }
     std::vector<std::shared_ptr<RunningApplication>> runningApplicationsWithBundleIdentifier(

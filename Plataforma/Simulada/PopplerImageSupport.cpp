@@ -37,6 +37,7 @@ std::optional<Rect> PopplerImageSupport::pdfPageBounds(const Data& document) con
 }
 
 std::shared_ptr<Image> PopplerImageSupport::systemSymbolImage(const std::string& name) const {
+    if (!isKnownSystemSymbol(name)) return nullptr;
     return simulada::systemSymbolImage(name);
 }
 

@@ -246,6 +246,14 @@ std::optional<Date> SimulatedFileSystem::contentModificationDate(const std::stri
 
 bool SimulatedFileSystem::fileExists(const std::string& path) const { return achar(path, true) != nullptr; }
 
+std::string SimulatedFileSystem::displayNameAtPath(const std::string& path) const {
+    auto fim = path.find_last_not_of('/');
+    if (fim == std::string::npos) return path;
+    auto inicio = path.find_last_of('/', fim);
+    return path.substr(inicio == std::string::npos ? 0 : inicio + 1,
+                       fim - (inicio == std::string::npos ? 0 : inicio + 1) + 1);
+}
+
 std::optional<std::string> SimulatedFileSystem::trashItem(const std::string& path) {
     if (auto falha = std::exchange(falhaDoLixo_, std::nullopt)) return falha;
     std::string nome;

@@ -38,6 +38,9 @@ public:
                                                                 bool skipsHiddenFiles) const override;
     std::optional<Date> contentModificationDate(const std::string& path) const override;
     bool fileExists(const std::string& path) const override;
+    // The last path component as it is, extension included: the Finder here shows every extension
+    // and knows no localised names.
+    std::string displayNameAtPath(const std::string& path) const override;
     std::optional<std::string> trashItem(const std::string& path) override;
     std::optional<std::string> copyItem(const std::string& from, const std::string& to) override;
     std::unique_ptr<FileHandle> openForReading(const std::string& path, bool nonBlocking) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "Plataforma/Simulada/FinderIcons.h"
+
 namespace plataforma::simulada {
 
 struct SimulatedRunningApplications::Registro {
@@ -56,21 +58,10 @@ ActivationPolicy Aberto::activationPolicy() const {
 std::string Aberto::localizedName() const { return registro_->processo.description.localizedName; }
 std::optional<Date> Aberto::launchDate() const { return registro_->processo.launched; }
 
-// An app's icon: a rounded square in a colour of its own, with a light disc in it, so that two
-// apps' icons tell apart in a picture. A process without a bundle has none.
+// The Finder's icon of its bundle; a process without a bundle has none.
 std::shared_ptr<Image> Aberto::icon() const {
     if (!registro_->processo.description.bundleURL) return nullptr;
-    const std::size_t h = std::hash<std::string>{}(*registro_->processo.description.bundleURL);
-    const Color cor{0.25 + 0.5 * static_cast<double>(h % 7) / 6,
-                    0.25 + 0.5 * static_cast<double>(h / 7 % 7) / 6,
-                    0.25 + 0.5 * static_cast<double>(h / 49 % 7) / 6, 1};
-    return Image::withDrawingHandler({32, 32}, false, [cor](GraphicsContext& contexto, Rect r) {
-        contexto.setFillColor(cor);
-        contexto.fill(Path::roundedRect(r, r.width() * 0.22, r.height() * 0.22));
-        contexto.setFillColor({1, 1, 1, 0.85});
-        contexto.fill(Path::oval(r.insetBy(r.width() * 0.3, r.height() * 0.3)));
-        return true;
-    });
+    return appIconImage(*registro_->processo.description.bundleURL);
 }
 
 SimulatedRunningApplications::SimulatedRunningApplications(VirtualClock& clock, std::function<Date()> now)

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "Plataforma/Simulada/FinderIcons.h"
+
 namespace plataforma::simulada {
 
 SimulatedWorkspace::SimulatedWorkspace()
@@ -65,6 +67,11 @@ void SimulatedWorkspace::installApp(const std::string& appPath, std::string bund
                                     std::string executable) {
     identificadores_[appPath] = std::move(bundleIdentifier);
     executaveis_[appPath] = std::move(executable);
+}
+
+std::shared_ptr<Image> SimulatedWorkspace::iconForFile(const std::string& path) const {
+    if (identificadores_.contains(path) || executaveis_.contains(path)) return appIconImage(path);
+    return genericFileIconImage();
 }
 
 void SimulatedWorkspace::activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) {

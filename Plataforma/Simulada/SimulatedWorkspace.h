@@ -51,6 +51,8 @@ public:
     std::optional<std::string> urlForApplicationWithBundleIdentifier(
         const std::string& bundleIdentifier) const override;
     std::optional<std::string> executableOfBundleAtPath(const std::string& path) const override;
+    // An installed app's own icon (the one its running app shows), else the generic document icon.
+    std::shared_ptr<Image> iconForFile(const std::string& path) const override;
     void activateFileViewerSelectingURLs(const std::vector<std::string>& fileURLs) override;
     std::vector<std::shared_ptr<RunningApplication>> runningApplications() const override;
     std::vector<std::shared_ptr<RunningApplication>> runningApplicationsWithBundleIdentifier(

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cctype>
+#include <iterator>
+#include <string_view>
 
 namespace plataforma::simulada {
 
@@ -111,6 +113,37 @@ std::string symbolInitials(const std::string& name) {
         inicio = false;
     }
     return initials;
+}
+
+bool isKnownSystemSymbol(const std::string& name) {
+    static constexpr std::string_view conhecidos[] = {
+        "accessibility",
+        "app",
+        "apple.logo",
+        "battery.75percent",
+        "bolt",
+        "display",
+        "dot.radiowaves.left.and.right",
+        "dot.radiowaves.up.forward",
+        "ear",
+        "exclamationmark.triangle",
+        "keyboard",
+        "magnifyingglass",
+        "mic",
+        "moon",
+        "music.note",
+        "person.crop.circle",
+        "play.circle",
+        "questionmark",
+        "rectangle.on.rectangle",
+        "speaker.wave.2",
+        "sun.max",
+        "timer",
+        "video",
+        "waveform.circle",
+        "wifi",
+    };
+    return std::find(std::begin(conhecidos), std::end(conhecidos), name) != std::end(conhecidos);
 }
 
 std::shared_ptr<Image> systemSymbolImage(std::string name) {

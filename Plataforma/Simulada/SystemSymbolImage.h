@@ -20,4 +20,9 @@ std::string symbolInitials(const std::string& name);
 
 std::shared_ptr<Image> systemSymbolImage(std::string name);
 
+// Whether this Mac has a symbol of that name. A Mac knows thousands; this one knows the names the
+// product and the desktop ask for, and answers none for any other, as a Mac does for a name it does
+// not have.
+bool isKnownSystemSymbol(const std::string& name);
+
 }  // namespace plataforma::simulada
