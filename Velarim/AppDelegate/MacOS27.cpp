@@ -203,9 +203,4 @@ void AppDelegate::pedirAcessoNoMacOS27() {
 
 void AppDelegate::liberarCentral() { CentralDeControle::pedirAcesso(); }
 
-// The list-mode issue fills it: the strip of the apps hidden through the list.
-void AppDelegate::mostrarSegundaBarraNoMacOS27(const plataforma::Screen&, plataforma::CGFloat) {}
-// Shows the one app of the key through the list; the list-mode issue fills it in.
-void AppDelegate::mostrarSoUmNoMacOS27(const std::string&) {}
-
 }  // namespace velarim
