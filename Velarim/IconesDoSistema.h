@@ -25,8 +25,10 @@ std::vector<std::string> esconder(const std::vector<std::string>& nomes);
 // Gives the named icons back (every recorded one when absent) with their earlier values.
 void devolver(const std::optional<std::vector<std::string>>& nomes = std::nullopt);
 
-// The name a person reads, and the system symbol that stands for the icon.
+// The name the person reads for an icon, in the app's language; any other name comes back as it is.
 std::string nome(const std::string& nome);
+// The system symbol that stands for the icon, described by its display name: "questionmark" for a
+// name the table lacks or a symbol the system lacks; an empty image when the system has neither.
 std::shared_ptr<plataforma::Image> icone(const std::string& nome);
 
 // Where an icon's setting lives; absent for a name not in the table.

@@ -1,0 +1,97 @@
+// The second bar of the list mode: the apps hidden through the system's list are not drawn at all,
+// so there is nothing to picture. The strip shows each hidden app by its icon and each hidden
+// system icon by its symbol, and a click gives that one back and presses its item once it shows.
+
+#include <algorithm>
+
+#include "Plataforma/Platform.h"
+#include "Velarim/AppDelegate/AppDelegate.h"
+#include "Velarim/CentralDeControle.h"
+#include "Velarim/Diario.h"
+#include "Velarim/IconesDoSistema.h"
+#include "VelarimCore/Barra.h"
+#include "VelarimCore/SistemaControlavel.h"
+
+namespace velarim {
+
+using namespace plataforma;
+
+namespace {
+
+constexpr CGFloat larguraNaLista = 24;
+constexpr CGFloat ladoDoIcone = 22;
+constexpr std::string_view doApp = "app:";
+constexpr std::string_view doSistema = "sistema:";
+constexpr std::string_view chaveDosEscondidos = "escondidosNoMacOS27";
+
+std::shared_ptr<Image> imagemVazia() { return Image::withDrawingHandler({}, false, nullptr); }
+
+// The Finder's name of the bundle without its extension, whichever way the Finder shows it.
+std::string semApp(std::string nome) {
+    for (auto onde = nome.find(".app"); onde != std::string::npos; onde = nome.find(".app"))
+        nome.erase(onde, 4);
+    return nome;
+}
+
+SegundaBarra::Mostrado entradaDoApp(const std::string& identificador) {
+    auto caminho = sharedWorkspace().urlForApplicationWithBundleIdentifier(identificador);
+    auto imagem =
+        caminho ? sharedWorkspace().iconForFile(*caminho) : Image::systemSymbol("app", std::nullopt);
+    if (!imagem) imagem = imagemVazia();
+    imagem->setSize({ladoDoIcone, ladoDoIcone});
+    return {std::string(doApp) + identificador,
+            caminho ? semApp(defaultFileManager().displayNameAtPath(*caminho)) : identificador, imagem,
+            larguraNaLista};
+}
+
+}  // namespace
+
+void AppDelegate::mostrarSegundaBarraNoMacOS27(const Screen& tela, CGFloat xReserva) {
+    std::vector<SegundaBarra::Mostrado> entradas;
+    for (const auto& identificador : escondidosAbertos()) entradas.push_back(entradaDoApp(identificador));
+    // In the table's order, whatever order they were hidden in.
+    const auto escondidos = IconesDoSistema::escondidos();
+    for (const auto& icone : Barra::sistemaControlavel)
+        if (escondidos.contains(icone.nome))
+            entradas.push_back({std::string(doSistema) + icone.nome, IconesDoSistema::nome(icone.nome),
+                                IconesDoSistema::icone(icone.nome), larguraNaLista});
+
+    // The arrow stands as far from the right edge on the pointer's screen as on the one it was
+    // measured on.
+    CGFloat xDireita = xReserva;
+    if (auto seta = trechoDaSeta()) {
+        const auto& telas = screens().screens();
+        auto medida = std::find_if(telas.begin(), telas.end(), [&](const Screen& t) {
+            return t.frame.minX() <= seta->lowerBound && seta->lowerBound <= t.frame.maxX();
+        });
+        const Rect de = medida == telas.end() ? tela.frame : medida->frame;
+        xDireita = Barra::trechoNaTela(*seta, de, tela.frame).upperBound;
+    }
+
+    diario().log("segunda barra no macOS 27 com %{public}ld ícones", static_cast<long>(entradas.size()));
+    segunda.mostrar(std::move(entradas), xDireita, tela);
+}
+
+void AppDelegate::mostrarSoUmNoMacOS27(const std::string& chave) {
+    // Pending collapse rounds give up: the bar collapses again once the item's menu has closed.
+    ++rodadaDeRecolher;
+    if (timer) timer->invalidate();
+
+    if (chave.starts_with(doApp)) {
+        const std::string identificador = chave.substr(doApp.size());
+        CentralDeControle::permitir({{identificador, true}});
+        // Forgotten even when the list could not be changed, so the next collapse plans it afresh.
+        PropertyList::Array guardados;
+        for (auto& outro : standardUserDefaults()
+                               .stringArrayForKey(chaveDosEscondidos)
+                               .value_or(std::vector<std::string>{}))
+            if (outro != identificador) guardados.emplace_back(std::move(outro));
+        standardUserDefaults().setObject(chaveDosEscondidos, std::move(guardados));
+    } else if (chave.starts_with(doSistema)) {
+        IconesDoSistema::devolver(std::vector<std::string>{chave.substr(doSistema.size())});
+    }
+
+    apertarQuandoAparecer(chave, 0, true, pedidoDeMostrar);
+}
+
+}  // namespace velarim
