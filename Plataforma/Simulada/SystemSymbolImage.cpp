@@ -71,7 +71,9 @@ Path onto(const Path& path, Rect into) {
 // see how it is made.
 class SystemSymbol final : public PlatformImage {
 public:
-    explicit SystemSymbol(const std::string& initials) : letras_(initialsOutline(initials)) {}
+    explicit SystemSymbol(std::string name)
+        : nome_(std::move(name)), letras_(initialsOutline(symbolInitials(nome_))) {}
+    const std::string& name() const { return nome_; }
 
     bool drawInRect(GraphicsContext& context, Rect into) const override {
         double sx = into.width() / lado;
@@ -85,6 +87,7 @@ public:
     }
 
 private:
+    std::string nome_;
     Path letras_;
 };
 
@@ -113,6 +116,12 @@ std::string symbolInitials(const std::string& name) {
         inicio = false;
     }
     return initials;
+}
+
+std::optional<std::string> systemSymbolNameOf(const Image& image) {
+    const auto* simbolo = dynamic_cast<const SystemSymbol*>(image.platformImage().get());
+    if (!simbolo) return std::nullopt;
+    return simbolo->name();
 }
 
 bool isKnownSystemSymbol(const std::string& name) {
@@ -147,7 +156,7 @@ bool isKnownSystemSymbol(const std::string& name) {
 }
 
 std::shared_ptr<Image> systemSymbolImage(std::string name) {
-    auto image = Image::withPlatformImage({lado, lado}, std::make_shared<SystemSymbol>(symbolInitials(name)));
+    auto image = Image::withPlatformImage({lado, lado}, std::make_shared<SystemSymbol>(std::move(name)));
     image->setTemplate(true);
     return image;
 }

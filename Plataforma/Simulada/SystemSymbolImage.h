@@ -8,6 +8,7 @@
 // the place that shows it tints it as it tints the real symbols.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Plataforma/Image.h"
@@ -19,6 +20,10 @@ namespace plataforma::simulada {
 std::string symbolInitials(const std::string& name);
 
 std::shared_ptr<Image> systemSymbolImage(std::string name);
+
+// The name of the symbol an image carries, as the initials in its picture tell a person; absent
+// for any other image.
+std::optional<std::string> systemSymbolNameOf(const Image& image);
 
 // Whether this Mac has a symbol of that name. A Mac knows thousands; this one knows the names the
 // product and the desktop ask for, and answers none for any other, as a Mac does for a name it does
