@@ -9,6 +9,8 @@
 #include "Plataforma/Simulada/SystemSymbolImage.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "Velarim/CentralDeControle.h"
+#include "Velarim/IconesDoSistema.h"
+#include "VelarimCore/SistemaControlavel.h"
 #include "tests/cenarios/Cenario.h"
 
 namespace cenarios {
@@ -251,6 +253,47 @@ TEST_F(SegundaBarraNoMacOS27, AnItemThatNeverShowsIsGivenUpAfterItsNinthLook) {
     esperar(10);
     EXPECT_EQ(quantasVezes("segunda barra: app:com.exemplo.calado sumiu da barra"), 1);
     EXPECT_TRUE(mac.accessibility().presses().empty());
+}
+
+TEST_F(SegundaBarraNoMacOS27, SystemIconsAreNamedInTheAppsLanguageAndPicturedByTheirOwnSymbols) {
+    struct Caso {
+        const char* nome;
+        const char* portugues;
+        const char* ingles;
+    };
+    constexpr Caso casos[] = {
+        {"bateria", "Bateria", "Battery"},
+        {"musica", "Reconhecer música", "Music Recognition"},
+        {"wifi", "Wi-Fi", "Wi-Fi"},
+        {"facetime", "FaceTime", "FaceTime"},
+        {"desconhecido", "desconhecido", "desconhecido"},
+    };
+    for (const char* idioma : {"pt-BR", "en"}) {
+        mac.appDefaults().setObject("AppleLanguages", PropertyList::Array{PropertyList(idioma)});
+        abrirOApp();
+        naApp([&] {
+            for (const auto& caso : casos)
+                EXPECT_EQ(velarim::IconesDoSistema::nome(caso.nome),
+                          std::string(idioma) == "en" ? caso.ingles : caso.portugues)
+                    << idioma << " " << caso.nome;
+        });
+        fecharOApp();
+    }
+
+    abrirOApp();
+    naApp([] {
+        using plataforma::simulada::systemSymbolNameOf;
+        for (const auto& icone : velarim::Barra::sistemaControlavel) {
+            auto imagem = velarim::IconesDoSistema::icone(icone.nome);
+            ASSERT_TRUE(imagem) << icone.nome;
+            EXPECT_EQ(systemSymbolNameOf(*imagem), icone.simbolo);
+            EXPECT_EQ(imagem->accessibilityDescription(), velarim::IconesDoSistema::nome(icone.nome));
+            EXPECT_NE(imagem->accessibilityDescription(), icone.nome) << "every icon has a display name";
+        }
+        auto outro = velarim::IconesDoSistema::icone("desconhecido");
+        EXPECT_EQ(systemSymbolNameOf(*outro), "questionmark");
+        EXPECT_EQ(outro->accessibilityDescription(), "desconhecido");
+    });
 }
 
 }  // namespace
