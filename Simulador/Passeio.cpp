@@ -7,63 +7,16 @@
 #include "Plataforma/Events.h"
 #include "Plataforma/Simulada/AlertWindow.h"
 #include "Plataforma/Simulada/ControlCenterList.h"
-#include "Simulador/Roteiro.h"
+#include "Simulador/Passos.h"
 
 namespace quandri_sim {
 
 namespace {
 
-// Between the last app and the system's items, and between Wi-Fi and Bateria.
-constexpr double xAntesDoSpotlight = 1250;
-constexpr double xDepoisDoWiFi = 1320;
-// Long enough for the app's watcher to take a stay as a rest on the arrow, and as a leave of the bar.
-constexpr double repouso = 0.5;
-constexpr double foraDaBarra = 1;
 // From a click on a picture of the second bar to the item's menu; then the 3 s the person keeps
 // that menu open, and the app's next look, within half a second of its closing.
 constexpr double tempoDoAperto = 0.6;
 constexpr double menuAberto = 3.5;
-
-class Passos {
-public:
-    Passos(Maquina& maquina, std::ostream& saida) : maquina_(maquina), saida_(saida) {
-        maquina_.aoDizer([this](std::string_view linha) { roteiro_.linha(linha); });
-    }
-    ~Passos() { maquina_.aoDizer({}); }
-    Passos(const Passos&) = delete;
-    Passos& operator=(const Passos&) = delete;
-
-    void passo(const std::string& titulo) {
-        saida_ << "\n── " << ++numero_ << ". " << titulo << " ──\n";
-        roteiro_.passo(titulo);
-    }
-    void fim(const std::string& foto) {
-        maquina_.esperarABarra();
-        maquina_.mostrar();
-        maquina_.fotografar(foto);
-    }
-    void diz(const std::string& texto) {
-        saida_ << "  " << texto << "\n";
-        roteiro_.linha(texto);
-    }
-    // The storyboard beside the pictures.
-    void escreverRoteiro() {
-        if (auto pagina = maquina_.escreverPagina("passeio", roteiro_.html()))
-            saida_ << "\nThe whole tour on one page: " << pagina->string() << "\n";
-    }
-
-private:
-    Roteiro roteiro_;
-    Maquina& maquina_;
-    std::ostream& saida_;
-    int numero_ = 0;
-};
-
-const char* descricaoDaSeta(Maquina& maquina) {
-    return maquina.mac().findItem("Esconder ícones") ? "Esconder ícones" : "Mostrar ícones escondidos";
-}
-
-bool recolhida(Maquina& maquina) { return maquina.mac().findItem("Mostrar ícones escondidos").has_value(); }
 
 }  // namespace
 
@@ -85,15 +38,21 @@ int passear(Maquina& maquina, std::ostream& saida) {
         mac.runUntilIdle();
     }
 
+    const bool noMacOS27 = mac.systemVersion().majorVersion >= 27;
     if (!mac.appDefaults().objectForKey("NSStatusItem Preferred Position Velarim.botao")) {
-        p.passo("The person Command-drags the arrow next to the system's icons");
-        pessoa.commandDrag(descricaoDaSeta(maquina), xAntesDoSpotlight);
+        // On macOS 27 the system's own icons left of the arrow hide too, through their settings.
+        if (noMacOS27) {
+            p.passo("The person Command-drags the arrow between Wi-Fi and Bateria");
+            pessoa.commandDrag(descricaoDaSeta(maquina), xDepoisDoWiFi);
+        } else {
+            p.passo("The person Command-drags the arrow next to the system's icons");
+            pessoa.commandDrag(descricaoDaSeta(maquina), xAntesDoSpotlight);
+        }
         maquina.esperar(1);
         p.fim("seta-no-lugar");
     }
 
-    if (mac.systemVersion().majorVersion >= 27 &&
-        !mac.appDefaults().objectForKey("acessoCentralDeControle")) {
+    if (noMacOS27 && !mac.appDefaults().objectForKey("acessoCentralDeControle")) {
         p.passo(
             "On macOS 27, \"Liberar a lista da barra de menus…\" in the status menu opens the open panel "
             "on the Control Center file; the person clicks Permitir");
@@ -110,6 +69,7 @@ int passear(Maquina& maquina, std::ostream& saida) {
         mac.openPanels().setAnswerer({});
         maquina.mostrar(true);
     }
+    if (noMacOS27) return continuarNoMacOS27(p, maquina, saida);
 
     p.passo("Quit, and open Quandri again: it collapses after a second");
     mac.quitApp();
@@ -249,6 +209,12 @@ int passear(Maquina& maquina, std::ostream& saida) {
     mac.runUntilIdle();
     p.fim("rola");
 
+    return sairComCommandQ(p, maquina, saida);
+}
+
+int sairComCommandQ(Passos& p, Maquina& maquina, std::ostream& saida) {
+    auto& mac = maquina.mac();
+    auto& pessoa = mac.person();
     p.passo("A right click on the arrow, and Command-Q while the menu is open quits Quandri");
     pessoa.inNextMenu().pressKey("q", plataforma::ModifierFlags::command);
     pessoa.rightClick(descricaoDaSeta(maquina));
