@@ -11,7 +11,7 @@
 #include "Velarim/CentralDeControle.h"
 #include "Velarim/IconesDoSistema.h"
 #include "VelarimCore/SistemaControlavel.h"
-#include "tests/cenarios/Cenario.h"
+#include "tests/cenarios/NoMacOS27.h"
 
 namespace cenarios {
 namespace {
@@ -20,15 +20,11 @@ using plataforma::PreferencesHost;
 using plataforma::PreferencesUser;
 using plataforma::PropertyList;
 using plataforma::Rect;
-using plataforma::simulada::OpenPanelAnswer;
 using plataforma::simulada::SimulatedWindow;
-namespace central = velarim::CentralDeControle;
 
-SimulatedMac::Options noMacOS27() {
-    SimulatedMac::Options opcoes;
-    opcoes.systemVersion = {27, 0, 0};
-    return opcoes;
-}
+// Between Wi-Fi and Bateria: Spotlight and Wi-Fi stand left of the arrow.
+constexpr double xEntreWiFiEBateria = 1320;
+namespace central = velarim::CentralDeControle;
 
 // A button of the strip as the person sees it.
 struct BotaoVisto {
@@ -44,10 +40,10 @@ void coletar(const plataforma::View& v, plataforma::Point origem, std::vector<Bo
     for (const auto& filho : v.subviews()) coletar(*filho, aqui, lista);
 }
 
-class SegundaBarraNoMacOS27 : public Cenario {
+class SegundaBarraNoMacOS27 : public NoMacOS27 {
 protected:
-    explicit SegundaBarraNoMacOS27(plataforma::simulada::BuiltInDesktopOptions mesa = {})
-        : Cenario(noMacOS27(), mesa) {}
+    SegundaBarraNoMacOS27() = default;
+    explicit SegundaBarraNoMacOS27(plataforma::simulada::BuiltInDesktopOptions mesa) : NoMacOS27(mesa) {}
 
     velarim::AppDelegate& app() {
         return *std::dynamic_pointer_cast<velarim::AppDelegate>(mac.application()->delegate());
@@ -56,41 +52,11 @@ protected:
         plataforma::mainRunLoop().async(bloco);
         mac.runUntilIdle();
     }
-
-    // The bar as an earlier collapse left it: the apps switched off in the list, the system icons
-    // switched off in their settings, and both remembered. The person has granted the file.
-    void recolhidoPelaLista(const std::vector<std::string>& apps,
-                            const std::map<std::string, long>& sistema) {
-        mac.appDefaults().setBool("segundaBarra", true);
-        primeiroUsoComASetaNoLugar();
-        mac.openPanels().answerNextPanel(
-            {OpenPanelAnswer::How::click, plataforma::simulada::controlCenterFilePath()});
-        ASSERT_TRUE(escolherNoMenu("Liberar a lista da barra de menus…"));
-        std::map<std::string, bool> pedidos;
-        PropertyList::Array guardados;
-        for (const auto& id : apps) {
-            pedidos[id] = false;
-            guardados.emplace_back(id);
-        }
-        naApp([&] { central::permitir(pedidos); });
-        mac.appDefaults().setObject("escondidosNoMacOS27", guardados);
-        PropertyList::Dictionary anteriores;
-        for (const auto& [nome, anterior] : sistema) {
-            anteriores[nome] = PropertyList(static_cast<std::int64_t>(anterior));
-            const char* chave = nome == "wifi" ? "WiFi" : "Battery";
-            mac.preferences().setValue(chave, PropertyList(8), "com.apple.controlcenter",
-                                       PreferencesUser::currentUser, PreferencesHost::currentHost);
-        }
-        mac.preferences().synchronize("com.apple.controlcenter", PreferencesUser::currentUser,
-                                      PreferencesHost::currentHost);
-        mac.appDefaults().setObject("sistemaEscondido", anteriores);
-        // Until the list collapse is the app's own, its flag is set as that collapse sets it.
-        naApp([&] {
-            app().recolhido = true;
-            app().atualizarSeta();
-        });
-        // The repaired stale row restarted the menu bar's agent; it is back.
-        esperar(11);
+    // The person has granted the file and collapses; the bar settles.
+    void recolher() {
+        comAcesso();
+        clicarNaSeta();
+        esperar(5);
         mac.log().clear();
     }
     Rect seta() const {
@@ -129,11 +95,6 @@ protected:
         naApp([&] { estado = central::estado(central::lerLista()->lista, id); });
         return estado;
     }
-    std::vector<std::string> guardados() {
-        return mac.appDefaults()
-            .stringArrayForKey("escondidosNoMacOS27")
-            .value_or(std::vector<std::string>{});
-    }
     int pidDe(const std::string& id) {
         for (const auto& outro : mac.otherApps())
             if (outro.owner == id) return outro.processIdentifier;
@@ -143,38 +104,53 @@ protected:
 
 TEST_F(SegundaBarraNoMacOS27,
        TheStripShowsTheRunningHiddenAppsInRecordedOrderThenTheSystemIconsInTableOrder) {
-    // Running, but installed nowhere Launch Services knows.
+    // Running and in the list, but installed nowhere Launch Services knows.
     mac.addApp("com.exemplo.solto", plataforma::simulada::ProcessDescription{
                                         "com.exemplo.solto", "/Users/pessoa/Downloads/Solto.app",
                                         plataforma::ActivationPolicy::regular, "Solto"});
-    recolhidoPelaLista({"com.exemplo.timer", "com.exemplo.fechado", "com.exemplo.nuvem", "com.exemplo.solto"},
-                       {{"bateria", 2}, {"wifi", -1}});
-    EXPECT_EQ(barra(),
-              "Conversa Música Notas Clima VPN Cópia Tradutor Cores Teclas Lembretes ‹‹ Spotlight "
-              "Central 09:00");
+    mac.addStatusItem({"com.exemplo.solto", "Solto", 28, "Item-0", 1000, "Solto"});
+    acrescentarLinha("com.exemplo.solto");
+    comAcesso();
+    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", xEntreWiFiEBateria));
+    esperar(1);
+    clicarNaSeta();
+    esperar(5);
+    ASSERT_EQ(barra(), "‹‹ Bateria Central 09:00");
+    ASSERT_TRUE(temNoDiario("sistema escondido: spotlight, wifi"));
+    // Recorded, but no longer running.
+    mac.quitOtherApp(pidDe("com.exemplo.nuvem"));
+    ASSERT_EQ(guardados().front(), "com.exemplo.solto");
 
     repousarNaSeta();
 
-    EXPECT_EQ(nomes(), (std::vector<std::string>{"Timer", "Nuvem", "com.exemplo.solto", "Wi-Fi", "Bateria"}));
-    EXPECT_EQ(quantasVezes("segunda barra no macOS 27 com 5 ícones"), 1);
+    EXPECT_EQ(nomes(), (std::vector<std::string>{"com.exemplo.solto", "Conversa", "Música", "Notas", "Clima",
+                                                 "VPN", "Cópia", "Tradutor", "Cores", "Timer", "Teclas",
+                                                 "Lembretes", "Wi-Fi", "Spotlight"}));
+    EXPECT_EQ(quantasVezes("segunda barra no macOS 27 com 14 ícones"), 1);
     ASSERT_NE(faixa(), nullptr);
     EXPECT_EQ(faixa()->placedFrame().maxX(), seta().maxX());
     const auto vistos = botoes();
+    ASSERT_EQ(vistos.size(), 14u);
     for (const auto& b : vistos) {
         EXPECT_EQ(b.quadro.width(), 24) << b.nome;
         ASSERT_TRUE(b.imagem) << b.nome;
     }
     using plataforma::simulada::systemSymbolNameOf;
-    EXPECT_FALSE(systemSymbolNameOf(*vistos[0].imagem)) << "an installed app shows its own icon";
-    EXPECT_EQ(vistos[0].imagem->size(), (plataforma::Size{22, 22}));
-    EXPECT_EQ(systemSymbolNameOf(*vistos[2].imagem), "app");
-    EXPECT_EQ(systemSymbolNameOf(*vistos[3].imagem), "wifi");
-    EXPECT_EQ(vistos[3].imagem->accessibilityDescription(), "Wi-Fi");
-    EXPECT_EQ(systemSymbolNameOf(*vistos[4].imagem), "battery.75percent");
+    EXPECT_EQ(systemSymbolNameOf(*vistos[0].imagem), "app");
+    EXPECT_FALSE(systemSymbolNameOf(*vistos[1].imagem)) << "an installed app shows its own icon";
+    EXPECT_EQ(vistos[1].imagem->size(), (plataforma::Size{22, 22}));
+    EXPECT_EQ(systemSymbolNameOf(*vistos[12].imagem), "wifi");
+    EXPECT_EQ(vistos[12].imagem->accessibilityDescription(), "Wi-Fi");
+    EXPECT_EQ(systemSymbolNameOf(*vistos[13].imagem), "magnifyingglass");
 }
 
 TEST_F(SegundaBarraNoMacOS27, WithNothingHiddenTheStripSaysSoAndCountsNone) {
-    recolhidoPelaLista({}, {});
+    comAcesso();
+    // Left of everything: nothing to hide.
+    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", 0));
+    esperar(1);
+    clicarNaSeta();
+    esperar(5);
     repousarNaSeta();
     ASSERT_NE(faixa(), nullptr);
     EXPECT_TRUE(botoes().empty());
@@ -187,10 +163,10 @@ protected:
 };
 
 TEST_F(SegundaBarraNoMacOS27EmDuasTelas, TheStripOpensOnThePointersScreenUnderTheArrowsPlaceThere) {
-    recolhidoPelaLista({"com.exemplo.nuvem"}, {});
+    recolher();
     const Rect segunda = mac.screens().screens()[1].frame;
-    // As far from the second bar's right end as the arrow stands from the first one's; y from the
-    // top of the second screen, which is the top of the first.
+    // As far from the second bar's right end as the arrow stands from the first one's; the two
+    // screens' tops are level.
     const double daDireita = 1440 - seta().maxX();
     repousarEm({segunda.maxX() - daDireita - seta().width() / 2, seta().midY()});
 
@@ -198,61 +174,98 @@ TEST_F(SegundaBarraNoMacOS27EmDuasTelas, TheStripOpensOnThePointersScreenUnderTh
     ASSERT_TRUE(faixa()->screen());
     EXPECT_EQ(faixa()->screen()->frame, segunda);
     EXPECT_EQ(faixa()->placedFrame().maxX(), segunda.maxX() - daDireita);
-    EXPECT_EQ(nomes(), std::vector<std::string>{"Nuvem"});
+    EXPECT_EQ(botoes().size(), appsDaMesa.size());
 }
 
 TEST_F(SegundaBarraNoMacOS27, AClickGivesBackThatOneAppPressesItOnceItShowsAndCollapsesWhenItsMenuCloses) {
-    recolhidoPelaLista({"com.exemplo.timer", "com.exemplo.nuvem", "com.exemplo.timer"}, {});
+    recolher();
     mac.accessibility().app(pidDe("com.exemplo.timer")).press.menuOpenFor = 2;
     repousarNaSeta();
     clicarEm("Timer");
 
     EXPECT_EQ(faixa(), nullptr);
-    EXPECT_EQ(estadoNaLista("com.exemplo.timer"), "permitido");
-    EXPECT_EQ(estadoNaLista("com.exemplo.nuvem"), "escondido");
-    EXPECT_EQ(guardados(), std::vector<std::string>{"com.exemplo.nuvem"});
-    EXPECT_NE(barra().find("Timer"), std::string::npos) << barra();
-    EXPECT_EQ(barra().find("Nuvem"), std::string::npos) << barra();
+    EXPECT_EQ(barra(), "Timer ‹‹ Spotlight Wi-Fi Bateria Central 09:00");
+    auto semOTimer = appsDaMesa;
+    std::erase(semOTimer, "com.exemplo.timer");
+    EXPECT_EQ(guardados(), semOTimer);
+    EXPECT_TRUE(soEscondidos(semOTimer));
     EXPECT_TRUE(mac.accessibility().presses().empty());
 
     esperar(0.4);
     ASSERT_EQ(mac.accessibility().presses().size(), 1u);
     EXPECT_EQ(mac.accessibility().presses()[0].processIdentifier, pidDe("com.exemplo.timer"));
     EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.timer: ok"), 1);
+    EXPECT_EQ(barra(), "Timer ‹‹ Spotlight Wi-Fi Bateria Central 09:00") << "while its menu is open";
+
     esperar(2.5);
     EXPECT_EQ(quantasVezes("recolhendo depois do clique: menu visto"), 1);
+    esperar(3);
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_TRUE(soEscondidos(appsDaMesa));
     EXPECT_EQ(mac.accessibility().presses().size(), 1u) << "pressed once";
 }
 
-TEST_F(SegundaBarraNoMacOS27, AnAppWhoseRowCouldNotBeSetIsForgottenAndItsItemIsFoundWhenItShowsLate) {
-    // Not in the system's list, and its item shows only a second after the click.
-    mac.addApp("com.exemplo.tardio", "Tardio");
-    recolhidoPelaLista({"com.exemplo.tardio", "com.exemplo.nuvem"}, {});
+TEST_F(SegundaBarraNoMacOS27, AClickOnASystemIconGivesBackOnlyItsSettingAndPressesIt) {
+    comAcesso();
+    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", xEntreWiFiEBateria));
+    esperar(1);
+    clicarNaSeta();
+    esperar(5);
     repousarNaSeta();
-    clicarEm("Tardio");
-    EXPECT_EQ(guardados(), std::vector<std::string>{"com.exemplo.nuvem"}) << "forgotten all the same";
-    EXPECT_EQ(estadoNaLista("com.exemplo.tardio"), "não está na lista");
+    clicarEm("Wi-Fi");
 
-    esperar(1);
-    mac.addStatusItem({"com.exemplo.tardio", "Tardio", 28, "Item-0", 4000, "Tardio"});
-    esperar(1);
-    ASSERT_EQ(mac.accessibility().presses().size(), 1u);
-    EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.tardio: ok"), 1);
-    EXPECT_EQ(quantasComecam("segunda barra: "), 0);
+    EXPECT_EQ(mac.appDefaults().dictionaryForKey("sistemaEscondido"),
+              (plataforma::PropertyList::Dictionary{{"spotlight", PropertyList(std::int64_t{-1})}}));
+    EXPECT_EQ(barra(), "Wi-Fi ‹‹ Bateria Central 09:00");
+    esperar(0.4);
+    EXPECT_EQ(quantasVezes("segunda barra apertou sistema:wifi: ok"), 1);
+    esperar(6);
+    EXPECT_EQ(barra(), "‹‹ Bateria Central 09:00") << "hidden again once its menu closed";
 }
 
-TEST_F(SegundaBarraNoMacOS27, AnItemThatNeverShowsIsGivenUpAfterItsNinthLook) {
-    mac.addApp("com.exemplo.calado", "Calado");
-    recolhidoPelaLista({"com.exemplo.calado"}, {});
+TEST_F(SegundaBarraNoMacOS27, AnAppWhoseRowCouldNotBeSetIsForgottenAndPressedAllTheSame) {
+    recolher();
+    // The system dropped Timer's row meanwhile: its item shows again, and the app still has it.
+    auto lista = listaNoDisco().list;
+    for (std::size_t i = 1; i < lista.size(); i += 2)
+        if (*lista[i].find("location")->find("bundle")->find("_0")->text() == "com.exemplo.timer")
+            lista.erase(lista.begin() + static_cast<long>(i) - 1, lista.begin() + static_cast<long>(i) + 1);
+    plataforma::simulada::installControlCenterList(mac, lista);
     repousarNaSeta();
-    clicarEm("Calado");
+    clicarEm("Timer");
 
+    EXPECT_EQ(estadoNaLista("com.exemplo.timer"), "não está na lista");
+    auto semOTimer = appsDaMesa;
+    std::erase(semOTimer, "com.exemplo.timer");
+    EXPECT_EQ(guardados(), semOTimer) << "forgotten all the same";
+    esperar(0.4);
+    EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.timer: ok"), 1);
+}
+
+TEST_F(SegundaBarraNoMacOS27, AnItemThatShowsOnlyOnceItsAgentIsBackIsFoundAndOneThatNeverShowsIsGivenUp) {
+    recolher();
+    // The menu bar's agent missed the daemon's restart: the app ends it, and it is back a second later.
+    mac.systemAgents().restartPreferencesDaemon();
+    esperar(11);
+    repousarNaSeta();
+    clicarEm("Timer");
+    EXPECT_EQ(barra().find("Timer"), std::string::npos) << barra();
+    esperar(2);
+    EXPECT_NE(barra().find("Timer"), std::string::npos) << barra();
+    EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.timer: ok"), 1);
+    EXPECT_EQ(quantasComecam("segunda barra: "), 0);
+
+    // Cores takes its item off the bar while hidden: there is nothing to press when it is given back.
+    esperar(10);
+    mac.menuBar().takeOff(*mac.menuBar().item(mac.findItem("Cores")->id));
+    repousarNaSeta();
+    clicarEm("Cores");
     // Looked for 0.4 s after the click and every 0.4 s after each look, each look reading the bar.
     esperar(3.2);
     EXPECT_EQ(quantasComecam("segunda barra: "), 0) << "not before the ninth look";
     esperar(10);
-    EXPECT_EQ(quantasVezes("segunda barra: app:com.exemplo.calado sumiu da barra"), 1);
-    EXPECT_TRUE(mac.accessibility().presses().empty());
+    EXPECT_EQ(quantasVezes("segunda barra: app:com.exemplo.cores sumiu da barra"), 1);
+    EXPECT_EQ(mac.accessibility().presses().size(), 1u);
 }
 
 TEST_F(SegundaBarraNoMacOS27, SystemIconsAreNamedInTheAppsLanguageAndPicturedByTheirOwnSymbols) {
