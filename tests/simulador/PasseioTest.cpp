@@ -182,5 +182,28 @@ TEST(PasseioDoSimulador, OnMacOS27TheTourGrantsTheListInTheOpenPanelAndTheNextRu
     EXPECT_THAT(segunda.saida, Not(HasSubstr("open panel")));
 }
 
+TEST(PasseioDoSimulador, OnMacOS27TheTourCollapsesThroughTheListAndTheSecondBarGivesOneAppBack) {
+    MaquinaDaPessoa maquina;
+    auto e = maquina.rodar({"--macos", "27"});
+    ASSERT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_THAT(passo(e.saida, 2), HasSubstr("between Wi-Fi and Bateria"));
+    EXPECT_THAT(passo(e.saida, 4), HasSubstr("menu bar: ‹‹ Bateria Central 09:00\n"));
+    EXPECT_THAT(passo(e.saida, 4), HasSubstr("sistema escondido: spotlight, wifi"));
+    const auto faixa = passo(e.saida, 5);
+    EXPECT_THAT(faixa, HasSubstr("segunda barra no macOS 27 com 14 ícones"));
+    EXPECT_THAT(faixa, HasSubstr("button 9 \"Timer\""));
+    EXPECT_THAT(faixa, HasSubstr("button 13 \"Spotlight\""));
+    EXPECT_THAT(passo(e.saida, 6), HasSubstr("segunda barra apertou app:com.exemplo.timer: ok"));
+    EXPECT_THAT(passo(e.saida, 6), HasSubstr("menu bar: Timer ‹‹ Bateria Central 09:00\n"));
+    EXPECT_THAT(passo(e.saida, 7), HasSubstr("menu bar: ‹‹ Bateria Central 09:00\n"));
+    EXPECT_THAT(passo(e.saida, 8),
+                HasSubstr("menu bar: Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas "
+                          "Lembretes Spotlight Wi-Fi ›› Bateria Central 09:00\n"));
+    const auto fotos = maquina.cache() / "pictures";
+    for (const char* foto : {"04-recolhe.png", "05-segunda-barra.png", "06-clica-num-escondido.png",
+                             "07-recolhe-de-novo.png", "08-clique-abre.png"})
+        EXPECT_TRUE(std::filesystem::exists(fotos / foto)) << foto;
+}
+
 }  // namespace
 }  // namespace quandri_sim::testes
