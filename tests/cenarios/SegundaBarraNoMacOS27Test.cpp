@@ -5,9 +5,7 @@
 #include <algorithm>
 
 #include "Plataforma/Simulada/ControlCenterList.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/SystemSymbolImage.h"
-#include "Velarim/AppDelegate/AppDelegate.h"
 #include "Velarim/CentralDeControle.h"
 #include "Velarim/IconesDoSistema.h"
 #include "VelarimCore/SistemaControlavel.h"
@@ -45,9 +43,6 @@ protected:
     SegundaBarraNoMacOS27() = default;
     explicit SegundaBarraNoMacOS27(plataforma::simulada::BuiltInDesktopOptions mesa) : NoMacOS27(mesa) {}
 
-    velarim::AppDelegate& app() {
-        return *std::dynamic_pointer_cast<velarim::AppDelegate>(mac.application()->delegate());
-    }
     void naApp(const std::function<void()>& bloco) {
         plataforma::mainRunLoop().async(bloco);
         mac.runUntilIdle();
