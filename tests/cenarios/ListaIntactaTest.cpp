@@ -8,6 +8,7 @@
 #include "tests/apoio/ConsertoDaLista.h"
 #include "tests/apoio/ListasGeradas.h"
 #include "tests/cenarios/Cenario.h"
+#include "tests/cenarios/ListaComoAchada.h"
 
 namespace cenarios {
 namespace {
@@ -33,39 +34,6 @@ protected:
         return feitos;
     }
 };
-
-// Equal but for "isAllowed", which may have become true where it was no Boolean.
-void esperarIgual(const PropertyList& antes, const PropertyList& depois, const std::string& onde) {
-    auto* linhaAntes = antes.dictionary();
-    auto* linhaDepois = depois.dictionary();
-    if (!linhaAntes || !linhaDepois || antes == depois) {
-        EXPECT_EQ(depois, antes) << onde;
-        return;
-    }
-    auto semFlag = [](PropertyList::Dictionary linha) {
-        linha.erase("isAllowed");
-        return linha;
-    };
-    EXPECT_EQ(semFlag(*linhaDepois), semFlag(*linhaAntes)) << onde;
-    auto* flagAntes = antes.find("isAllowed");
-    auto* flagDepois = depois.find("isAllowed");
-    ASSERT_TRUE(flagDepois) << onde;
-    EXPECT_EQ(flagDepois->boolean(), std::optional<bool>(true)) << onde;
-    EXPECT_FALSE(flagAntes && flagAntes->boolean()) << onde << ": a Boolean flag came back changed";
-}
-
-// The apps of the generated lists, where the simulated desktop has them: the app's executable
-// lookup and the disk's file test then agree with the generator's.
-velarim::teste::ElencoDaLista elencoDaMesa() {
-    velarim::teste::ElencoDaLista elenco;
-    elenco.apps = {
-        {"com.exemplo.nuvem", "/Applications/Nuvem.app/Contents/MacOS/Nuvem"},
-        {"com.exemplo.timer", "/Applications/Timer.app/Contents/MacOS/Timer"},
-        {"com.exemplo.lembretes", "/Applications/Lembretes.app/Contents/MacOS/Lembretes"},
-        {"com.exemplo.desinstalado", std::nullopt},
-    };
-    return elenco;
-}
 
 TEST_F(ListaIntactaTest, HidingAndGivingBackLeavesEveryOtherKeyElementAndValueAsFound) {
     primeiroUsoComASetaNoLugar();
@@ -101,17 +69,7 @@ TEST_F(ListaIntactaTest, HidingAndGivingBackLeavesEveryOtherKeyElementAndValueAs
             devolvidos += static_cast<int>(devolver.size());
             permitir(devolver);
 
-            auto arquivoLido = plataforma::simulada::readPropertyList(*mac.fileSystem().contentsAt(arquivo));
-            ASSERT_TRUE(arquivoLido && arquivoLido->dictionary()) << onde;
-            auto chaves = *arquivoLido->dictionary();
-            chaves.erase("trackedApplications");
-            EXPECT_EQ(chaves, outras) << onde;
-            auto depois = simulada::readTrackedApplications(*mac.fileSystem().contentsAt(arquivo));
-            ASSERT_TRUE(depois) << onde;
-            EXPECT_EQ(depois->format, formato) << onde;
-            ASSERT_EQ(depois->list.size(), lista.size()) << onde;
-            for (std::size_t i = 0; i < lista.size(); ++i)
-                esperarIgual(consertada[i], depois->list[i], onde + ", element " + std::to_string(i));
+            esperarComoAchada(mac, arquivo, outras, formato, consertada, onde);
         }
     // The lists were hidden from, given back to and repaired, not merely left alone.
     EXPECT_GT(devolvidos, 60);

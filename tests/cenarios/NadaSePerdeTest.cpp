@@ -9,6 +9,7 @@
 #include "VelarimCore/ListaDaBarra.h"
 #include "tests/apoio/ConsertoDaLista.h"
 #include "tests/apoio/ListasGeradas.h"
+#include "tests/cenarios/ListaComoAchada.h"
 #include "tests/cenarios/NoMacOS27.h"
 
 namespace cenarios {
@@ -46,35 +47,9 @@ protected:
     }
 };
 
-// Equal but for "isAllowed", which may have become true where it was no Boolean.
-void esperarIgual(const PropertyList& antes, const PropertyList& depois, const std::string& onde) {
-    auto* linhaAntes = antes.dictionary();
-    auto* linhaDepois = depois.dictionary();
-    if (!linhaAntes || !linhaDepois || antes == depois) {
-        EXPECT_EQ(depois, antes) << onde;
-        return;
-    }
-    auto semFlag = [](PropertyList::Dictionary linha) {
-        linha.erase("isAllowed");
-        return linha;
-    };
-    EXPECT_EQ(semFlag(*linhaDepois), semFlag(*linhaAntes)) << onde;
-    auto* flagAntes = antes.find("isAllowed");
-    auto* flagDepois = depois.find("isAllowed");
-    ASSERT_TRUE(flagDepois) << onde;
-    EXPECT_EQ(flagDepois->boolean(), std::optional<bool>(true)) << onde;
-    EXPECT_FALSE(flagAntes && flagAntes->boolean()) << onde << ": a Boolean flag came back changed";
-}
-
 TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFoundButTheFlags) {
     comAcesso();
-    velarim::teste::ElencoDaLista elenco;
-    elenco.apps = {
-        {"com.exemplo.nuvem", "/Applications/Nuvem.app/Contents/MacOS/Nuvem"},
-        {"com.exemplo.timer", "/Applications/Timer.app/Contents/MacOS/Timer"},
-        {"com.exemplo.lembretes", "/Applications/Lembretes.app/Contents/MacOS/Lembretes"},
-        {"com.exemplo.desinstalado", std::nullopt},
-    };
+    const auto elenco = elencoDaMesa();
     for (const auto& presente : elenco.presentes)
         mac.fileSystem().writeFile(presente, plataforma::dataFromText("x"));
     const velarim::teste::RegrasDaLista regras = velarim::teste::regrasDo(elenco);
@@ -98,19 +73,7 @@ TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFoundButTheFlag
             esperar(1);
             EXPECT_TRUE(guardados().empty()) << onde;
 
-            auto arquivoLido =
-                plataforma::simulada::readPropertyList(*mac.fileSystem().contentsAt(arquivoDaLista));
-            ASSERT_TRUE(arquivoLido && arquivoLido->dictionary()) << onde;
-            auto chaves = *arquivoLido->dictionary();
-            chaves.erase("trackedApplications");
-            EXPECT_EQ(chaves, outras) << onde;
-            auto depois =
-                plataforma::simulada::readTrackedApplications(*mac.fileSystem().contentsAt(arquivoDaLista));
-            ASSERT_TRUE(depois) << onde;
-            EXPECT_EQ(depois->format, formato) << onde;
-            ASSERT_EQ(depois->list.size(), lista.size()) << onde;
-            for (std::size_t i = 0; i < lista.size(); ++i)
-                esperarIgual(consertada[i], depois->list[i], onde + ", element " + std::to_string(i));
+            esperarComoAchada(mac, arquivoDaLista, outras, formato, consertada, onde);
         }
     // The lists were hidden from and given back to, not merely left alone.
     EXPECT_GT(quantasComecam("recolher no macOS 27: divisa"), 80);
