@@ -47,6 +47,21 @@ inline velarim::teste::ElencoDaLista elencoDaMesa() {
     return elenco;
 }
 
+// The cast, with the programs it says are present on the simulated disk.
+inline velarim::teste::ElencoDaLista elencoNoDisco(plataforma::simulada::SimulatedMac& mac) {
+    auto elenco = elencoDaMesa();
+    for (const auto& presente : elenco.presentes)
+        mac.fileSystem().writeFile(presente, plataforma::dataFromText("x"));
+    return elenco;
+}
+
+// The file's keys besides the list, which must come back as they were.
+inline const plataforma::PropertyList::Dictionary& outrasChaves() {
+    static const plataforma::PropertyList::Dictionary outras{
+        {"outra", plataforma::PropertyList(std::int64_t{7})}, {"versao", plataforma::PropertyList("27.0")}};
+    return outras;
+}
+
 // The file holds its other keys as they were and, in its own format, the list as repaired, element
 // by element, but for the flags.
 inline void esperarComoAchada(plataforma::simulada::SimulatedMac& mac, const std::string& arquivo,

@@ -39,9 +39,7 @@ TEST_F(ListaIntactaTest, HidingAndGivingBackLeavesEveryOtherKeyElementAndValueAs
     primeiroUsoComASetaNoLugar();
     const auto arquivo = simulada::controlCenterFilePath();
     mac.securityScopedBookmarks().chosen(arquivo);
-    const auto elenco = elencoDaMesa();
-    for (const auto& presente : elenco.presentes)
-        mac.fileSystem().writeFile(presente, plataforma::dataFromText("x"));
+    const auto elenco = elencoNoDisco(mac);
     const velarim::teste::RegrasDaLista regras = velarim::teste::regrasDo(elenco);
     int devolvidos = 0, consertadas = 0;
     for (std::uint64_t semente = 1; semente <= 60; ++semente)
@@ -51,8 +49,7 @@ TEST_F(ListaIntactaTest, HidingAndGivingBackLeavesEveryOtherKeyElementAndValueAs
             velarim::teste::EscolhasSemeadas escolhas(semente);
             velarim::teste::GeradorDeListas gerar(escolhas, elenco);
             const auto lista = gerar.lista();
-            PropertyList::Dictionary outras{{"outra", PropertyList(std::int64_t{7})},
-                                            {"versao", PropertyList("27.0")}};
+            const auto& outras = outrasChaves();
             simulada::installControlCenterList(mac, lista, formato, outras);
             // What the repair of stale rows makes of it: the one change besides the flags.
             auto consertada = lista;

@@ -49,9 +49,7 @@ protected:
 
 TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFoundButTheFlags) {
     comAcesso();
-    const auto elenco = elencoDaMesa();
-    for (const auto& presente : elenco.presentes)
-        mac.fileSystem().writeFile(presente, plataforma::dataFromText("x"));
+    const auto elenco = elencoNoDisco(mac);
     const velarim::teste::RegrasDaLista regras = velarim::teste::regrasDo(elenco);
     const auto arquivoDaLista = arquivo();
     for (std::uint64_t semente = 1; semente <= 40; ++semente)
@@ -61,8 +59,7 @@ TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFoundButTheFlag
             velarim::teste::EscolhasSemeadas escolhas(semente);
             velarim::teste::GeradorDeListas gerar(escolhas, elenco);
             const auto lista = gerar.lista();
-            const PropertyList::Dictionary outras{{"outra", PropertyList(std::int64_t{7})},
-                                                  {"versao", PropertyList("27.0")}};
+            const auto& outras = outrasChaves();
             plataforma::simulada::installControlCenterList(mac, lista, formato, outras);
             auto consertada = lista;
             velarim::ListaDaBarra::consertarTodasAsVelhas(consertada, regras.executavelDe, regras.existe);
