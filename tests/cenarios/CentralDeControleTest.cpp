@@ -6,6 +6,7 @@
 #include "Plataforma/Simulada/ControlCenterList.h"
 #include "Velarim/CentralDeControle.h"
 #include "tests/cenarios/Cenario.h"
+#include "tests/cenarios/NoMacOS27.h"
 
 namespace cenarios {
 namespace {
@@ -14,12 +15,6 @@ using plataforma::PropertyListFormat;
 using plataforma::simulada::OpenPanelAnswer;
 using plataforma::simulada::SystemAgents;
 namespace central = velarim::CentralDeControle;
-
-SimulatedMac::Options noMacOS27() {
-    SimulatedMac::Options opcoes;
-    opcoes.systemVersion = {27, 0, 0};
-    return opcoes;
-}
 
 class CentralDeControleTest : public Cenario {
 protected:

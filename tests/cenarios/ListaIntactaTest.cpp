@@ -9,6 +9,7 @@
 #include "tests/apoio/ListasGeradas.h"
 #include "tests/cenarios/Cenario.h"
 #include "tests/cenarios/ListaComoAchada.h"
+#include "tests/cenarios/NoMacOS27.h"
 
 namespace cenarios {
 namespace {
@@ -16,12 +17,6 @@ namespace {
 using plataforma::PropertyList;
 using plataforma::PropertyListFormat;
 namespace simulada = plataforma::simulada;
-
-SimulatedMac::Options noMacOS27() {
-    SimulatedMac::Options opcoes;
-    opcoes.systemVersion = {27, 0, 0};
-    return opcoes;
-}
 
 class ListaIntactaTest : public Cenario {
 protected:
