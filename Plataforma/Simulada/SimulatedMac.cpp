@@ -240,8 +240,7 @@ void SimulatedMac::launch(std::function<void()> entryPoint) {
     SimulatedRunningApplications::Process esteProcesso;
     esteProcesso.kind = SimulatedRunningApplications::Kind::app;
     esteProcesso.processIdentifier = pid;
-    esteProcesso.description = {bundleIdentifier_, options_.bundlePath, ActivationPolicy::regular, nomeDoApp_,
-                                options_.bundlePath + "/Contents/MacOS/" + executavel_};
+    esteProcesso.description = descricaoDoApp(ActivationPolicy::regular);
     esteProcesso.owner = bundleIdentifier_;
     esteProcesso.run = numero;
     esteProcesso.launched = agoraDaPessoa();

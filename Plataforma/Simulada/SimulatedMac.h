@@ -322,6 +322,8 @@ private:
                   std::function<void(std::optional<std::string>)> aoTerminar);
     void escreverOPacote();
     void lancarDe(const std::string& caminho);
+    // The app's bundle as a process of it describes itself, under a policy.
+    ProcessDescription descricaoDoApp(ActivationPolicy politica) const;
     Date agoraDaPessoa() const { return clock_.now().addingTimeInterval(wallClockOffset_); }
     // What Accessibility knows of the processes.
     SimulatedAccessibility::Machine acessivel();

@@ -42,14 +42,18 @@ void SimulatedMac::escreverOPacote() {
     }
 }
 
+ProcessDescription SimulatedMac::descricaoDoApp(ActivationPolicy politica) const {
+    return {bundleIdentifier_, options_.bundlePath, politica, nomeDoApp_,
+            options_.bundlePath + "/Contents/MacOS/" + executavel_};
+}
+
 int SimulatedMac::startOtherCopy(OtherCopy copy) {
     const int pid = nextPid_++;
     SimulatedRunningApplications::Process copia;
     copia.kind = SimulatedRunningApplications::Kind::copy;
     copia.processIdentifier = pid;
     // An agent, as the app itself becomes once it starts.
-    copia.description = {bundleIdentifier_, options_.bundlePath, ActivationPolicy::accessory, nomeDoApp_,
-                         options_.bundlePath + "/Contents/MacOS/" + executavel_};
+    copia.description = descricaoDoApp(ActivationPolicy::accessory);
     copia.owner = bundleIdentifier_;
     copia.launched = agoraDaPessoa().addingTimeInterval(-copy.startedSecondsAgo);
     copia.quitsAfter = copy.quitsAfter;
