@@ -27,19 +27,23 @@ struct Passe {
     std::size_t proximo = 0;
 };
 
-std::string donoDaChave(const std::string& chave) { return chave.substr(0, chave.find('#')); }
+// The slot a key names: its app and its order among that app's items, the title left out.
+std::string vagaDaChave(const std::string& chave) {
+    return chave.substr(0, chave.find('#')) + "#" + chave.substr(chave.rfind('#') + 1);
+}
 
-// An item whose key changed (a title that counts, a reading) leaves its old key behind: of each app
-// in the pass only the keys the pass saw stay, so the cache holds what the bar can show.
+// An item whose key changed (a title that counts, a reading) leaves its old key behind: a key is
+// dropped once the pass saw another key in its slot. A slot the pass did not see at all (an item
+// off the screen's left edge or of no width for a moment) keeps its picture.
 void esquecerChavesVelhas(const Passe& passe, SegundaBarra& barra) {
     std::set<std::string> chaves;
-    std::set<std::string> donos;
+    std::set<std::string> vagas;
     for (const auto& item : passe.itens) {
         chaves.insert(item.chave());
-        donos.insert(donoDaChave(item.chave()));
+        vagas.insert(vagaDaChave(item.chave()));
     }
     std::erase_if(barra.fotos, [&](const auto& foto) {
-        return donos.contains(donoDaChave(foto.first)) && !chaves.contains(foto.first);
+        return vagas.contains(vagaDaChave(foto.first)) && !chaves.contains(foto.first);
     });
 }
 

@@ -93,6 +93,30 @@ TEST_F(FotosDaBarra, TwoItemsWhoseMiddlesFallInOneWindowGetThatWindowsPicture) {
     EXPECT_TRUE(primeiro->samePixels(*outro));
 }
 
+TEST_F(FotosDaBarra, AnItemLeftOutOfOnePassKeepsItsPictureWhileItsSiblingsTitleChange) {
+    mac.addApp("com.exemplo.duplo", "Duplo");
+    const auto primeiro = mac.addStatusItem({"com.exemplo.duplo", "Duplo", 30, "Item-0", 1500, "Duplo"});
+    const auto segundo = mac.addStatusItem({"com.exemplo.duplo", "D2", 20, "Item-1", 1540, "D2"});
+    recolhido();
+    ASSERT_TRUE(fotoDe("com.exemplo.duplo#D2#1"));
+    const auto daPartida = fotos().at("com.exemplo.duplo#D2#1");
+
+    // For one pass the second item reads as of no width, and the first one's title changes.
+    mac.menuBar().setTitle(*mac.menuBar().item(primeiro), "Duplo 2");
+    expandir();
+    esperar(0.35);
+    mac.accessibility().item(segundo).answers["AXSize"] = {plataforma::AXError::success,
+                                                           plataforma::Size{0, 24}};
+    esperar(1);
+    mac.accessibility().item(segundo).answers.erase("AXSize");
+
+    EXPECT_TRUE(fotoDe("com.exemplo.duplo#Duplo 2#0"));
+    EXPECT_FALSE(fotoDe("com.exemplo.duplo#Duplo#0")) << "the new key of that slot replaces the old";
+    ASSERT_TRUE(fotoDe("com.exemplo.duplo#D2#1")) << "a slot the pass did not see keeps its picture";
+    EXPECT_EQ(fotos().at("com.exemplo.duplo#D2#1"), daPartida);
+    EXPECT_EQ(fotos().size(), static_cast<std::size_t>(outrosApps + 2));
+}
+
 TEST_F(FotosDaBarra, AnItemReachingPastTheScreensLeftEdgeIsNotPictured) {
     recolhido();
     // Wider than the screen, left of everything: once the bar shows it, it starts at a negative x.
