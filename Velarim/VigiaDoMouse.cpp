@@ -165,8 +165,13 @@ void VigiaDoMouse::rolou(double deltaX, double deltaY) {
     const double agora = processInfo().systemUptime();
     const bool depoisDePausa = !ultimaRolagem_ || agora - *ultimaRolagem_ > pausaDaRolagem;
     ultimaRolagem_ = agora;
-    if (depoisDePausa && (deltaX != 0 || deltaY != 0) && local().nosIcones && acoes_.rolouNosIcones)
-        acoes_.rolouNosIcones();
+    if ((deltaX == 0 && deltaY == 0) || !local().nosIcones) return;
+    // A scroll on the arrow is no rest, as a press is not: the rest that began on arrival must not
+    // undo what the scroll did. The visit's rest counts as spent until the pointer leaves the arrow.
+    if (timerAbrir_) timerAbrir_->invalidate();
+    timerAbrir_.reset();
+    avisouParada_ = true;
+    if (depoisDePausa && acoes_.rolouNosIcones) acoes_.rolouNosIcones();
 }
 
 }  // namespace velarim

@@ -195,6 +195,39 @@ TEST_F(Mouse, AScrollOnTheArrowTogglesOncePerGesture) {
     EXPECT_EQ(quantasVezes(rolou), 2);
 }
 
+// Reaching the arrow of the expanded bar and scrolling at once to collapse: the rest that had
+// begun is not reported after the scroll, which would open the strip or expand the bar again.
+class RolarAoChegar : public Mouse, public testing::WithParamInterface<bool> {};
+
+TEST_P(RolarAoChegar, AQuickScrollOnTheArrowIsNotUndoneByTheRestThatBeganBeforeIt) {
+    recolhidoComOMouseNaMesa(GetParam());
+    mac.person().leftClick("Mostrar ícones escondidos");
+    mac.person().movePointer(naMesa, 0.2);
+    mac.person().rest(0.5);
+    ASSERT_EQ(barra(), barraAberta);
+
+    mac.person().movePointer(naSeta(), 0.2);
+    mac.person().scrollWheel(2);
+    umMomento();
+    ASSERT_EQ(barra(), barraRecolhida);
+    mac.person().movePointerAlong({naSeta(3), naSeta(-3)}, 0.2);
+    mac.person().rest(1);
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_EQ(quantasVezes(parou), 0);
+    EXPECT_EQ(quantasComecam("segunda barra com"), 0) << "no strip opens";
+
+    // Leaving the arrow and coming back is a new visit, whose rest counts again.
+    mac.person().movePointer(naMesa, 0.2);
+    mac.person().movePointer(naSeta(), 0.2);
+    mac.person().rest(0.5);
+    EXPECT_EQ(quantasVezes(parou), 1);
+    EXPECT_EQ(quantasComecam("segunda barra com"), GetParam() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mouse, RolarAoChegar, testing::Bool(), [](const auto& caso) {
+    return caso.param ? std::string("ComASegundaBarra") : std::string("NoLugar");
+});
+
 TEST_F(Mouse, FingersRestingOnTheTrackpadFirstStartTheScrollingWithoutToggling) {
     mac.appDefaults().setBool("mostrarAoPassar", false);
     recolhidoComOMouseNaMesa();
