@@ -45,6 +45,9 @@ public:
     virtual void yieldActivationToApplication(const RunningApplication& application) = 0;
     // Hides the app's windows and deactivates it; the system activates another app.
     virtual void hide() = 0;
+    // Shows the windows of a hidden app again without activating it; nothing when it is not hidden.
+    // A window ordered front while the app is hidden stays off the screen until then.
+    virtual void unhideWithoutActivation() = 0;
     // The app's windows, front to back (the platform keeps them; the pointers are good for the call).
     virtual std::vector<Window*> windows() const = 0;
     virtual std::shared_ptr<Image> applicationIconImage() const = 0;

@@ -130,6 +130,10 @@ void SegundaBarra::mostrar(std::vector<Mostrado> entradas, CGFloat xDireita, con
     const CGFloat x = dentro(xDireita - s.width, s.width, tela.frame);
     const CGFloat y = tela.frame.maxY() - barra - s.height - folga;
     painel->setFrame(Rect::make(x, y, s.width, s.height), true);
+    // The welcome window's closing hides the app when no other app was in front before it (a
+    // first launch); a hidden app's panel would stay off the screen, so the app shows its windows
+    // again, leaving the app in front where it is.
+    sharedApplication().unhideWithoutActivation();
     painel->orderFrontRegardless();
 }
 

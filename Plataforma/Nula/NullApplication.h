@@ -27,6 +27,7 @@ public:
     void activate() override {}
     void yieldActivationToApplication(const RunningApplication&) override {}
     void hide() override {}
+    void unhideWithoutActivation() override {}
     // Its windows are never on a screen, and none is listed.
     std::vector<Window*> windows() const override { return {}; }
     // An icon with nothing to draw.

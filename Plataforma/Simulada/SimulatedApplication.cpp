@@ -40,6 +40,11 @@ void SimulatedApplication::hide() {
     if (workspace_) workspace_->hide(pid_);
 }
 
+void SimulatedApplication::unhideWithoutActivation() {
+    requireMainThread("-[NSApplication unhideWithoutActivation]");
+    if (janelas_) janelas_->setHidden(false);
+}
+
 std::vector<Window*> SimulatedApplication::windows() const {
     requireMainThread("-[NSApplication windows]");
     std::vector<Window*> lista;

@@ -54,6 +54,7 @@ public:
     }
     void yieldActivationToApplication(const RunningApplication& application) override;
     void hide() override;
+    void unhideWithoutActivation() override;
     std::vector<Window*> windows() const override;
     // The process it runs as, the machine's workspace and its windows.
     void connect(int processIdentifier, SimulatedWorkspace& workspace, SimulatedWindows& windows) {

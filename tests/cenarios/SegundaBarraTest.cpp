@@ -119,6 +119,26 @@ TEST_F(SegundaBarra, ARestOnTheCollapsedArrowShowsTheHiddenIconsRightAlignedUnde
     EXPECT_EQ(vistos.back().quadro.maxX(), f->placedFrame().maxX() - 6);
 }
 
+TEST_F(SegundaBarra, InTheFirstSessionARestOnTheArrowOpensTheStripAsInEveryLaterOne) {
+    // A new person: the welcome, its button, the arrow put in its place, a click that collapses.
+    abrirOApp();
+    esperar(2);
+    ASSERT_TRUE(mac.person().pressWindowButton("Começar"));
+    mac.runUntilIdle();
+    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", xAntesDoSpotlight));
+    esperar(0.5);
+    ASSERT_TRUE(mac.person().leftClick("Esconder ícones"));
+    esperar(11);
+    ASSERT_EQ(barra(), barraRecolhida);
+
+    repousarNaSeta();
+    EXPECT_EQ(quantasVezes("segunda barra com 12 ícones"), 1);
+    ASSERT_NE(faixa(), nullptr) << "the strip the log speaks of is on the screen";
+    EXPECT_EQ(botoes().size(), 12u);
+    passarSobre("Clima");
+    EXPECT_EQ(textoDoBalao(), "Clima");
+}
+
 // The bitmap a button of the strip shows, when it shows a picture taken of the screen.
 const plataforma::simulada::SimulatedBitmap* bitmap(const BotaoVisto& botao) {
     return botao.imagem ? dynamic_cast<const plataforma::simulada::SimulatedBitmap*>(

@@ -108,6 +108,19 @@ TEST_F(SimulatedWindowsTest, HidingTheAppHidesItsWindowsUntilItActivates) {
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(SimulatedWindowsTest, UnhidingWithoutActivationShowsTheWindowsAndLeavesTheFrontAlone) {
+    const int notas = mac.addApp("com.exemplo.notas", "Notas");
+    auto w = make(Rect::make(0, 0, 100, 100));
+    sharedApplication().hide();
+    mac.activateOtherApp(notas);
+    w->orderFrontRegardless();
+    EXPECT_FALSE(w->isVisible()) << "ordered front while hidden";
+    sharedApplication().unhideWithoutActivation();
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(sharedWorkspace().frontmostApplication());
+    EXPECT_EQ(sharedWorkspace().frontmostApplication()->processIdentifier(), notas);
+}
+
 using SimulatedWindowsDeathTest = SimulatedWindowsTest;
 
 TEST_F(SimulatedWindowsDeathTest, AWindowReleasedWhenClosedTakesNoFurtherMessage) {
