@@ -37,4 +37,20 @@ std::string TextosDoMover::tituloDaFalha() const {
     return em("Não deu para mover sozinho", "Couldn't move it automatically");
 }
 
+std::string TextosDoMover::tituloDaFalhaAoAbrir(std::string_view nome) const {
+    const std::string n(nome);
+    return portugues ? "Não deu para abrir o " + n + " em Aplicativos"
+                     : "Couldn't open " + n + " in Applications";
+}
+
+std::string TextosDoMover::explicacaoDaFalhaAoAbrir(std::string_view nome) const {
+    const std::string n(nome);
+    return portugues
+               ? "O " + n +
+                     " já está na pasta Aplicativos e continua aberto daqui por enquanto. Da próxima vez, "
+                     "abra-o de lá."
+               : n + " is in the Applications folder now and keeps running from here for the moment. Next "
+                     "time, open it from there.";
+}
+
 }  // namespace tessela

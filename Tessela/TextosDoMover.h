@@ -19,6 +19,9 @@ struct TextosDoMover {
     std::string botaoMover() const;
     std::string botaoAgoraNao() const;
     std::string tituloDaFalha() const;
+    // The copy in Applications was made but would not open.
+    std::string tituloDaFalhaAoAbrir(std::string_view nome) const;
+    std::string explicacaoDaFalhaAoAbrir(std::string_view nome) const;
 
 private:
     std::string em(std::string_view pt, std::string_view en) const {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "Plataforma/Platform.h"
 #include "Plataforma/Simulada/FinderIcons.h"
 
 namespace plataforma::simulada {
@@ -105,6 +106,11 @@ std::vector<std::shared_ptr<RunningApplication>> SimulatedWorkspace::runningAppl
 void SimulatedWorkspace::openApplication(const std::string& bundlePath, OpenConfiguration configuration,
                                          std::function<void(std::optional<std::string>)> completion) {
     appsAbertos_.push_back({bundlePath, configuration.createsNewApplicationInstance});
+    if (auto erro = std::exchange(falhaAoAbrir_, std::nullopt)) {
+        // As every completion of the system's, off the main thread.
+        backgroundQueue().async([completion = std::move(completion), erro] { completion(erro); }, [] {});
+        return;
+    }
     if (abrirApp_) abrirApp_(bundlePath, configuration, std::move(completion));
 }
 

@@ -67,6 +67,8 @@ public:
     using OpenApplication = std::function<void(const std::string& bundlePath, OpenConfiguration,
                                                std::function<void(std::optional<std::string>)>)>;
     void setOpenApplication(OpenApplication open) { abrirApp_ = std::move(open); }
+    // The next openApplication opens nothing and its completion hears this error.
+    void failNextOpenApplication(std::string error) { falhaAoAbrir_ = std::move(error); }
     const std::vector<OpenedApplication>& openedApplications() const { return appsAbertos_; }
     void setRunningApplications(SimulatedRunningApplications* processes) { processos_ = processes; }
     std::shared_ptr<RunningApplication> frontmostApplication() const override;
@@ -103,6 +105,7 @@ private:
     std::vector<OpenedURL> abertas_;
     SimulatedRunningApplications* processos_ = nullptr;
     OpenApplication abrirApp_;
+    std::optional<std::string> falhaAoAbrir_;
     std::vector<OpenedApplication> appsAbertos_;
     std::vector<std::vector<std::string>> selecoes_;
     // Front first.

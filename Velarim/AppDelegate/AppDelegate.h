@@ -42,6 +42,8 @@ public:
 
     // Start-up and quit.
     void applicationDidFinishLaunching() override;
+    // The launch after the single-instance check and the offer to move: from the crash check on.
+    void seguirAbertura();
     void applicationWillTerminate() override;
     bool applicationShouldHandleReopen(bool hasVisibleWindows) override;
     void criarBotao();
@@ -151,6 +153,8 @@ public:
     long rodadaDeRecolher = 0;
     // Set while the app itself replaces the arrow, whose key changes are then no drag.
     bool trocandoASeta = false;
+    // This copy is opening its copy in Applications and quits once it has opened.
+    bool mudandoDeLugar = false;
 
 private:
     // The arrow's autosave name; the system keeps its place under it.

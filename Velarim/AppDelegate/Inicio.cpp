@@ -31,11 +31,21 @@ AppDelegate::AppDelegate()
       pedidoDeFechar(signals().makeSignalSource(SIGTERM)) {}
 
 void AppDelegate::applicationDidFinishLaunching() {
-    auto self = shared_from_this();
-
     Atualizacoes::ligar();
     tessela::UmSoAberto::fecharCopiasAntigas();
-    tessela::MoverParaAplicativos::oferecerSePreciso();
+    // Moving, this copy quits once the new one has opened, and the new one makes the first
+    // launch: its welcome, its crash check, its items. This one goes on only if it has to stay.
+    mudandoDeLugar =
+        tessela::MoverParaAplicativos::oferecerSePreciso(weakly(shared_from_this(), [](AppDelegate& app) {
+            app.mudandoDeLugar = false;
+            app.seguirAbertura();
+        }));
+    if (!mudandoDeLugar) seguirAbertura();
+}
+
+void AppDelegate::seguirAbertura() {
+    auto self = shared_from_this();
+
     tessela::Suporte::verificarQuedaAnterior(standardUserDefaults());
 
     // A SIGTERM ends the app through the ordinary termination, so applicationWillTerminate runs.
@@ -112,12 +122,15 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationWillTerminate() {
-    if (!macOS27) return;
+    // A copy that moved itself hid nothing: what is on record belongs to the new one.
+    if (!macOS27 || mudandoDeLugar) return;
     ++rodadaDeRecolher;
     devolverNoMacOS27();
 }
 
 bool AppDelegate::applicationShouldHandleReopen(bool) {
+    // The welcome belongs to the copy it is moving to.
+    if (mudandoDeLugar) return false;
     BoasVindasDoApp::mostrar();
     return false;
 }

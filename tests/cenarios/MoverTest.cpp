@@ -97,6 +97,56 @@ TEST_F(NoInstalador, AcceptedTheAppIsCopiedFreedOfTheQuarantineAndOpensFromAppli
     EXPECT_TRUE(temASeta()) << barra();
 }
 
+// The app's windows on the screen, by their titles.
+std::vector<std::string> janelasDoApp(SimulatedMac& mac) {
+    std::vector<std::string> titulos;
+    if (auto* proprias = mac.appWindows())
+        for (auto* j : proprias->shownWindows()) titulos.push_back(j->title);
+    return titulos;
+}
+
+TEST_F(NoInstalador, TheCopyThatMovesLeavesTheFirstLaunchToTheNewOneWhichWelcomesAndDoesNotCollapse) {
+    mac.answerNextAlert(1000);
+    abrirOApp();
+    esperar(0.3);
+    ASSERT_EQ(mac.runs().size(), 2u);
+    ASSERT_EQ(mac.bundlePath(), instalado);
+    // The moving copy made no item, looked for no crash and kept no welcome for itself.
+    const auto& entradas = mac.log().entries();
+    for (std::size_t i = mac.runs()[0].firstLogEntry; i < mac.runs()[1].firstLogEntry; ++i)
+        EXPECT_NE(entradas[i].subsystem, identificadorDoApp) << entradas[i].text;
+
+    esperar(1.5);
+    EXPECT_EQ(janelasDoApp(mac), std::vector<std::string>{"Bem-vindo ao Quandri"});
+    esperar(10);
+    EXPECT_EQ(quantasVezes("recolher pedido"), 0);
+    EXPECT_EQ(barra().find("‹‹"), std::string::npos) << barra();
+    EXPECT_TRUE(temASeta()) << barra();
+}
+
+TEST_F(NoInstalador, ACopyInApplicationsThatWillNotOpenLeavesThisOneRunningAndSaysSo) {
+    mac.workspaceRecord().failNextOpenApplication(
+        "The application \xE2\x80\x9CQuandri\xE2\x80\x9D can\xE2\x80\x99t be opened.");
+    aceitar();
+
+    EXPECT_TRUE(mac.isRunning());
+    EXPECT_EQ(mac.runs().size(), 1u);
+    ASSERT_EQ(mac.alertsShown().size(), 2u);
+    EXPECT_EQ(mac.alertsShown()[1].messageText, "Não deu para abrir o Quandri em Aplicativos");
+    EXPECT_EQ(
+        mac.alertsShown()[1].informativeText,
+        "O Quandri já está na pasta Aplicativos e continua aberto daqui por enquanto. Da próxima vez, abra-o "
+        "de lá.");
+    EXPECT_EQ(diarioDoKit().back(),
+              "mover para Aplicativos: a cópia não abriu: The application \xE2\x80\x9CQuandri\xE2\x80\x9D "
+              "can\xE2\x80\x99t be opened.");
+    // This copy makes the first launch after all.
+    EXPECT_TRUE(temASeta()) << barra();
+    EXPECT_EQ(janelasDoApp(mac), std::vector<std::string>{"Bem-vindo ao Quandri"});
+    esperar(5);
+    EXPECT_TRUE(mac.isRunning());
+}
+
 // Each failure says so, and the app goes on from the disk image: no task, nothing opened, no new run.
 TEST_F(NoInstalador, AnOlderCopyThatCannotGoToTheTrashStopsTheMove) {
     mac.fileSystem().writeFile(std::string(instalado) + "/Contents/Info.plist", dataFromText("antiga"));

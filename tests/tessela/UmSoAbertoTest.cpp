@@ -33,7 +33,7 @@ protected:
         mac().answerNextAlert(1001);
         comoApp([] {
             UmSoAberto::fecharCopiasAntigas();
-            MoverParaAplicativos::oferecerSePreciso();
+            MoverParaAplicativos::oferecerSePreciso({});
         });
         return {mac().processes().find(copia)->ended.has_value(), !mac().alertsShown().empty()};
     }
@@ -93,7 +93,7 @@ TEST_F(TextosDoMoverEmIngles, theOfferAndTheFailureSpeakTheAppsLanguage) {
     mac().answerNextAlert(1000);
     mac().answerNextAlert(1000);
     mac().fileSystem().failNextCopy("The disk is full.");
-    comoApp([] { MoverParaAplicativos::oferecerSePreciso(); });
+    comoApp([] { MoverParaAplicativos::oferecerSePreciso({}); });
     ASSERT_EQ(mac().alertsShown().size(), 2u);
     const auto& oferta = mac().alertsShown()[0];
     EXPECT_EQ(oferta.messageText, "Move Quandri to Applications?");
