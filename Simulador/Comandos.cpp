@@ -164,7 +164,8 @@ Interativo::Resultado Interativo::clicarNoItem(std::string_view argumentos) {
     auto& mac = maquina_.mac();
     if (argumentos.empty())
         return recusar("click-item: needs the text of an item on the screen: " + listar(itensNaTela(mac)));
-    if (!mac.person().leftClick(argumentos))
+    const auto nome = nomeDigitado(argumentos, itensNaTela(mac));
+    if (!nome || !mac.person().leftClick(*nome))
         return recusar("click-item: no item " + citar(argumentos) +
                        " shows on the screen; the items on it are: " + listar(itensNaTela(mac)));
     return Resultado::feito;
@@ -188,7 +189,8 @@ Interativo::Resultado Interativo::arrastarItem(std::string_view argumentos) {
     auto texto = aparado(argumentos.substr(0, ultimo));
     auto x = coordenada(argumentos.substr(ultimo + 1));
     if (!x) return Resultado::nadaMais;
-    if (!mac.person().commandDrag(texto, *x))
+    const auto nome = nomeDigitado(texto, itensNaTela(mac));
+    if (!nome || !mac.person().commandDrag(*nome, *x))
         return recusar("drag-item: no item " + citar(texto) +
                        " shows on the screen; the items on it are: " + listar(itensNaTela(mac)));
     return Resultado::feito;
@@ -205,6 +207,7 @@ Interativo::Resultado Interativo::escolher(std::string_view argumentos) {
     for (const auto& t : titulos)
         if (t.empty())
             return recusar("choose: an empty title in " + citar(argumentos) + "; write choose A > B");
+    titulos = caminhoDoMenu(*menu, std::move(titulos));
     if (auto problema = problemaDoCaminho(*menu, titulos)) return recusar("choose: " + *problema);
     if (!pessoa.choosePath(titulos))
         return recusar("choose: " + citar(titulos.back()) + " cannot be chosen now (it is disabled)");
@@ -236,7 +239,8 @@ Interativo::Resultado Interativo::clicarNaLinha(std::string_view argumentos) {
     if (argumentos.empty())
         return recusar("click-row: needs the label of a control in the menu's rows: " +
                        listar(rotulosDoMenu(*menu)));
-    if (!pessoa.clickMenuView(argumentos))
+    const auto rotulo = nomeDigitado(argumentos, rotulosDoMenu(*menu));
+    if (!rotulo || !pessoa.clickMenuView(*rotulo))
         return recusar("click-row: the open menu has no control labelled " + citar(argumentos) +
                        "; its controls are: " + listar(rotulosDoMenu(*menu)));
     return Resultado::feito;
@@ -259,6 +263,8 @@ Interativo::Resultado Interativo::estado(std::string_view argumentos) {
 
 Interativo::Resultado Interativo::fotografar(std::string_view argumentos) {
     std::string nome = argumentos.empty() ? "foto" : std::string(argumentos);
+    // The file is a PNG picture whatever it is called: "ok.png" names it, not "ok.png.png".
+    if (nome.size() > 4 && comoSeDigita(nome.substr(nome.size() - 4)) == ".png") nome.resize(nome.size() - 4);
     if (auto problema = problemaDoNomeDeFoto(nome))
         return recusar("picture: the name " + citar(nome) + " cannot be used: " + *problema + ".");
     maquina_.fotografar(nome, PastaDeFotos::Tipo::avulsa);

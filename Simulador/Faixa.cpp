@@ -37,8 +37,11 @@ Interativo::Resultado Interativo::apontarNaFaixa(std::string_view argumentos) {
     for (const auto& b : botoes) nomes.push_back(std::to_string(b.tag) + " " + b.name);
     if (argumentos.empty()) return recusar(comando + ": needs a button's number or name: " + listar(nomes));
     const auto numero = lerNumero(argumentos);
+    std::vector<std::string> soNomes;
+    for (const auto& b : botoes) soNomes.push_back(b.name);
+    const auto nome = nomeDigitado(argumentos, soNomes);
     auto achado = std::find_if(botoes.begin(), botoes.end(), [&](const auto& b) {
-        return b.name == argumentos || (numero && static_cast<double>(b.tag) == *numero);
+        return (nome && b.name == *nome) || (numero && static_cast<double>(b.tag) == *numero);
     });
     if (achado == botoes.end())
         return recusar(comando + ": no button " + citar(argumentos) +

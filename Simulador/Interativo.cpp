@@ -1,6 +1,7 @@
 #include "Simulador/Interativo.h"
 
 #include <utility>
+#include <vector>
 
 #include "Simulador/Restaurar.h"
 #include "Simulador/Textos.h"
@@ -44,43 +45,43 @@ void Interativo::noMenu() {
 }
 
 const Interativo::Comando Interativo::comandos[] = {
-    {"click", &Interativo::clicar, true, false},
-    {"right-click", &Interativo::clicarComODireito, true, false},
-    {"click-item", &Interativo::clicarNoItem, true, false},
-    {"drag", &Interativo::arrastar, true, false},
-    {"drag-item", &Interativo::arrastarItem, true, false},
-    {"choose", &Interativo::escolher, true, false},
-    {"close-menu", &Interativo::fecharMenu, true, false},
-    {"command-q", &Interativo::comandoQ, true, false},
-    {"click-row", &Interativo::clicarNaLinha, true, false},
-    {"point", &Interativo::apontar, false, false},
-    {"point-arrow", &Interativo::apontarSeta, true, false},
-    {"point-item", &Interativo::apontarItem, false, false},
-    {"rest", &Interativo::descansar, false, false},
-    {"scroll", &Interativo::rolarARoda, false, false},
-    {"swipe", &Interativo::deslizar, false, false},
-    {"command-drag", &Interativo::arrastarComComando, false, false},
-    {"click-here", &Interativo::clicarAqui, false, false},
-    {"hover-strip", &Interativo::apontarNaFaixa, false, false},
-    {"click-strip", &Interativo::apontarNaFaixa, false, false},
-    {"answer", &Interativo::responder, false, true},
-    {"choose-file", &Interativo::escolherArquivo, false, true},
-    {"go-to-file", &Interativo::irParaArquivo, false, true},
-    {"cancel-panel", &Interativo::cancelarPainel, false, true},
-    {"press", &Interativo::apertarBotao, false, false},
-    {"close-about", &Interativo::fecharSobre, false, false},
-    {"remind-later", &Interativo::lembrarDepois, false, false},
-    {"wait", &Interativo::esperar, false, true},
-    {"state", &Interativo::estado, false, true},
-    {"picture", &Interativo::fotografar, false, true},
-    {"launch", &Interativo::abrir, false, false},
-    {"second-copy", &Interativo::outraCopia, false, false},
-    {"crash-report", &Interativo::relatorioDeQueda, false, false},
-    {"quit-app", &Interativo::sairDoApp, true, false},
-    {"term", &Interativo::sinalTerm, true, false},
-    {"reopen", &Interativo::reabrir, true, false},
-    {"help", &Interativo::mostrarAjuda, false, true},
-    {"quit", &Interativo::sair, false, true},
+    {"click", &Interativo::clicar, true, false, true},
+    {"right-click", &Interativo::clicarComODireito, true, false, true},
+    {"click-item", &Interativo::clicarNoItem, true, false, true},
+    {"drag", &Interativo::arrastar, true, false, true},
+    {"drag-item", &Interativo::arrastarItem, true, false, true},
+    {"choose", &Interativo::escolher, true, false, true},
+    {"close-menu", &Interativo::fecharMenu, true, false, true},
+    {"command-q", &Interativo::comandoQ, true, false, true},
+    {"click-row", &Interativo::clicarNaLinha, true, false, true},
+    {"point", &Interativo::apontar, false, false, false},
+    {"point-arrow", &Interativo::apontarSeta, true, false, false},
+    {"point-item", &Interativo::apontarItem, false, false, false},
+    {"rest", &Interativo::descansar, false, false, false},
+    {"scroll", &Interativo::rolarARoda, false, false, true},
+    {"swipe", &Interativo::deslizar, false, false, true},
+    {"command-drag", &Interativo::arrastarComComando, false, false, true},
+    {"click-here", &Interativo::clicarAqui, false, false, true},
+    {"hover-strip", &Interativo::apontarNaFaixa, false, false, false},
+    {"click-strip", &Interativo::apontarNaFaixa, false, false, true},
+    {"answer", &Interativo::responder, false, true, false},
+    {"choose-file", &Interativo::escolherArquivo, false, true, false},
+    {"go-to-file", &Interativo::irParaArquivo, false, true, false},
+    {"cancel-panel", &Interativo::cancelarPainel, false, true, false},
+    {"press", &Interativo::apertarBotao, false, false, true},
+    {"close-about", &Interativo::fecharSobre, false, false, true},
+    {"remind-later", &Interativo::lembrarDepois, false, false, true},
+    {"wait", &Interativo::esperar, false, true, false},
+    {"state", &Interativo::estado, false, true, false},
+    {"picture", &Interativo::fotografar, false, true, false},
+    {"launch", &Interativo::abrir, false, false, false},
+    {"second-copy", &Interativo::outraCopia, false, false, false},
+    {"crash-report", &Interativo::relatorioDeQueda, false, false, false},
+    {"quit-app", &Interativo::sairDoApp, true, false, false},
+    {"term", &Interativo::sinalTerm, true, false, false},
+    {"reopen", &Interativo::reabrir, true, false, false},
+    {"help", &Interativo::mostrarAjuda, false, true, false},
+    {"quit", &Interativo::sair, false, true, false},
 };
 
 void Interativo::executar(std::string_view linha) {
@@ -96,11 +97,16 @@ void Interativo::executar(std::string_view linha) {
     auto argumentos =
         fimDoNome == std::string_view::npos ? std::string_view{} : aparado(linha.substr(fimDoNome));
 
+    std::vector<std::string> nomes;
+    for (const auto& c : comandos) nomes.emplace_back(c.nome);
     const Comando* comando = nullptr;
-    for (const auto& c : comandos)
-        if (c.nome == nome) comando = &c;
+    if (auto achado = nomeDigitado(nome, nomes))
+        for (const auto& c : comandos)
+            if (c.nome == *achado) comando = &c;
     if (!comando) {
-        recusar("Unknown command " + citar(nome) + "; \"help\" lists them.");
+        auto perto = nomeMaisProximo(nome, nomes);
+        recusar("Unknown command " + citar(nome) + (perto ? "; did you mean " + citar(*perto) + "? " : "; ") +
+                "\"help\" lists them.");
         return;
     }
     if (painel_ && !comando->comAlerta) {
@@ -131,6 +137,7 @@ void Interativo::executar(std::string_view linha) {
     if (resultado == Resultado::feito && !fechouOMenu) {
         maquina_.mac().runUntilIdle();
         maquina_.esperarSeRelanca();
+        if (comando->assenta && maquina_.mac().isRunning()) maquina_.assentar();
         maquina_.esperarABarra();
         maquina_.olhar();
         // A wait that ended on the bar's new line needs it no second time; "state" always shows.

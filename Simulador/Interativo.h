@@ -59,6 +59,8 @@ private:
         bool precisaDoApp;
         // Allowed while an alert waits for its answer (the app is blocked in it meanwhile).
         bool comAlerta;
+        // A gesture whose result shows a moment later: the state is shown once it has settled.
+        bool assenta;
     };
     static const Comando comandos[];
 

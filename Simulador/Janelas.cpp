@@ -8,6 +8,7 @@
 #include "Plataforma/Simulada/AlertWindow.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Simulador/Interativo.h"
+#include "Simulador/Listas.h"
 #include "Simulador/Restaurar.h"
 #include "Simulador/Textos.h"
 
@@ -85,7 +86,8 @@ Interativo::Resultado Interativo::responder(std::string_view argumentos) {
     if (argumentos.empty())
         return recusar("answer: needs a button of the alert, by its title or number: " +
                        botoesDoAlerta(*alerta));
-    auto resposta = plataforma::simulada::alertResponse(*alerta, argumentos);
+    const auto titulo = nomeDigitado(argumentos, plataforma::simulada::alertButtons(*alerta));
+    auto resposta = titulo ? plataforma::simulada::alertResponse(*alerta, *titulo) : std::nullopt;
     if (!resposta) resposta = numeroDoBotao(*alerta, argumentos);
     if (!resposta)
         return recusar("answer: the alert has no button " + citar(argumentos) +
@@ -97,14 +99,16 @@ Interativo::Resultado Interativo::responder(std::string_view argumentos) {
 }
 
 Interativo::Resultado Interativo::apertarBotao(std::string_view argumentos) {
-    if (argumentos.empty()) return recusar("press: say which button, by its title: press Começar.");
     auto* janelas = maquina_.mac().appWindows();
     if (!janelas || janelas->shownWindows().empty())
         return recusar("press: none of Quandri's windows is on the screen.");
-    if (!maquina_.mac().person().pressWindowButton(argumentos))
+    const auto botoes = botoesDasJanelas(maquina_.mac());
+    if (argumentos.empty()) return recusar("press: say which button, by its title: " + listar(botoes));
+    const auto titulo = nomeDigitado(argumentos, botoes);
+    if (!titulo || !maquina_.mac().person().pressWindowButton(*titulo))
         return recusar("press: the front window has no button " + citar(argumentos) +
-                       "; \"state\" shows its buttons.");
-    maquina_.diz("pressed " + citar(argumentos));
+                       "; its buttons are: " + listar(botoes));
+    maquina_.diz("pressed " + citar(*titulo));
     return Resultado::feito;
 }
 

@@ -1,5 +1,8 @@
 #include "Simulador/LinhaDeComando.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <string_view>
 
 #include "Simulador/Textos.h"
@@ -45,6 +48,25 @@ bool idiomaValido(std::string_view idioma) {
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'))
             return false;
     return true;
+}
+
+// The app's localisations, as its bundle has them.
+std::vector<std::string> idiomasDoApp() {
+    std::vector<std::string> idiomas;
+    std::error_code erro;
+    for (std::filesystem::directory_iterator it(QUANDRI_RECURSOS, erro), fim; !erro && it != fim;
+         it.increment(erro))
+        if (it->path().extension() == ".lproj" && it->path().stem() != "Base")
+            idiomas.push_back(it->path().stem().string());
+    std::sort(idiomas.begin(), idiomas.end());
+    return idiomas;
+}
+
+// The language part of a tag, in lower case: "pt" for "pt-BR".
+std::string lingua(std::string_view idioma) {
+    std::string l(idioma.substr(0, idioma.find('-')));
+    for (auto& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return l;
 }
 
 }  // namespace
@@ -117,6 +139,16 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
                 if (!idiomaValido(v))
                     return ErroDeUso{"--language: " + citar(v) +
                                      " is not a language tag (letters, digits and '-', such as pt-BR or en)"};
+                // The app falls back to its development language for any other, so the Mac would
+                // not show the language asked for.
+                const auto idiomas = idiomasDoApp();
+                if (std::none_of(idiomas.begin(), idiomas.end(),
+                                 [&](const std::string& l) { return lingua(l) == lingua(v); })) {
+                    std::string lista;
+                    for (const auto& l : idiomas) lista += (lista.empty() ? "" : ", ") + l;
+                    return ErroDeUso{"--language: Quandri has no " + citar(v) + " localisation; it has " +
+                                     lista};
+                }
                 opcoes.idiomaDoSistema = v;
             } else if (v.find('\0') != std::string::npos) {
                 return ErroDeUso{std::string(a) + ": the folder's name holds a NUL byte"};

@@ -13,7 +13,41 @@ void rotulosDaVista(const plataforma::View& vista, std::vector<std::string>& rot
     for (const auto& filha : vista.subviews()) rotulosDaVista(*filha, rotulos);
 }
 
+void botoesDaVista(const plataforma::View& vista, std::vector<std::string>& titulos) {
+    if (auto* botao = dynamic_cast<const plataforma::Button*>(&vista)) {
+        auto titulo = botao->attributedTitle ? botao->attributedTitle->plainText() : botao->title;
+        if (!titulo.empty()) titulos.push_back(std::move(titulo));
+    }
+    for (const auto& filha : vista.subviews()) botoesDaVista(*filha, titulos);
+}
+
 }  // namespace
+
+std::vector<std::string> caminhoDoMenu(const plataforma::Menu& menu, std::vector<std::string> digitado) {
+    const plataforma::Menu* nivel = &menu;
+    for (auto& titulo : digitado) {
+        if (!nivel) break;
+        auto achado = nomeDigitado(titulo, titulosDoMenu(*nivel));
+        if (!achado) break;
+        titulo = *achado;
+        const plataforma::Menu* proximo = nullptr;
+        for (const auto& item : nivel->items())
+            if (!item->hidden && !item->isSeparator && item->title == titulo) {
+                proximo = item->submenu().get();
+                break;
+            }
+        nivel = proximo;
+    }
+    return digitado;
+}
+
+std::vector<std::string> botoesDasJanelas(plataforma::simulada::SimulatedMac& mac) {
+    std::vector<std::string> titulos;
+    if (auto* janelas = mac.appWindows())
+        for (auto* janela : janelas->shownWindows())
+            if (janela->contentView) botoesDaVista(*janela->contentView, titulos);
+    return titulos;
+}
 
 std::vector<std::string> titulosDoMenu(const plataforma::Menu& menu) {
     std::vector<std::string> titulos;

@@ -159,6 +159,31 @@ void Maquina::esperarABarra() {
     if (barra.relayoutPending()) esperar(barra.resizeLatency());
 }
 
+std::string Maquina::retrato() {
+    std::string r = semORelogio(barra(), mac_.menuBar().clockText());
+    if (const auto& outro = mac_.otherAppsMenus().openMenu()) r += "|menu " + std::to_string(outro->itemId);
+    if (auto* janelas = mac_.appWindows()) r += "|windows " + std::to_string(janelas->shownWindows().size());
+    if (auto* app = mac_.application(); app && app->openAboutPanel()) r += "|about";
+    if (auto* atualizacoes = mac_.updates(); atualizacoes && atualizacoes->openUpdateWindow()) r += "|update";
+    return r;
+}
+
+void Maquina::assentar() {
+    // In steps of 0.05 s: ten quiet ones, sixty at most.
+    constexpr double passo = 0.05;
+    constexpr int quietos = 10, maximo = 60;
+    const bool calada = std::exchange(barraCalada_, true);
+    int parados = 0;
+    auto antes = retrato();
+    for (int i = 0; i < maximo && parados < quietos && mac_.isRunning(); ++i) {
+        esperar(passo);
+        auto agora = retrato();
+        parados = agora == antes ? parados + 1 : 0;
+        antes = std::move(agora);
+    }
+    barraCalada_ = calada;
+}
+
 void Maquina::esperarSeRelanca() {
     if (mac_.isRunning() || mac_.runs().empty()) return;
     const int pid = mac_.runs().back().processIdentifier;
@@ -181,7 +206,7 @@ void Maquina::acompanharABarra(bool comDicas) {
 }
 
 void Maquina::olharABarra() {
-    if (!acompanhando_) return;
+    if (!acompanhando_ || barraCalada_) return;
     if (semORelogio(barra(), mac_.menuBar().clockText()) != barraDita_) dizABarra();
 }
 

@@ -66,6 +66,10 @@ public:
     // Lets the menu bar lay its items out after a change of width, as a person sees it a moment
     // after a click.
     void esperarABarra();
+    // After a gesture the person watches a moment: time passes until what the app does in answer has
+    // settled (nothing on the screen changed for half a second, three seconds at most), and the bar's
+    // lines in between are not printed, so the state shown next is the result.
+    void assentar();
     // Prints the menu bar line and, when a menu is open, its items (submenus indented under their
     // item); with `janelas`, also the alert, panel and window that are up.
     void mostrar(bool janelas = false);
@@ -112,6 +116,8 @@ public:
 private:
     void dizABarra();
     void olharABarra();
+    // What the person sees change: the bar, other apps' menus, the windows up.
+    std::string retrato();
 
     std::ostream& saida_;
     PastaDeFotos* fotos_;
@@ -122,6 +128,7 @@ private:
     std::function<void(std::string_view)> aoDizer_;
     std::optional<double> alturaDasFotos_;
     bool acompanhando_ = false;
+    bool barraCalada_ = false;
     // The menu-bar line last printed, without its clock (a new minute is no change of the app's),
     // and how many writes there had been right after it.
     std::string barraDita_;

@@ -47,6 +47,10 @@ Interativo::Resultado Interativo::responderPainel(OpenPanelAnswer::How como, std
         caminho = plataforma::simulada::SimulatedFileSystem::home + caminho.substr(1);
     if (!caminho.starts_with("/"))
         return recusar(std::string(comando_) + ": " + citar(caminho) + " is not a path from / or ~.");
+    // A person can only click a file the panel shows, and Go to Folder refuses a path to nothing.
+    if (!maquina_.mac().fileSystem().fileExists(caminho))
+        return recusar(std::string(comando_) + ": there is no file " + citar(caminho) +
+                       " on the simulated Mac; the panel stays up.");
     *painel_ = OpenPanelAnswer{como, caminho, 0};
     maquina_.diz(std::string(como == OpenPanelAnswer::How::click ? "clicked " : "went to ") + citar(caminho));
     return Resultado::nadaMais;

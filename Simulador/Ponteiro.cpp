@@ -151,7 +151,8 @@ Interativo::Resultado Interativo::apontarItem(std::string_view argumentos) {
     auto& mac = maquina_.mac();
     if (argumentos.empty())
         return recusar("point-item: needs the text of an item on the screen: " + listar(itensNaTela(mac)));
-    if (!mac.person().movePointerOnto(argumentos))
+    const auto nome = nomeDigitado(argumentos, itensNaTela(mac));
+    if (!nome || !mac.person().movePointerOnto(*nome))
         return recusar("point-item: no item " + citar(argumentos) +
                        " shows on the screen; the items on it are: " + listar(itensNaTela(mac)));
     return Resultado::feito;

@@ -1,5 +1,6 @@
 #include "Simulador/Textos.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -92,6 +93,81 @@ std::optional<std::string> problemaDoNomeDeFoto(std::string_view nome) {
     }
     if (nome.front() == '.') return "it may not start with '.'";
     return std::nullopt;
+}
+
+}  // namespace quandri_sim
+
+namespace quandri_sim {
+
+std::string comoSeDigita(std::string_view nome) {
+    std::string saida;
+    saida.reserve(nome.size());
+    for (std::size_t i = 0; i < nome.size(); ++i) {
+        const auto c = static_cast<unsigned char>(nome[i]);
+        if (c >= 'A' && c <= 'Z') {
+            saida += static_cast<char>(c - 'A' + 'a');
+        } else if (c == 0xC3 && i + 1 < nome.size()) {
+            // À to Þ (but ×) are the capitals of à to þ, 0x20 further on.
+            auto segundo = static_cast<unsigned char>(nome[i + 1]);
+            if (segundo >= 0x80 && segundo <= 0x9E && segundo != 0x97) segundo += 0x20;
+            saida += static_cast<char>(c);
+            saida += static_cast<char>(segundo);
+            ++i;
+        } else if (nome.substr(i, 3) == "…") {
+            saida += "...";
+            i += 2;
+        } else {
+            saida += static_cast<char>(c);
+        }
+    }
+    return saida;
+}
+
+std::optional<std::string> nomeDigitado(std::string_view digitado, const std::vector<std::string>& nomes) {
+    for (const auto& n : nomes)
+        if (n == digitado) return n;
+    const auto procurado = comoSeDigita(digitado);
+    for (const auto& n : nomes)
+        if (comoSeDigita(n) == procurado) return n;
+    return std::nullopt;
+}
+
+namespace {
+
+// Edits (insertions, deletions, substitutions of a byte) between two texts.
+std::size_t distancia(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> linha(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) linha[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = linha[0];
+        linha[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t acima = linha[j];
+            linha[j] =
+                std::min({linha[j] + 1, linha[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0u : 1u)});
+            diagonal = acima;
+        }
+    }
+    return linha[b.size()];
+}
+
+}  // namespace
+
+std::optional<std::string> nomeMaisProximo(std::string_view digitado, const std::vector<std::string>& nomes) {
+    // Long input is no slip of the hand, and comparing it costs more than it tells.
+    if (digitado.empty() || digitado.size() > 64) return std::nullopt;
+    const auto procurado = comoSeDigita(digitado);
+    std::optional<std::string> melhor;
+    std::size_t menor = 0;
+    for (const auto& n : nomes) {
+        const auto d = distancia(procurado, comoSeDigita(n));
+        // A third of the name may be wrong, and never more than three edits.
+        const std::size_t tolerancia = std::min<std::size_t>(3, std::max<std::size_t>(1, n.size() / 3));
+        if (d > tolerancia || (melhor && d >= menor)) continue;
+        melhor = n;
+        menor = d;
+    }
+    return melhor;
 }
 
 }  // namespace quandri_sim

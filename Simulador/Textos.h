@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quandri_sim {
 
@@ -23,5 +24,20 @@ std::string citar(std::string_view texto, std::size_t limite = limiteDaCitacao);
 // Why a picture's name can't be part of a file name, or nothing when it can.
 constexpr std::size_t limiteDoNomeDeFoto = 40;
 std::optional<std::string> problemaDoNomeDeFoto(std::string_view nome);
+
+}  // namespace quandri_sim
+
+namespace quandri_sim {
+
+// A name as the person may type it: letters in either case (ASCII and Latin-1 accented ones), and
+// "..." for the ellipsis the app's titles use.
+std::string comoSeDigita(std::string_view nome);
+
+// The name of the list the typed one means: the same, else the same as a person types it; nothing
+// when none is.
+std::optional<std::string> nomeDigitado(std::string_view digitado, const std::vector<std::string>& nomes);
+
+// The name of the list nearest to the typed one, when one is near enough to be a slip of the hand.
+std::optional<std::string> nomeMaisProximo(std::string_view digitado, const std::vector<std::string>& nomes);
 
 }  // namespace quandri_sim

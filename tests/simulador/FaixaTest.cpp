@@ -44,9 +44,8 @@ TEST_F(Sessao, TheStripIsSaidAsItOpensAndItsButtonsAreHoveredAndClickedByNumberO
 
     // The click closes the strip and its balloon, expands the bar and presses Clima, whose own menu
     // opens; once the person has closed it, the bar collapses again.
-    depois("click-strip 4");
+    auto aberto = depois("click-strip 4");
     EXPECT_THAT(depois("state"), Not(HasSubstr("Panel at")));
-    auto aberto = depois("wait 1");
     EXPECT_THAT(aberto, HasSubstr("segunda barra apertou com.exemplo.clima#Clima#0: ok"));
     EXPECT_THAT(aberto, HasSubstr("menu of \"Clima\" open below its item"));
     EXPECT_THAT(aberto, HasSubstr("menu bar: Nuvem Conversa Música Notas Clima"));

@@ -54,6 +54,8 @@ TEST_F(Sessao, EveryBadCommandSaysWhatWasWrongAndChangesNothing) {
         {"picture a\xff\xfe", "the name \"a??\" cannot be used: it is not valid UTF-8"},
         {"picture " + std::string(41, 'a'), "it is longer than 40 characters"},
         {"frobnicate", "Unknown command \"frobnicate\"; \"help\" lists them."},
+        {"clik", "Unknown command \"clik\"; did you mean \"click\"? \"help\" lists them."},
+        {"rigth-click now", "did you mean \"right-click\"?"},
         {"\x1b[2J", "Unknown command \"?[2J\""},
         {std::string(100000, 'x'), "That line is longer than 4096 bytes; it was ignored."},
     };
@@ -140,6 +142,45 @@ TEST_F(Sessao, PicturesKeepTheirNameAndNumber) {
     EXPECT_THAT(depois("picture barra-1"),
                 HasSubstr("picture: " + (fotos_->pasta() / "01-barra-1.png").string()));
     EXPECT_THAT(depois("picture"), HasSubstr("02-foto.png"));
+    // A name typed as a file's is that file's name.
+    EXPECT_THAT(depois("picture ok.png"), HasSubstr("picture: " + (fotos_->pasta() / "03-ok.png").string()));
+    EXPECT_THAT(depois("picture Ok.PNG"), HasSubstr("04-Ok.png"));
+}
+
+// What a gesture does shows a moment later on a Mac; the state printed after it is that result, once.
+TEST_F(Sessao, TheStateAfterAGestureIsItsSettledResult) {
+    depois("wait 1.5");
+    depois("press Começar");
+    depois("drag 1250");
+    auto clique = depois("click");
+    EXPECT_THAT(clique, HasSubstr("recolheu"));
+    EXPECT_THAT(clique, HasSubstr("menu bar: ‹‹ Spotlight Wi-Fi Bateria Central"));
+    EXPECT_EQ(clique.find("menu bar:"), clique.rfind("menu bar:")) << clique;
+
+    depois("quit-app");
+    depois("launch");
+    depois("wait 3");
+    depois("point-arrow");
+    depois("rest 0.5");
+    // The bar expands, the item is pressed once it is laid out, and its menu opens: all of it shows.
+    auto faixa = depois("click-strip clima");
+    EXPECT_THAT(faixa, HasSubstr("segunda barra apertou com.exemplo.clima#Clima#0: ok"));
+    EXPECT_THAT(faixa, HasSubstr("menu of \"Clima\" open below its item"));
+}
+
+// Names are matched as a person types them: in either case, "..." for the ellipsis.
+TEST_F(Sessao, NamesMatchAsAPersonTypesThem) {
+    depois("wait 1.5");
+    EXPECT_THAT(depois("press COMEÇAR"), HasSubstr("pressed \"Começar\""));
+    auto saida = conversando({"right-click", "choose recolher SOZINHO > depois de 5 s", "right-click",
+                              "choose como usar...", "answer ok", "right-click",
+                              "click-row esconder os ícones", "point-item nuvem", "state"});
+    EXPECT_EQ(mac().appDefaults().integerForKey("recolherDepois"), 5);
+    EXPECT_THAT(saida, HasSubstr("alert: Como usar o Quandri"));
+    EXPECT_THAT(saida, HasSubstr("answered \"OK\" 1000"));
+    // The header's switch collapsed the bar.
+    EXPECT_THAT(saida, HasSubstr("recolheu"));
+    EXPECT_THAT(saida, HasSubstr("over the item \"Nuvem\""));
 }
 
 // A command that waits for the person (a menu up until they answer) reads their next lines from

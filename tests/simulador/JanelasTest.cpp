@@ -52,9 +52,11 @@ TEST_F(Alertas, ThePersonAnswersByTitleOrNumberAndAMissListsTheButtons) {
          1000,
          {"answer: needs a button of the alert, by its title or number: \"Sim\" 1000 (default), \"Não\" 1001",
           "No more input: the alert is answered with its default button \"Sim\" 1000."}},
-        {{"answer não", "answer 1002", "answer 1e3", "answer Não"},
+        // As a person types it: in either case.
+        {{"answer não"}, 1001, {"answered \"Não\" 1001"}},
+        {{"answer talvez", "answer 1002", "answer 1e3", "answer Não"},
          1001,
-         {"the alert has no button \"não\"; its buttons are: \"Sim\" 1000 (default), \"Não\" 1001",
+         {"the alert has no button \"talvez\"; its buttons are: \"Sim\" 1000 (default), \"Não\" 1001",
           "no button \"1002\"", "no button \"1e3\"", "answered \"Não\" 1001"}},
         {{"click", "right-click", "quit-app", "answer Sim"},
          1000,

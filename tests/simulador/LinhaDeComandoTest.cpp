@@ -35,6 +35,7 @@ TEST(LinhaDeComando, AMistakeIsOneLineAndAHintOnStandardError) {
         {{"--home=a", "--home", "b"}, "--home is given twice"},
         {{"--fresh=yes"}, "--fresh takes no value"},
         {{"--language", "pt BR"}, "--language: \"pt BR\" is not a language tag"},
+        {{"--language", "fr"}, "--language: Quandri has no \"fr\" localisation; it has en, pt-BR"},
         {{"--real-time"}, "--real-time needs --interactive"},
         {{"--from-download"}, "--from-download needs --interactive"},
         {{"--interactive", "--from-download=yes"}, "--from-download takes no value"},
@@ -103,6 +104,9 @@ TEST(LinhaDeComando, OnMacOS27ThePersonGrantsTheListInThePanelAndStateShowsItsRo
     EXPECT_THAT(e.saida, HasSubstr("buttons: Cancel, Permitir (default)"));
     EXPECT_THAT(e.saida, HasSubstr("list of apps allowed in the menu bar (XML):"));
     EXPECT_THAT(e.saida, HasSubstr("Nuvem (com.exemplo.nuvem): allowed"));
+    EXPECT_THAT(e.saida,
+                HasSubstr("go-to-file: there is no file \"/Users/pessoa/Notas.txt\" on the simulated "
+                          "Mac; the panel stays up."));
     EXPECT_THAT(e.saida, HasSubstr("cancelled the panel"));
 }
 
