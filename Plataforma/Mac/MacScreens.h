@@ -6,7 +6,12 @@
 
 #include "Plataforma/Screens.h"
 
+@class NSScreen;
+
 namespace plataforma::mac {
+
+// The seam's description of a screen; nil gives an empty one.
+Screen toScreen(NSScreen* screen);
 
 class MacScreens final : public Screens {
 public:

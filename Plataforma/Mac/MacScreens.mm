@@ -14,12 +14,13 @@ std::optional<Rect> area(NSRect r) {
     return toRect(r);
 }
 
+}  // namespace
+
 Screen toScreen(NSScreen* screen) {
+    if (!screen) return Screen{};
     return Screen{toRect(screen.frame), toRect(screen.visibleFrame), area(screen.auxiliaryTopLeftArea),
                   area(screen.auxiliaryTopRightArea)};
 }
-
-}  // namespace
 
 const std::vector<Screen>& MacScreens::screens() const {
     screens_.clear();
