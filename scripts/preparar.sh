@@ -3,6 +3,7 @@
 # nothing), and checks that CMake is new enough for the presets.
 #   preparar.sh simulador   what building and running the desktop simulator needs
 #   preparar.sh testes      that, plus the tests, the formatting check and the fuzz targets' clang
+#   preparar.sh mac         the cross-build of Quandri.app (scripts/mac.sh; the SDK is brought apart)
 #   preparar.sh tudo        everything: also the benchmarks (the default)
 set -euo pipefail
 
@@ -24,6 +25,12 @@ testes=(
   clang libclang-rt-14-dev               # the fuzz preset, which the test command runs briefly
   xvfb libxtst-dev                       # the window mode's tests: a virtual X server, synthetic events
 )
+mac=(
+  cmake ninja-build                  # the build
+  clang-19 lld-19 llvm-19            # the compiler for the Mac, ld64.lld, llvm-lipo, llvm-nm, llvm-otool
+  googletest                         # GoogleTest's sources, built for the Mac's conformance suite
+  nlohmann-json3-dev                 # JSON, header-only: the kit's crash reports
+)
 extras=(
   libbenchmark-dev               # bench/
 )
@@ -36,9 +43,10 @@ espera_maxima=900
 case "${1:-tudo}" in
   simulador) pacotes=("${simulador[@]}") ;;
   testes) pacotes=("${simulador[@]}" "${testes[@]}") ;;
+  mac) pacotes=("${mac[@]}") ;;
   tudo) pacotes=("${simulador[@]}" "${testes[@]}" "${extras[@]}") ;;
   *)
-    echo "preparar: unknown job \"$1\"; expected simulador, testes or tudo" >&2
+    echo "preparar: unknown job \"$1\"; expected simulador, testes, mac or tudo" >&2
     exit 2
     ;;
 esac

@@ -22,11 +22,12 @@ template <typename... Args>
 std::string format(std::string_view formato, Args&&... args);
 
 namespace detalhe {
-inline FormatArgument argumento(std::int64_t v) { return v; }
+// By the built-in types, each of them distinct: std::int64_t is long on Linux, long long on a Mac.
 inline FormatArgument argumento(int v) { return std::int64_t{v}; }
+inline FormatArgument argumento(long v) { return static_cast<std::int64_t>(v); }
 inline FormatArgument argumento(long long v) { return static_cast<std::int64_t>(v); }
-inline FormatArgument argumento(std::uint64_t v) { return v; }
 inline FormatArgument argumento(unsigned v) { return std::uint64_t{v}; }
+inline FormatArgument argumento(unsigned long v) { return static_cast<std::uint64_t>(v); }
 inline FormatArgument argumento(unsigned long long v) { return static_cast<std::uint64_t>(v); }
 inline FormatArgument argumento(double v) { return v; }
 inline FormatArgument argumento(std::string v) { return v; }
