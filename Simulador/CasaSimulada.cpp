@@ -3,9 +3,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <string_view>
+#include <sys/file.h>
 #include <unistd.h>
 #include <vector>
+
+#include "Plataforma/Simulada/PreferenceFiles.h"
+#include "Simulador/ArquivoDoSimulador.h"
 
 namespace quandri_sim {
 
@@ -18,9 +23,11 @@ constexpr std::string_view textoDaMarca =
     "quandri-sim made this folder for a simulated Mac. It empties it when asked (--fresh);\n"
     "keep nothing of yours here.\n";
 
+// The mark says what only the simulator writes; an empty file or other words under its name,
+// something that is no file or a link make no mark.
 bool marcada(const fs::path& pasta) {
-    std::error_code erro;
-    return fs::symlink_status(pasta / marcaDaCasa, erro).type() == fs::file_type::regular;
+    auto lida = lerArquivoDoSimulador(pasta / marcaDaCasa, 4096);
+    return lida.resultado == ArquivoDoSimulador::Resultado::lido && lida.conteudo == textoDaMarca;
 }
 
 bool vazia(const fs::path& pasta, std::error_code& erro) {
@@ -39,20 +46,95 @@ std::string marcar(const fs::path& pasta) {
     return "";
 }
 
-// Everything in the folder but the mark and the lock, listed first so that removing does not
-// disturb the listing. remove_all takes a link away, never what it points at.
-std::string esvaziar(const fs::path& pasta) {
+// The files the simulated preferences daemon keeps in Library/Preferences: a domain's file, its
+// lock, a write's temporary file and a corrupt file set aside.
+bool arquivoDePreferencias(const std::string& nome) {
+    using plataforma::simulada::PreferenceFiles;
+    if (nome.ends_with(".plist") || nome.ends_with(".plist.lockfile") ||
+        PreferenceFiles::isTemporaryName(nome))
+        return nome.size() > 6;
+    auto corrupto = nome.rfind(".plist.corrupt");
+    if (corrupto == std::string::npos || corrupto == 0) return false;
+    auto resto = std::string_view(nome).substr(corrupto + std::string_view(".plist.corrupt").size());
+    if (resto.empty()) return true;
+    if (resto.size() < 2 || resto[0] != '-') return false;
+    return resto.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Other simulators' locks in folders inside the home, each taken for as long as the home is
+// emptied; or the folder one of them holds, and by whom.
+struct TravasDeDentro {
+    std::vector<int> fds;
+    std::optional<std::string> ocupada;
+    TravasDeDentro() = default;
+    TravasDeDentro(const TravasDeDentro&) = delete;
+    TravasDeDentro& operator=(const TravasDeDentro&) = delete;
+    ~TravasDeDentro() {
+        for (int fd : fds) ::close(fd);
+    }
+};
+
+void tomarAsDeDentro(const fs::path& pasta, TravasDeDentro& travas) {
     std::error_code erro;
-    std::vector<fs::path> entradas;
+    // Links are not followed: what lies behind one is not the home's.
+    for (auto it =
+             fs::recursive_directory_iterator(pasta, fs::directory_options::skip_permission_denied, erro);
+         !erro && it != fs::recursive_directory_iterator(); it.increment(erro)) {
+        if (it.depth() == 0 || it->path().filename() != Trava::nomeDoArquivo) continue;
+        int fd = ::open(it->path().c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            travas.fds.push_back(fd);
+            continue;
+        }
+        char texto[32] = {};
+        auto lidos = ::pread(fd, texto, sizeof texto - 1, 0);
+        ::close(fd);
+        std::string quem = "another quandri-sim";
+        if (lidos > 0) {
+            std::string pid(texto, static_cast<std::size_t>(lidos));
+            while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+            if (!pid.empty() && pid.find_first_not_of("0123456789") == std::string::npos)
+                quem += " (process " + pid + ")";
+        }
+        travas.ocupada = quem + " is using " + it->path().parent_path().string();
+        return;
+    }
+}
+
+// What the simulator made in the home: the preferences daemon's files in Library/Preferences, and
+// those folders once nothing else is left in them. The mark, the lock and the pictures folder (whose
+// own list says what it holds) stay; whatever else is there is the person's, and is left too. Links
+// are removed as links, never followed.
+std::string esvaziar(const fs::path& pasta, std::vector<fs::path>& deixados) {
+    std::error_code erro;
+    const auto biblioteca = pasta / "Library";
+    const auto preferencias = biblioteca / "Preferences";
+    if (fs::symlink_status(preferencias, erro).type() == fs::file_type::directory &&
+        fs::symlink_status(biblioteca, erro).type() == fs::file_type::directory) {
+        std::vector<fs::path> seus;
+        for (auto it = fs::directory_iterator(preferencias, erro); !erro && it != fs::directory_iterator();
+             it.increment(erro)) {
+            std::error_code tipo;
+            auto t = it->symlink_status(tipo).type();
+            bool arquivo = t == fs::file_type::regular || t == fs::file_type::symlink;
+            if (arquivo && arquivoDePreferencias(it->path().filename().string())) seus.push_back(it->path());
+        }
+        if (erro) return preferencias.string() + ": " + erro.message();
+        for (const auto& seu : seus) {
+            fs::remove(seu, erro);
+            if (erro) return seu.string() + ": " + erro.message();
+        }
+        fs::remove(preferencias, erro);  // only when empty
+        erro.clear();
+        fs::remove(biblioteca, erro);
+        erro.clear();
+    }
     for (auto it = fs::directory_iterator(pasta, erro); !erro && it != fs::directory_iterator();
          it.increment(erro)) {
         auto nome = it->path().filename();
-        if (nome != marcaDaCasa && nome != Trava::nomeDoArquivo) entradas.push_back(it->path());
-    }
-    if (erro) return pasta.string() + ": " + erro.message();
-    for (const auto& entrada : entradas) {
-        fs::remove_all(entrada, erro);
-        if (erro) return entrada.string() + ": " + erro.message();
+        if (nome != marcaDaCasa && nome != Trava::nomeDoArquivo && nome != "pictures")
+            deixados.push_back(it->path());
     }
     return "";
 }
@@ -79,12 +161,17 @@ std::variant<CasaAberta, std::string> abrirCasa(const PedidoDeCasa& pedido) {
         if (!casa.empty() && resolver(casa) == pasta) return recusa + "it is your own home folder" + escolha;
 
     std::error_code erro;
+    // The default folder reached through a link is a folder of the person's, as one given by name.
+    const auto pedida = fs::absolute(pedido.pasta, erro).lexically_normal();
+    const bool padrao =
+        pedido.padrao && !fs::is_symlink(pedida, erro) &&
+        !fs::is_symlink((pedida.has_filename() ? pedida : pedida.parent_path()).parent_path(), erro);
     auto estado = fs::status(pasta, erro);
     if (fs::exists(estado)) {
         if (!fs::is_directory(estado)) return recusa + "it is not a folder" + escolha;
         bool semNada = vazia(pasta, erro);
         if (erro) return "cannot read " + nome + ": " + erro.message();
-        if (!semNada && !marcada(pasta) && !pedido.padrao) {
+        if (!semNada && !marcada(pasta) && !padrao) {
             if (pedido.limpar)
                 return "refusing to empty " + nome +
                        " for --fresh: quandri-sim did not make this folder (it has no " + marcaDaCasa +
@@ -108,11 +195,17 @@ std::variant<CasaAberta, std::string> abrirCasa(const PedidoDeCasa& pedido) {
         return "cannot lock the simulated home folder: " + falhou->motivo;
     if (auto problema = marcar(pasta); !problema.empty())
         return "cannot mark the simulated home folder: " + problema;
+    std::vector<fs::path> deixados;
     if (pedido.limpar) {
-        if (auto problema = esvaziar(pasta); !problema.empty())
+        TravasDeDentro dentro;
+        tomarAsDeDentro(pasta, dentro);
+        if (dentro.ocupada)
+            return "refusing to empty " + nome + " for --fresh: " + *dentro.ocupada +
+                   "; let that one end first";
+        if (auto problema = esvaziar(pasta, deixados); !problema.empty())
             return "cannot empty the simulated home folder: " + problema;
     }
-    return CasaAberta{pasta, std::move(std::get<Trava>(tomada))};
+    return CasaAberta{pasta, std::move(std::get<Trava>(tomada)), std::move(deixados)};
 }
 
 }  // namespace quandri_sim

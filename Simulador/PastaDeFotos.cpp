@@ -6,8 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
+#include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "Simulador/ArquivoDoSimulador.h"
 #include "Simulador/CasaSimulada.h"
 
 namespace quandri_sim {
@@ -17,6 +21,20 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* modeloTemporario = ".quandri-sim-XXXXXX.png";
+// Far more lines than any folder of pictures holds.
+constexpr std::size_t tamanhoMaximoDaLista = std::size_t{4} << 20;
+
+// A name mkstemps made from the pattern: six letters or digits in place of the X's.
+bool nomeTemporario(const std::string& nome) {
+    const std::string_view modelo = modeloTemporario;
+    if (nome.size() != modelo.size()) return false;
+    for (std::size_t i = 0; i < nome.size(); ++i) {
+        char c = nome[i];
+        bool letra = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (modelo[i] == 'X' ? !letra : c != modelo[i]) return false;
+    }
+    return true;
+}
 
 // The simulator's own picture names: digits, a dash, a name of the safe characters, ".png" (or
 // ".html", the tour's page).
@@ -52,8 +70,7 @@ std::optional<fs::path> arquivoTemporario(const fs::path& pasta, std::string& pr
 
 }  // namespace
 
-std::variant<PastaDeFotos, std::string> PastaDeFotos::abrir(const fs::path& pedida, const fs::path& casa,
-                                                            bool propria) {
+std::variant<PastaDeFotos, std::string> PastaDeFotos::abrir(const fs::path& pedida, const fs::path& casa) {
     auto pasta = resolver(pedida);
     const auto nome = pasta.string();
     const std::string outra = "; choose a folder you can write with --pictures DIR";
@@ -84,22 +101,20 @@ std::variant<PastaDeFotos, std::string> PastaDeFotos::abrir(const fs::path& pedi
     auto prova = arquivoTemporario(pasta, problema);
     if (!prova) return "cannot write pictures into " + nome + ": " + problema + outra;
     fs::remove(*prova, erro);
-    fotos.lerManifesto(propria);
+    if (auto ilegivel = fotos.lerManifesto())
+        return "cannot use the pictures folder " + nome + ": its list of pictures " + nomeDoManifesto + " " +
+               *ilegivel + "; remove it, or choose another folder with --pictures DIR";
+    // The folder's lock is held: no other simulator is drawing here.
+    fotos.varrerTemporarios();
     return fotos;
 }
 
-void PastaDeFotos::lerManifesto(bool propria) {
-    std::error_code erro;
-    if (propria && !fs::exists(fs::symlink_status(pasta_ / nomeDoManifesto, erro))) {
-        for (auto it = fs::directory_iterator(pasta_, erro); !erro && it != fs::directory_iterator();
-             it.increment(erro)) {
-            auto nome = it->path().filename().string();
-            if (numeroDaFoto(nome) && it->symlink_status(erro).type() == fs::file_type::regular)
-                manifesto_.push_back({Tipo::passeio, nome});
-        }
-        return;
-    }
-    std::ifstream arquivo(pasta_ / nomeDoManifesto);
+// Only the list says what is the simulator's: a folder without one holds none of its pictures,
+// whatever their names.
+std::optional<std::string> PastaDeFotos::lerManifesto() {
+    auto lido = lerArquivoDoSimulador(pasta_ / nomeDoManifesto, tamanhoMaximoDaLista);
+    if (lido.resultado == ArquivoDoSimulador::Resultado::recusado) return lido.problema;
+    std::istringstream arquivo(lido.conteudo);
     std::string tipo, nome;
     while (arquivo >> tipo >> nome) {
         auto numero = numeroDaFoto(nome);
@@ -107,6 +122,21 @@ void PastaDeFotos::lerManifesto(bool propria) {
         manifesto_.push_back({tipo == "tour" ? Tipo::passeio : Tipo::avulsa, nome});
         numero_ = std::max(numero_, *numero);
     }
+    return std::nullopt;
+}
+
+// A run killed while it drew left its temporary file, under the simulator's own pattern.
+void PastaDeFotos::varrerTemporarios() {
+    std::error_code erro;
+    std::vector<fs::path> sobras;
+    for (auto it = fs::directory_iterator(pasta_, erro); !erro && it != fs::directory_iterator();
+         it.increment(erro)) {
+        std::error_code tipo;
+        if (nomeTemporario(it->path().filename().string()) &&
+            it->symlink_status(tipo).type() == fs::file_type::regular)
+            sobras.push_back(it->path());
+    }
+    for (const auto& sobra : sobras) fs::remove(sobra, erro);
 }
 
 std::optional<std::string> PastaDeFotos::gravarManifesto() const {

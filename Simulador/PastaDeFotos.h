@@ -21,14 +21,11 @@ public:
     enum class Tipo { passeio, avulsa };
     static constexpr const char* nomeDoManifesto = ".quandri-sim-pictures";
 
-    // Makes the folder when missing, takes its lock (unless the home folder's lock covers it) and
-    // checks that a file can be written into it; or says why it can't be used. A folder of the
-    // simulator's own (`propria`: in its cache or its home) without a list yet takes the pictures
-    // there under the simulator's names as an earlier tour's, as simulators before the list left
-    // them.
+    // Makes the folder when missing, takes its lock (unless the home folder's lock covers it),
+    // checks that a file can be written into it and reads its list (which must be a regular file),
+    // or says why it can't be used; then removes the temporary files a killed run left.
     static std::variant<PastaDeFotos, std::string> abrir(const std::filesystem::path& pasta,
-                                                         const std::filesystem::path& casa,
-                                                         bool propria = false);
+                                                         const std::filesystem::path& casa);
 
     const std::filesystem::path& pasta() const { return pasta_; }
 
@@ -49,7 +46,9 @@ private:
     };
 
     explicit PastaDeFotos(std::filesystem::path pasta) : pasta_(std::move(pasta)) {}
-    void lerManifesto(bool propria);
+    // Why the list cannot be read, or nothing.
+    std::optional<std::string> lerManifesto();
+    void varrerTemporarios();
     std::optional<std::string> gravarManifesto() const;
 
     std::filesystem::path pasta_;

@@ -96,10 +96,15 @@ int rodarSimulador(const std::vector<std::string>& argumentos, const Ambiente& a
     auto& casa = std::get<CasaAberta>(aberta);
 
     auto pastaDasFotos = opcoes.fotos.value_or(opcoes.casa ? casa.pasta / "pictures" : *cache / "pictures");
-    auto abertas = PastaDeFotos::abrir(pastaDasFotos, casa.pasta, !opcoes.fotos);
+    auto abertas = PastaDeFotos::abrir(pastaDasFotos, casa.pasta);
     if (auto* problema = std::get_if<std::string>(&abertas)) return falhou(erros, *problema);
     auto& fotos = std::get<PastaDeFotos>(abertas);
 
+    if (!casa.deixados.empty()) {
+        saida << "--fresh left what quandri-sim did not make in " << casa.pasta.string() << ":";
+        for (const auto& deixado : casa.deixados) saida << " " << deixado.filename().string();
+        saida << "\n";
+    }
     saida << "Simulated home folder: " << casa.pasta.string() << "\n"
           << "Pictures: " << fotos.pasta().string() << "\n";
 

@@ -1,0 +1,54 @@
+#include "Simulador/ArquivoDoSimulador.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "Plataforma/Simulada/FileOperations.h"
+#include "Plataforma/Simulada/RegularFile.h"
+
+namespace quandri_sim {
+
+namespace {
+
+std::string tipoDe(mode_t modo) {
+    if (S_ISDIR(modo)) return "a folder";
+    if (S_ISFIFO(modo)) return "a FIFO";
+    if (S_ISCHR(modo) || S_ISBLK(modo)) return "a device";
+    if (S_ISSOCK(modo)) return "a socket";
+    return "of another kind";
+}
+
+}  // namespace
+
+ArquivoDoSimulador lerArquivoDoSimulador(const std::filesystem::path& caminho, std::size_t limite) {
+    using plataforma::simulada::RegularFileRead;
+    ArquivoDoSimulador lido;
+    auto recusado = [&](std::string problema) {
+        lido.resultado = ArquivoDoSimulador::Resultado::recusado;
+        lido.problema = std::move(problema);
+        return lido;
+    };
+    plataforma::simulada::FileOperations arquivos;
+    auto leitura = plataforma::simulada::readRegularFile(arquivos, caminho.string(), O_NOFOLLOW, limite);
+    switch (leitura.outcome) {
+        case RegularFileRead::Outcome::missing:
+            return lido;
+        case RegularFileRead::Outcome::failed:
+            // O_NOFOLLOW answers ELOOP for a link under the name.
+            if (leitura.error == ELOOP) return recusado("is a link");
+            return recusado(std::string("cannot be read (") + leitura.call + ": " +
+                            plataforma::simulada::describeErrno(leitura.error) + ")");
+        case RegularFileRead::Outcome::notRegular:
+            return recusado("is not a regular file (" + tipoDe(leitura.info.st_mode) + ")");
+        case RegularFileRead::Outcome::tooLarge:
+            return recusado("is larger than " + std::to_string(limite) + " bytes");
+        case RegularFileRead::Outcome::read:
+            break;
+    }
+    lido.resultado = ArquivoDoSimulador::Resultado::lido;
+    lido.conteudo.assign(leitura.bytes.begin(), leitura.bytes.end());
+    return lido;
+}
+
+}  // namespace quandri_sim
