@@ -14,6 +14,7 @@
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/UpdateWindow.h"
 #include "Plataforma/Views.h"
+#include "Simulador/ForaDaVista.h"
 #include "Simulador/Legenda.h"
 #include "Simulador/ListaDaBarraNaTela.h"
 #include "Simulador/Ponteiro.h"
@@ -263,7 +264,8 @@ void Maquina::mostrar(bool janelas) {
             diz("menu of \"" + (item->title.empty() ? item->description : item->title) +
                 "\" open below its item (its app's own)");
     if (janelas) {
-        std::vector<std::string> linhas = linhasDoPonteiro(mac_);
+        std::vector<std::string> linhas = linhasForaDaVista(mac_);
+        for (auto& l : linhasDoPonteiro(mac_)) linhas.push_back(std::move(l));
         if (auto* janelasDoApp = mac_.appWindows())
             for (auto* janela : janelasDoApp->shownWindows())
                 for (const auto& l : plataforma::simulada::describeWindow(*janela)) linhas.push_back(l);

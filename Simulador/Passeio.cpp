@@ -43,10 +43,10 @@ int passear(Maquina& maquina, std::ostream& saida) {
         // On macOS 27 the system's own icons left of the arrow hide too, through their settings.
         if (noMacOS27) {
             p.passo("The person Command-drags the arrow between Wi-Fi and Bateria");
-            pessoa.commandDrag(descricaoDaSeta(maquina), xDepoisDoWiFi);
+            pessoa.commandDrag(descricaoDaSeta(maquina), xDepoisDoWiFi(maquina));
         } else {
             p.passo("The person Command-drags the arrow next to the system's icons");
-            pessoa.commandDrag(descricaoDaSeta(maquina), xAntesDoSpotlight);
+            pessoa.commandDrag(descricaoDaSeta(maquina), xAntesDoSpotlight(maquina));
         }
         maquina.esperar(1);
         p.fim("seta-no-lugar");
@@ -93,7 +93,7 @@ int passear(Maquina& maquina, std::ostream& saida) {
     }
 
     p.passo("Command-drag the arrow between Wi-Fi and Bateria: the divider follows it");
-    pessoa.commandDrag(descricaoDaSeta(maquina), xDepoisDoWiFi);
+    pessoa.commandDrag(descricaoDaSeta(maquina), xDepoisDoWiFi(maquina));
     maquina.esperar(1.5);
     p.fim("arrasta");
 

@@ -11,9 +11,14 @@
 
 namespace quandri_sim {
 
-// Between the last app and the system's items, and between Wi-Fi and Bateria.
-constexpr double xAntesDoSpotlight = 1250;
-constexpr double xDepoisDoWiFi = 1320;
+// Between the last app and the system's items, and between Wi-Fi and Bateria. The system's items
+// keep their distance from the bar's right end, so these count from there, on any screen.
+inline double xDaDireita(Maquina& maquina, double distancia) {
+    return maquina.mac().menuBar().screenFrame().value_or(plataforma::Rect::make(0, 0, 1440, 900)).maxX() -
+           distancia;
+}
+inline double xAntesDoSpotlight(Maquina& maquina) { return xDaDireita(maquina, 190); }
+inline double xDepoisDoWiFi(Maquina& maquina) { return xDaDireita(maquina, 120); }
 // Long enough for the app's watcher to take a stay as a rest on the arrow, and as a leave of the bar.
 constexpr double repouso = 0.5;
 constexpr double foraDaBarra = 1;

@@ -66,6 +66,21 @@ ClosedRange<CGFloat> trechoNaTela(ClosedRange<CGFloat> trecho, Rect de, Rect em)
     return {trecho.lowerBound + d, trecho.upperBound + d};
 }
 
+bool aVista(Rect quadro, Rect tela, std::optional<Rect> esquerdaDoNotch, std::optional<Rect> direitaDoNotch) {
+    if (!(quadro.width() > 0) || quadro.minX() < tela.minX() || quadro.maxX() > tela.maxX()) return false;
+    if (!esquerdaDoNotch || !direitaDoNotch) return true;
+    // Touching an edge of the notch is still clear of it.
+    return quadro.maxX() <= esquerdaDoNotch->maxX() || quadro.minX() >= direitaDoNotch->minX();
+}
+
+std::optional<double> posicaoAoLadoDoSistema(const std::vector<ItemAVista>& itens, CGFloat fimDaBarra) {
+    const ItemAVista* primeiro = nullptr;
+    for (auto item = itens.rbegin(); item != itens.rend() && item->doSistema; ++item) primeiro = &*item;
+    if (!primeiro) return std::nullopt;
+    // Positions count from the bar's right end to an item's right edge.
+    return fimDaBarra - (primeiro->trecho.lowerBound + primeiro->trecho.upperBound) / 2;
+}
+
 bool medidaRecente(double medidaEm, double agora) {
     const double idade = agora - medidaEm;
     return idade >= 0 && idade < validadeDaMedidaDaSeta;

@@ -50,6 +50,24 @@ bool naSeta(plataforma::Point p, std::optional<plataforma::ClosedRange<plataform
 plataforma::ClosedRange<plataforma::CGFloat> trechoNaTela(plataforma::ClosedRange<plataforma::CGFloat> trecho,
                                                           plataforma::Rect de, plataforma::Rect em);
 
+// Whether an item's frame can be seen on a screen: wholly on it, and clear of its notch, the gap
+// between the bar's two auxiliary areas on a screen that has them.
+bool aVista(plataforma::Rect quadro, plataforma::Rect tela, std::optional<plataforma::Rect> esquerdaDoNotch,
+            std::optional<plataforma::Rect> direitaDoNotch);
+
+// An item in sight on the bar, by its span, and whether it is one of the system's own.
+struct ItemAVista {
+    plataforma::ClosedRange<plataforma::CGFloat> trecho;
+    bool doSistema = false;
+};
+
+// The stored position that puts an item just left of the system's icons at the right end of the
+// bar (the run of system items that ends the bar, given left to right with the bar's right end):
+// the middle of the slot of the leftmost of them, so that it takes no other item's position and
+// the divider still fits between it and the next app. None when no system item ends the bar.
+std::optional<double> posicaoAoLadoDoSistema(const std::vector<ItemAVista>& itens,
+                                             plataforma::CGFloat fimDaBarra);
+
 // How long a measure of the arrow's span serves before it is taken again.
 inline constexpr double validadeDaMedidaDaSeta = 1;
 

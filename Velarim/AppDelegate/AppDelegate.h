@@ -25,9 +25,9 @@ namespace velarim {
 
 // The one object that owns the app's state and runs its flows. Its operations are spread over the
 // files of this folder by concern: start-up and quit (Inicio.cpp), collapsing (Recolher.cpp),
-// gluing the divider (Colar.cpp), the status menu (Menu.cpp) and its actions (MenuAcoes.cpp), the
-// mouse (Mouse.cpp), the second bar (SegundaBarraFluxo.cpp), the list mode (MacOS27.cpp) and what
-// the window list tells of the menu bar (ConsultasDaBarra.cpp).
+// gluing the divider (Colar.cpp), the arrow put in sight (SetaAVista.cpp), the status menu (Menu.cpp) and its
+// actions (MenuAcoes.cpp), the mouse (Mouse.cpp), the second bar (SegundaBarraFluxo.cpp), the list mode
+// (MacOS27.cpp) and what the window list tells of the menu bar (ConsultasDaBarra.cpp).
 class AppDelegate : public plataforma::ApplicationDelegate, public std::enable_shared_from_this<AppDelegate> {
 public:
     using Acao = std::function<void()>;
@@ -74,6 +74,13 @@ public:
     void atualizarSeta();
     void talvezASetaMudou();
     void porPertoDoRelogio();
+    // Once the arrow is laid out, puts it in sight next to the system's icons when it is not
+    // (SetaAVista.cpp); tentativa counts the times it was created again for that.
+    void porASetaAVista(long tentativa, long esperas);
+    // The arrow is on a screen, wholly, and clear of its notch.
+    bool setaAVista() const;
+    // The stored position just left of the system's icons that end the bar, as Accessibility sees it.
+    std::optional<double> posicaoAoLadoDoSistema() const;
 
     // The status menu and the actions behind its items.
     std::shared_ptr<plataforma::Menu> montarMenu();

@@ -54,6 +54,7 @@ void AppDelegate::seguirAbertura() {
     pedidoDeFechar->resume();
 
     criarBotao();
+    porASetaAVista(0, 0);
     // The divider used to have a fixed name; a position left under it must not place it anywhere.
     standardUserDefaults().removeObjectForKey(tessela::PosicaoNaBarra::chave(nomeAntigoDaBarrinha));
     if (!macOS27) depoisDeColar([] {});

@@ -117,5 +117,64 @@ TEST_F(NotebookComNotch, TheIconPushedUnderTheNotchIsNotShownAndTheCollapseHides
     EXPECT_FALSE(mac.findItem("Nuvem")->visible);
 }
 
+// The same laptop met for the first time: the bar puts a new item at its left end, under the notch.
+class NotebookComNotchNovo : public Cenario {
+protected:
+    NotebookComNotchNovo() : Cenario(opcoes(), {.notchedLaptop = true}) {}
+};
+
+TEST_F(NotebookComNotchNovo, AnArrowUnderTheNotchIsPutInSightNextToTheSystemsIconsAndWorksFromThen) {
+    abrirOApp();
+    esperar(1.5);
+    const auto seta = mac.findItem("Esconder ícones");
+    ASSERT_TRUE(seta);
+    EXPECT_TRUE(seta->visible);
+    EXPECT_EQ(seta->frame.maxX(), mac.findItem("Spotlight")->frame.minX());
+    EXPECT_EQ(
+        barra(),
+        "Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes │ ›› Spotlight Wi-Fi "
+        "Bateria Central 09:00");
+    EXPECT_EQ(quantasVezes("seta fora da vista em (762.0, 854.0, 24.0, 24.0); pondo-a ao lado dos ícones do "
+                           "sistema em 171.0"),
+              1);
+    EXPECT_EQ(quantasVezes("seta à vista em x=1142.0"), 1);
+    EXPECT_EQ(mac.appDefaults().doubleForKey(chaveDaSeta), 171);
+
+    // It takes the person's clicks, and a Command-drag moves it.
+    mac.person().leftClick("Esconder ícones");
+    esperar(1);
+    EXPECT_EQ(barra(), barraRecolhida);
+    mac.person().leftClick("Mostrar ícones escondidos");
+    esperar(1);
+    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", 1250));
+    esperar(1);
+    EXPECT_EQ(barra().find("Bateria │ ›› Central"),
+              barra().size() - std::string("Bateria │ ›› Central 09:00").size())
+        << barra();
+
+    // Where the person left it, it stays at the next launch, which collapses as usual.
+    fecharOApp();
+    abrirOApp();
+    esperar(2);
+    EXPECT_EQ(barra(), "‹‹ Central 09:00");
+    EXPECT_EQ(quantasComecam("seta fora da vista"), 0);
+}
+
+TEST_F(Cenario, AnArrowPushedUnderTheFrontAppsMenusByAFullBarIsPutInSightToo) {
+    // A wide item of another app fills the bar, so the new arrow lands under the Finder's menus.
+    mac.addApp("com.exemplo.letreiro", "Letreiro");
+    mac.addStatusItem({"com.exemplo.letreiro", "Letreiro", 560, "Item-letreiro", 600, "Letreiro"});
+    abrirOApp();
+    esperar(1.5);
+    const auto seta = mac.findItem("Esconder ícones");
+    ASSERT_TRUE(seta);
+    EXPECT_TRUE(seta->visible);
+    EXPECT_EQ(seta->frame.maxX(), mac.findItem("Spotlight")->frame.minX());
+    EXPECT_EQ(quantasComecam("seta fora da vista em "), 1);
+    mac.person().leftClick("Esconder ícones");
+    esperar(1);
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
 }  // namespace
 }  // namespace cenarios

@@ -137,6 +137,48 @@ TEST(Barra, TrechoNaTelaKeepsTheDistanceFromTheRightEdge) {
     }
 }
 
+TEST(Barra, AVistaMeansWhollyOnTheScreenAndClearOfTheNotch) {
+    // A 1352-point screen whose notch spans x 601 to 751.
+    constexpr auto Tela = Rect::make(0, 0, 1352, 878);
+    constexpr auto Esquerda = Rect::make(0, 854, 601, 24);
+    constexpr auto Direita = Rect::make(751, 854, 601, 24);
+    struct Caso {
+        Rect quadro;
+        bool comNotch;
+        bool aVista;
+    };
+    constexpr Caso casos[] = {
+        {Rect::make(762, 854, 24, 24), true, true},     // right of the notch
+        {Rect::make(740, 854, 24, 24), true, false},    // over its right edge
+        {Rect::make(650, 854, 24, 24), true, false},    // under it
+        {Rect::make(577, 854, 24, 24), true, true},     // touching its left edge
+        {Rect::make(650, 854, 24, 24), false, true},    // the same place on a screen without one
+        {Rect::make(-10, 854, 24, 24), false, false},   // pushed off the left edge
+        {Rect::make(1340, 854, 24, 24), false, false},  // past the right edge
+        {Rect::make(500, 854, 0, 24), false, false},    // no width
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Barra::aVista(c.quadro, Tela, c.comNotch ? std::optional(Esquerda) : std::nullopt,
+                                c.comNotch ? std::optional(Direita) : std::nullopt),
+                  c.aVista)
+            << c.quadro.minX() << " notch " << c.comNotch;
+    }
+}
+
+TEST(Barra, PosicaoAoLadoDoSistemaIsTheMiddleOfTheLeftmostSystemSlotThatEndsTheBar) {
+    using Item = Barra::ItemAVista;
+    // Lembretes, then Spotlight, Wi-Fi and Control Center at the right end of a 1352-point bar.
+    const std::vector<Item> itens = {
+        {{1138, 1166}, false}, {{1166, 1196}, true}, {{1196, 1226}, true}, {{1264, 1294}, true}};
+    // Spotlight's right edge is 156 from the end, Lembretes' 186.
+    EXPECT_EQ(Barra::posicaoAoLadoDoSistema(itens, 1352), 171);
+    // An app between the system's items: next to the ones that end the bar.
+    const std::vector<Item> entremeado = {{{1166, 1196}, true}, {{1196, 1226}, false}, {{1264, 1294}, true}};
+    EXPECT_EQ(Barra::posicaoAoLadoDoSistema(entremeado, 1352), 1352 - 1279);
+    EXPECT_EQ(Barra::posicaoAoLadoDoSistema({{{1264, 1294}, false}}, 1352), std::nullopt);
+    EXPECT_EQ(Barra::posicaoAoLadoDoSistema({}, 1352), std::nullopt);
+}
+
 TEST(Barra, PerdeuAvisoOnlyWhenTheProcessStartedStrictlyBefore) {
     constexpr Date Servico{1'000'000};
     EXPECT_TRUE(Barra::perdeuAvisoDePreferencias(Servico.addingTimeInterval(-1), Servico));
