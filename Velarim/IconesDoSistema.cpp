@@ -1,6 +1,7 @@
 #include "Velarim/IconesDoSistema.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Plataforma/Platform.h"
 #include "Velarim/CentralDeControle.h"
@@ -60,7 +61,11 @@ std::optional<std::int64_t> ler(const std::string& nome) {
                                                      onde->host);
     if (!valor) return std::nullopt;
     if (auto sim = valor->boolean()) return *sim ? 1 : 0;
-    if (auto numero = valor->number()) return static_cast<std::int64_t>(*numero);
+    // Integers as integers: through a double, flags in high bits would be rounded away.
+    if (auto inteiro = valor->integer()) return *inteiro;
+    // A real only within the integers' range, where the conversion is defined.
+    if (auto real = valor->real(); real && std::isfinite(*real) && std::fabs(*real) < 0x1p63)
+        return static_cast<std::int64_t>(*real);
     return std::nullopt;
 }
 

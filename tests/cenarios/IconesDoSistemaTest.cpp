@@ -74,6 +74,29 @@ TEST_F(IconesDoSistemaNaLista, EachIconIsHiddenByItsOwnSettingAndGivenBackWithIt
     EXPECT_TRUE(temNoDiario("sistema devolvido"));
 }
 
+// Settings are integers of flags, some with high bits set: each is read, hidden and given back
+// exactly, none misread as switched off.
+TEST_F(IconesDoSistemaNaLista, SettingsWithLargeIntegersAreHiddenAndGivenBackExactly) {
+    comTecladoEASetaPertoDoRelogio();
+    const std::int64_t wifi = (std::int64_t{1} << 53) + 3;
+    const std::int64_t bateria = (std::int64_t{1} << 60) | 18;
+    ajuste("WiFi", PropertyList(wifi));
+    ajuste("Battery", PropertyList(bateria));
+
+    clicarNaSeta();
+    esperar(2);
+    EXPECT_EQ(barra(), "‹‹ Central 09:00");
+    EXPECT_TRUE(temNoDiario("sistema escondido: spotlight, teclado, wifi, bateria")) << todoODiario();
+    EXPECT_EQ(valor("WiFi"), PropertyList((wifi & ~std::int64_t{10}) | 8));
+    EXPECT_EQ(valor("Battery"), PropertyList((bateria & ~std::int64_t{10}) | 8));
+
+    clicarNaSeta();
+    esperar(1);
+    EXPECT_EQ(valor("WiFi"), PropertyList(wifi));
+    EXPECT_EQ(valor("Battery"), PropertyList(bateria));
+    EXPECT_EQ(mac.appDefaults().objectForKey("sistemaEscondido"), PropertyList(PropertyList::Dictionary{}));
+}
+
 // What the person switched off in System Settings is not the app's: it is neither written nor
 // recorded, and stays off after the expand.
 TEST_F(IconesDoSistemaNaLista, IconsSwitchedOffInTheSettingsAreLeftAlone) {
