@@ -238,43 +238,129 @@ std::string estado(const PropertyList::Array& lista, const std::string& id) {
     return permitido && permitido->boolean() == true ? "permitido" : "escondido";
 }
 
+namespace {
+
+std::optional<PropertyList> locationDe(const PropertyList::Dictionary& linha) {
+    auto local = linha.find("location");
+    if (local == linha.end()) return std::nullopt;
+    return local->second;
+}
+
+std::optional<std::size_t> posicaoDe(const Troca& troca, const PropertyList::Array& lista) {
+    if (troca.linha) {
+        auto mesma = [&](std::size_t p) {
+            return p % 2 == 1 && p < lista.size() && lista[p].dictionary() &&
+                   locationDe(*lista[p].dictionary()) == troca.linha->location;
+        };
+        if (mesma(troca.linha->indice)) return troca.linha->indice;
+        if (troca.linha->location)
+            for (std::size_t p = 1; p < lista.size(); p += 2)
+                if (mesma(p)) return p;
+    }
+    return linhaDe(troca.id, lista);
+}
+
+Linha linhaEm(const PropertyList::Array& lista, std::size_t p) {
+    const auto& achada = *lista[p].dictionary();
+    Linha resultado{{p, locationDe(achada)}, std::nullopt};
+    if (auto permitido = achada.find("isAllowed"); permitido != achada.end())
+        resultado.isAllowed = permitido->second;
+    return resultado;
+}
+
+}  // namespace
+
+std::optional<Linha> linha(const PropertyList::Array& lista, const std::string& id) {
+    auto p = linhaDe(id, lista);
+    if (!p) return std::nullopt;
+    return linhaEm(lista, *p);
+}
+
+std::optional<Linha> linha(const PropertyList::Array& lista, const Troca& troca) {
+    auto p = posicaoDe(troca, lista);
+    if (!p) return std::nullopt;
+    return linhaEm(lista, *p);
+}
+
+std::vector<std::string> consertar(PropertyList::Array& lista) {
+    auto existe = [](const std::string& caminho) {
+        return plataforma::defaultFileManager().fileExists(caminho);
+    };
+    return ListaDaBarra::consertarTodasAsVelhas(lista, executavel, existe);
+}
+
 std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos) {
+    std::vector<Troca> trocas;
+    for (const auto& [id, quer] : pedidos) trocas.push_back({id, std::nullopt, PropertyList(quer)});
+    return trocar(trocas);
+}
+
+namespace {
+
+// How the log names a flag asked for.
+const char* comoFica(const std::optional<PropertyList>& valor) {
+    if (valor && valor->boolean() == true) return "permitido";
+    if (valor && valor->boolean() == false) return "escondido";
+    return "como estava";
+}
+
+// Whether the row the request reaches holds the flag it asked for.
+bool ficouComo(const PropertyList::Array& lista, const Troca& troca) {
+    auto achada = linha(lista, troca);
+    return achada && achada->isAllowed == troca.isAllowed;
+}
+
+// "permitido", "escondido" or "não está na lista", of the row the request reaches.
+std::string estadoDa(const PropertyList::Array& lista, const Troca& troca) {
+    auto achada = linha(lista, troca);
+    if (!achada) return "não está na lista";
+    return achada->isAllowed && achada->isAllowed->boolean() == true ? "permitido" : "escondido";
+}
+
+}  // namespace
+
+std::vector<std::string> trocar(const std::vector<Troca>& pedidas) {
     auto lida = lerLista();
     if (!lida) {
         diario().log("lista: não deu para ler a lista");
         return {};
     }
     auto& lista = lida->lista;
-    auto existe = [](const std::string& caminho) {
-        return plataforma::defaultFileManager().fileExists(caminho);
-    };
-    const auto consertados = ListaDaBarra::consertarTodasAsVelhas(lista, executavel, existe);
+    const auto consertados = consertar(lista);
     if (!consertados.empty())
         diario().log("lista: linha velha consertada: %{public}s", juntar(consertados, ", ").c_str());
 
+    auto trocas = pedidas;
+    std::stable_sort(trocas.begin(), trocas.end(),
+                     [](const Troca& a, const Troca& b) { return a.id < b.id; });
     std::set<std::size_t> feitas;
-    std::vector<std::string> resultado;
+    std::vector<const Troca*> feitasPor;
     std::vector<std::string> notas;
-    // A map iterates in ascending key order: the order the requests are taken in.
-    for (const auto& [id, quer] : pedidos) {
-        auto p = linhaDe(id, lista);
+    for (const auto& troca : trocas) {
+        auto p = posicaoDe(troca, lista);
         if (!p) continue;
         if (feitas.contains(*p)) {
-            resultado.push_back(id);
+            feitasPor.push_back(&troca);
             continue;
         }
-        auto& linha = *lista[*p].dictionary();
-        if (auto achado = linha.find("isAllowed"); achado != linha.end() && achado->second.boolean() == quer)
-            continue;
-        auto local = linha.find("location");
-        if (auto dono = identificador(local == linha.end() ? nullptr : &local->second); dono && *dono != id)
-            notas.push_back(id + " na linha de " + *dono);
-        linha["isAllowed"] = PropertyList(quer);
+        auto& achada = *lista[*p].dictionary();
+        auto atual = achada.find("isAllowed");
+        const bool igual =
+            atual == achada.end() ? !troca.isAllowed : troca.isAllowed && atual->second == *troca.isAllowed;
+        if (igual) continue;
+        auto local = achada.find("location");
+        if (auto dono = identificador(local == achada.end() ? nullptr : &local->second);
+            dono && *dono != troca.id)
+            notas.push_back(troca.id + " na linha de " + *dono);
+        if (troca.isAllowed)
+            achada["isAllowed"] = *troca.isAllowed;
+        else
+            achada.erase("isAllowed");
         feitas.insert(*p);
-        resultado.push_back(id);
+        feitasPor.push_back(&troca);
     }
     if (!notas.empty()) diario().log("lista: %{public}s", juntar(notas, ", ").c_str());
-    if (resultado.empty() && consertados.empty()) return {};
+    if (feitasPor.empty() && consertados.empty()) return {};
 
     auto dados = plataforma::propertyListSerialization().data(PropertyList(lista), lida->formato);
     if (!dados) return {};
@@ -284,20 +370,22 @@ std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos) {
     preferencias.setValue(chaveDaLista, PropertyList(*dados), dominio(), quem, onde);
     const bool gravou = preferencias.synchronize(dominio(), quem, onde);
     std::optional<ListaLida> conferida;
+    std::vector<std::string> resultado;
+    for (const auto* troca : feitasPor) resultado.push_back(troca->id);
     if (!resultado.empty()) {
-        const auto& primeiro = resultado.front();
+        const auto& primeiro = *feitasPor.front();
         conferida = lerLista();
-        const auto confere = conferida ? estado(conferida->lista, primeiro) : std::string("sem leitura");
+        const auto confere = conferida ? estadoDa(conferida->lista, primeiro) : std::string("sem leitura");
         diario().log("lista: %{public}s → %{public}s; gravou=%{bool,public}d; confere no arquivo=%{public}s",
-                     juntar(resultado, ", ").c_str(), pedidos.at(primeiro) ? "permitido" : "escondido",
-                     gravou, confere.c_str());
+                     juntar(resultado, ", ").c_str(), comoFica(primeiro.isAllowed), gravou, confere.c_str());
     }
     // A write that did not reach the disk answers only what a fresh read shows as asked: a caller
     // that forgets the apps it gave back must not forget one still hidden.
-    if (!gravou)
-        std::erase_if(resultado, [&](const std::string& id) {
-            return !conferida || estado(conferida->lista, id) != (pedidos.at(id) ? "permitido" : "escondido");
-        });
+    if (!gravou) {
+        resultado.clear();
+        for (const auto* troca : feitasPor)
+            if (conferida && ficouComo(conferida->lista, *troca)) resultado.push_back(troca->id);
+    }
     if (!consertados.empty())
         reiniciarBarra();
     else

@@ -50,6 +50,33 @@ struct ListaLida {
 std::optional<ListaLida> lerLista();
 // Sets each app's row to allowed (true) or hidden (false); the identifiers whose rows were set.
 std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos);
+// Where a row was found: its position, and its "location" as found there (absent: none).
+struct LugarDaLinha {
+    std::size_t indice = 0;
+    std::optional<plataforma::PropertyList> location;
+};
+// One row to set: the app asked for; the row it was hidden through, when that is known (absent:
+// the row the app's route reaches now); and the flag to leave there (absent: none, as the row may
+// have come without one).
+struct Troca {
+    std::string id;
+    std::optional<LugarDaLinha> linha;
+    std::optional<plataforma::PropertyList> isAllowed;
+};
+// Sets the rows as permitir does, taken in ascending order of id; the ids whose rows were set. A
+// known row is found where it was when it still holds the same "location" there, else as the first
+// row with that "location", else by the app's route.
+std::vector<std::string> trocar(const std::vector<Troca>& trocas);
+// The row that governs an app in the list: where it is, and its flag as found (absent: none).
+struct Linha {
+    LugarDaLinha lugar;
+    std::optional<plataforma::PropertyList> isAllowed;
+};
+std::optional<Linha> linha(const plataforma::PropertyList::Array& lista, const std::string& id);
+// The row a request reaches in the list, found as trocar finds it.
+std::optional<Linha> linha(const plataforma::PropertyList::Array& lista, const Troca& troca);
+// The rows whose entries name programs that are gone, repaired as a write repairs them.
+std::vector<std::string> consertar(plataforma::PropertyList::Array& lista);
 // "permitido", "escondido" or "não está na lista".
 std::string estado(const plataforma::PropertyList::Array& lista, const std::string& identificador);
 std::optional<std::string> executavel(const std::string& identificador);

@@ -13,6 +13,7 @@
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "Velarim/CentralDeControle.h"
 #include "Velarim/Diario.h"
+#include "Velarim/EscondidosNoMacOS27.h"
 #include "Velarim/IconesDoSistema.h"
 #include "Velarim/ItensDaBarra.h"
 #include "Velarim/Permissoes.h"
@@ -26,20 +27,10 @@ using namespace plataforma;
 
 namespace {
 
-constexpr auto chaveDosEscondidos = "escondidosNoMacOS27";
 constexpr auto identificadorFixo = "com.velarim.Quandri";
 // The system lays the bar out again a moment after a change; the rounds follow it that long.
 constexpr double intervaloEntreRodadas = 0.8;
 constexpr long ultimaRodada = 4;
-
-std::vector<std::string> guardados() {
-    return standardUserDefaults().stringArrayForKey(chaveDosEscondidos).value_or(std::vector<std::string>{});
-}
-
-void guardar(const std::vector<std::string>& ids) {
-    PropertyList::Array lista(ids.begin(), ids.end());
-    standardUserDefaults().setObject(chaveDosEscondidos, PropertyList(std::move(lista)));
-}
 
 bool tem(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -58,11 +49,8 @@ std::map<std::string, bool> todosCom(const std::vector<std::string>& ids, bool v
 }
 
 // Whether hiding the app through the list would switch its row: it has one, not off already.
-bool seriaEscondido(const PropertyList::Array& lista, const std::string& id) {
-    auto i = ListaDaBarra::indice(id, CentralDeControle::executavel(id), lista);
-    if (!i || !lista[static_cast<std::size_t>(*i)].dictionary()) return false;
-    const auto* permitido = lista[static_cast<std::size_t>(*i)].find("isAllowed");
-    return !(permitido && permitido->boolean() == false);
+bool seriaEscondido(const std::optional<CentralDeControle::Linha>& linha) {
+    return linha && !(linha->isAllowed && linha->isAllowed->boolean() == false);
 }
 
 // "nuvem@120-142": the last part of the app's identifier and the item's span, as the log shows it.
@@ -102,7 +90,7 @@ void AppDelegate::recolherNoMacOS27(long rodada) {
             break;
         }
     }
-    const auto antes = guardados();
+    const auto antes = EscondidosNoMacOS27::ids();
     auto agenda = [&](auto condicao) {
         mainRunLoop().after(intervaloEntreRodadas,
                             weakly(shared_from_this(), [rodada, pedido, condicao](AppDelegate& app) {
@@ -143,20 +131,27 @@ void AppDelegate::recolherNoMacOS27(long rodada) {
     diario().log("recolher no macOS 27: divisa x=%{public}s, esconder %{public}s", textoOuNil(divisaX),
                  juntar(pedidos, ", "));
 
-    // Remembered before the list is written: the apps whose rows this write may switch off. One the
-    // write then leaves allowed is given back as allowed, which changes nothing.
+    // Remembered before the list is written: the apps whose rows this write may switch off, each
+    // with its row as the write will find it once repaired. One the write then leaves as it was is
+    // given back as it was, which changes nothing.
     auto lembrados = antes;
     if (auto lida = CentralDeControle::lerLista()) {
-        for (const auto& id : pedidos)
-            if (!tem(lembrados, id) && seriaEscondido(lida->lista, id)) lembrados.push_back(id);
+        CentralDeControle::consertar(lida->lista);
+        for (const auto& id : pedidos) {
+            if (tem(lembrados, id)) continue;
+            auto linha = CentralDeControle::linha(lida->lista, id);
+            if (!seriaEscondido(linha)) continue;
+            EscondidosNoMacOS27::anotarLinha(id, *linha);
+            lembrados.push_back(id);
+        }
     }
-    if (lembrados != antes) guardar(lembrados);
+    if (lembrados != antes) EscondidosNoMacOS27::guardar(lembrados);
 
     const auto mudados = CentralDeControle::permitir(todosCom(pedidos, false));
     std::vector<std::string> ficam;
     for (const auto& id : pedidos)
         if (tem(antes, id) || tem(mudados, id)) ficam.push_back(id);
-    guardar(ficam);
+    EscondidosNoMacOS27::guardar(ficam);
 
     recolhido = true;
     abertoPeloMouse = false;
@@ -172,20 +167,25 @@ void AppDelegate::devolverNoMacOS27() {
     // Pending rounds of a collapse give up.
     ++rodadaDeRecolher;
     IconesDoSistema::devolver();
-    const auto ids = guardados();
+    const auto ids = EscondidosNoMacOS27::ids();
     if (ids.empty()) return;
     if (!CentralDeControle::lerLista()) {
         diario().log("não deu para ler a lista ao devolver: seguem guardados %{public}s", juntar(ids, ", "));
         return;
     }
-    CentralDeControle::permitir(todosCom(ids, true));
+    // Each row goes back as it was found, by the row itself: the app may have quit or moved since,
+    // or its entry been repaired, and its own route no longer reach the row it was hidden through.
+    std::vector<CentralDeControle::Troca> trocas;
+    for (const auto& id : ids) trocas.push_back(EscondidosNoMacOS27::devolucao(id));
+    CentralDeControle::trocar(trocas);
     // A write that did not reach the disk leaves those rows off: they stay remembered for the next
     // expand or quit.
     std::vector<std::string> ficam;
     auto conferida = CentralDeControle::lerLista();
-    for (const auto& id : ids)
-        if (!conferida || CentralDeControle::estado(conferida->lista, id) == "escondido") ficam.push_back(id);
-    guardar(ficam);
+    for (const auto& troca : trocas)
+        if (!conferida || EscondidosNoMacOS27::aindaEscondido(conferida->lista, troca))
+            ficam.push_back(troca.id);
+    EscondidosNoMacOS27::guardar(ficam);
 }
 
 void AppDelegate::pedirAcessoNoMacOS27() {

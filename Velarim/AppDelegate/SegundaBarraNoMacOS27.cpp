@@ -8,6 +8,7 @@
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "Velarim/CentralDeControle.h"
 #include "Velarim/Diario.h"
+#include "Velarim/EscondidosNoMacOS27.h"
 #include "Velarim/IconesDoSistema.h"
 #include "VelarimCore/Barra.h"
 #include "VelarimCore/SistemaControlavel.h"
@@ -22,7 +23,6 @@ constexpr CGFloat larguraNaLista = 24;
 constexpr CGFloat ladoDoIcone = 22;
 constexpr std::string_view doApp = "app:";
 constexpr std::string_view doSistema = "sistema:";
-constexpr std::string_view chaveDosEscondidos = "escondidosNoMacOS27";
 
 std::shared_ptr<Image> imagemVazia() { return Image::withDrawingHandler({}, false, nullptr); }
 
@@ -79,14 +79,17 @@ void AppDelegate::mostrarSoUmNoMacOS27(const std::string& chave) {
 
     if (chave.starts_with(doApp)) {
         const std::string identificador = chave.substr(doApp.size());
-        CentralDeControle::permitir({{identificador, true}});
-        // Forgotten even when the list could not be changed, so the next collapse plans it afresh.
-        PropertyList::Array guardados;
-        for (auto& outro : standardUserDefaults()
-                               .stringArrayForKey(chaveDosEscondidos)
-                               .value_or(std::vector<std::string>{}))
-            if (outro != identificador) guardados.emplace_back(std::move(outro));
-        standardUserDefaults().setObject(chaveDosEscondidos, std::move(guardados));
+        const auto troca = EscondidosNoMacOS27::devolucao(identificador);
+        CentralDeControle::trocar({troca});
+        // Kept on record while its row is still off (a write that did not reach the disk, or no fresh
+        // read); forgotten once it is not, also when its row is gone, so the next collapse plans it
+        // afresh.
+        auto conferida = CentralDeControle::lerLista();
+        if (conferida && !EscondidosNoMacOS27::aindaEscondido(conferida->lista, troca)) {
+            auto guardados = EscondidosNoMacOS27::ids();
+            std::erase(guardados, identificador);
+            EscondidosNoMacOS27::guardar(guardados);
+        }
     } else if (chave.starts_with(doSistema)) {
         IconesDoSistema::devolver(std::vector<std::string>{chave.substr(doSistema.size())});
     }

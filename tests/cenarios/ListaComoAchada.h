@@ -13,12 +13,13 @@
 
 namespace cenarios {
 
-// Equal but for "isAllowed", which may have become true where it was no Boolean.
+// Equal but for "isAllowed", which may have become true where it was no Boolean; equal outright
+// when the flags too are to come back as found.
 inline void esperarIgual(const plataforma::PropertyList& antes, const plataforma::PropertyList& depois,
-                         const std::string& onde) {
+                         const std::string& onde, bool flagsComoAchadas = false) {
     auto* linhaAntes = antes.dictionary();
     auto* linhaDepois = depois.dictionary();
-    if (!linhaAntes || !linhaDepois || antes == depois) {
+    if (flagsComoAchadas || !linhaAntes || !linhaDepois || antes == depois) {
         EXPECT_EQ(depois, antes) << onde;
         return;
     }
@@ -63,11 +64,12 @@ inline const plataforma::PropertyList::Dictionary& outrasChaves() {
 }
 
 // The file holds its other keys as they were and, in its own format, the list as repaired, element
-// by element, but for the flags.
+// by element, but for the flags (unless those too are to be as found).
 inline void esperarComoAchada(plataforma::simulada::SimulatedMac& mac, const std::string& arquivo,
                               const plataforma::PropertyList::Dictionary& outras,
                               plataforma::PropertyListFormat formato,
-                              const plataforma::PropertyList::Array& consertada, const std::string& onde) {
+                              const plataforma::PropertyList::Array& consertada, const std::string& onde,
+                              bool flagsComoAchadas = false) {
     auto arquivoLido = plataforma::simulada::readPropertyList(*mac.fileSystem().contentsAt(arquivo));
     ASSERT_TRUE(arquivoLido && arquivoLido->dictionary()) << onde;
     auto chaves = *arquivoLido->dictionary();
@@ -78,7 +80,8 @@ inline void esperarComoAchada(plataforma::simulada::SimulatedMac& mac, const std
     EXPECT_EQ(depois->format, formato) << onde;
     ASSERT_EQ(depois->list.size(), consertada.size()) << onde;
     for (std::size_t i = 0; i < consertada.size(); ++i)
-        esperarIgual(consertada[i], depois->list[i], onde + ", element " + std::to_string(i));
+        esperarIgual(consertada[i], depois->list[i], onde + ", element " + std::to_string(i),
+                     flagsComoAchadas);
 }
 
 }  // namespace cenarios

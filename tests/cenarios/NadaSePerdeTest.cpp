@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFoundButTheFlags) {
+TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFound) {
     comAcesso();
     const auto elenco = elencoNoDisco(mac);
     const velarim::teste::RegrasDaLista regras = velarim::teste::regrasDo(elenco);
@@ -70,7 +70,8 @@ TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFoundButTheFlag
             esperar(1);
             EXPECT_TRUE(guardados().empty()) << onde;
 
-            esperarComoAchada(mac, arquivoDaLista, outras, formato, consertada, onde);
+            // The app's own collapse and expand give each row back exactly as found.
+            esperarComoAchada(mac, arquivoDaLista, outras, formato, consertada, onde, true);
         }
     // The lists were hidden from and given back to, not merely left alone.
     EXPECT_GT(quantasComecam("recolher no macOS 27: divisa"), 80);
@@ -163,6 +164,80 @@ TEST_F(NadaSePerde, AKillAfterAnyWriteOfACollapseLosesNothing) {
         esperar(1);
         tudoDevolvido(onde + ", after the expand");
     }
+}
+
+// The row of the app given: the first one it owns.
+const PropertyList* linhaDoDono(const PropertyList::Array& lista, const std::string& dono) {
+    for (std::size_t i = 1; i < lista.size(); i += 2)
+        if (const auto* local = lista[i].find("location");
+            local && local->find("bundle") && *local->find("bundle")->find("_0")->text() == dono)
+            return &lista[i];
+    return nullptr;
+}
+
+// Anexo runs from a disk image and has no row of its own: the row of a bundle that is not
+// installed lists it by its executable. After the collapse Anexo quits and goes to the Trash, the
+// expand's write repairs the entry, and Anexo's route to that row is gone; the row comes back all
+// the same.
+TEST_F(NadaSePerde, AnAppHiddenThroughAnotherAppsRowIsGivenBackByThatRowAfterItQuit) {
+    using plataforma::simulada::bundleLocation;
+    comAcesso();
+    const std::string pasta = "/Volumes/Anexo/Anexo.app";
+    const std::string executavel = pasta + "/Contents/MacOS/Anexo";
+    mac.fileSystem().writeFile(executavel, plataforma::dataFromText("executable"));
+    const int anexo =
+        mac.addApp("com.exemplo.anexo",
+                   {"com.exemplo.anexo", pasta, plataforma::ActivationPolicy::regular, "Anexo", executavel});
+    mac.addStatusItem({"com.exemplo.anexo", "Anexo", 28, "Item-0", 1500, "Anexo"});
+    auto lista = listaNoDisco().list;
+    lista.push_back(bundleLocation("com.exemplo.pacote"));
+    lista.push_back(PropertyList::Dictionary{
+        {"location", bundleLocation("com.exemplo.pacote")},
+        {"menuItemLocations",
+         PropertyList::Array{plataforma::simulada::executableLocation("file://" + executavel)}},
+        {"isAllowed", true}});
+    plataforma::simulada::installControlCenterList(mac, lista);
+    esperar(1);
+    ASSERT_NE(barra().find("Anexo"), std::string::npos) << barra();
+
+    clicarNaSeta();
+    esperar(5);
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_TRUE(temNoDiario("lista: com.exemplo.anexo na linha de com.exemplo.pacote")) << todoODiario();
+    EXPECT_EQ(linhaDoDono(listaNoDisco().list, "com.exemplo.pacote")->find("isAllowed")->boolean(), false);
+
+    mac.quitOtherApp(anexo);
+    mac.fileSystem().trashItem(pasta);
+    clicarNaSeta();
+    esperar(2);
+    // The entry naming the program that is gone was repaired on the way: the one change.
+    auto esperada = lista;
+    (*esperada.back().dictionary())["menuItemLocations"] =
+        PropertyList::Array{bundleLocation("com.exemplo.pacote")};
+    EXPECT_EQ(listaNoDisco().list, esperada) << "every row as found, the other app's row allowed again";
+    EXPECT_TRUE(guardados().empty());
+}
+
+// A row may come without a Boolean flag, and the menu bar's agent, which reads the list when it
+// starts, may still show the app: the collapse switches the row off, and the expand gives it back
+// without a flag, as it was.
+TEST_F(NadaSePerde, ARowWithoutAFlagComesBackWithoutOne) {
+    comAcesso();
+    auto lista = listaNoDisco().list;
+    auto* nuvem = const_cast<PropertyList*>(linhaDoDono(lista, "com.exemplo.nuvem"));
+    nuvem->dictionary()->erase("isAllowed");
+    mac.fileSystem().writeFile(
+        arquivo(), plataforma::simulada::controlCenterFileBytes(lista, PropertyListFormat::binary));
+    mac.preferences().forgetFiles();
+    ASSERT_NE(barra().find("Nuvem"), std::string::npos) << barra();
+
+    clicarNaSeta();
+    esperar(5);
+    EXPECT_EQ(linhaDoDono(listaNoDisco().list, "com.exemplo.nuvem")->find("isAllowed")->boolean(), false);
+    clicarNaSeta();
+    esperar(2);
+    EXPECT_EQ(listaNoDisco().list, lista);
+    EXPECT_TRUE(guardados().empty());
 }
 
 TEST_F(NadaSePerde, AFileThatNoLongerReadsStopsTheCollapseAndIsNeverWrittenOver) {

@@ -237,6 +237,24 @@ TEST_F(SegundaBarraNoMacOS27, AnAppWhoseRowCouldNotBeSetIsForgottenAndPressedAll
     EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.timer: ok"), 1);
 }
 
+TEST_F(SegundaBarraNoMacOS27, AnAppWhoseRowStaysOffAfterAFailedWriteStaysOnRecordForTheExpand) {
+    recolher();
+    mac.preferences().failNextSynchronize();
+    repousarNaSeta();
+    clicarEm("Timer");
+
+    EXPECT_EQ(estadoNaLista("com.exemplo.timer"), "escondido");
+    EXPECT_EQ(guardados(), appsDaMesa) << "still hidden, so still on record";
+    // Its item never shows; the press gives up and the bar stays collapsed.
+    esperar(10);
+    EXPECT_EQ(barra(), barraRecolhida);
+    clicarNaSeta();
+    esperar(2);
+    EXPECT_EQ(estadoNaLista("com.exemplo.timer"), "permitido");
+    EXPECT_TRUE(soEscondidos({}));
+    EXPECT_TRUE(guardados().empty());
+}
+
 TEST_F(SegundaBarraNoMacOS27, AnItemThatShowsOnlyOnceItsAgentIsBackIsFoundAndOneThatNeverShowsIsGivenUp) {
     recolher();
     // The menu bar's agent missed the daemon's restart: the app ends it, and it is back a second later.
