@@ -16,6 +16,7 @@ struct ViewBridge {
     std::vector<View*> children;
     // The constraints this adapter added for the view, and what they were made from.
     NSMutableArray<NSLayoutConstraint*>* constraints = [NSMutableArray array];
+    bool constraintsApplied = false;
     bool placedByConstraints = false;
     std::optional<CGFloat> width;
     std::optional<CGFloat> height;
@@ -24,6 +25,9 @@ struct ViewBridge {
     NSMutableArray<NSTrackingArea*>* trackingAreas = [NSMutableArray array];
     // The image last handed to AppKit, so that an unchanged one is not converted again.
     std::shared_ptr<Image> shownImage;
+    std::optional<ButtonType> shownButtonType;
+    // The intrinsic size AppKit was last told of.
+    std::optional<Size> intrinsic;
 };
 
 }  // namespace plataforma::mac
@@ -357,7 +361,10 @@ void applyKind(NSView* view, ViewBridge& bridge) {
         NSFont* font = toNSFont(button->font);
         if (![ns.font isEqual:font]) ns.font = font;
         if (ns.bordered != button->bordered) ns.bordered = button->bordered;
-        [ns setButtonType:static_cast<NSButtonType>(button->buttonType)];
+        if (bridge.shownButtonType != button->buttonType) {
+            bridge.shownButtonType = button->buttonType;
+            [ns setButtonType:static_cast<NSButtonType>(button->buttonType)];
+        }
         const NSControlStateValue state = button->state ? NSControlStateValueOn : NSControlStateValueOff;
         if (ns.state != state) ns.state = state;
         NSColor* tint = button->contentTintColor ? toNSColor(*button->contentTintColor) : nil;
@@ -395,11 +402,11 @@ void applyConstraints(NSView* view, ViewBridge& bridge, bool placedByConstraints
     const View& model = *bridge.model;
     const std::optional<Size> kept = placedByConstraints ? keptSizeOf(model) : std::nullopt;
     const std::optional<EdgeInsets> pins = placedByConstraints ? model.edgesPinnedToSuperview : std::nullopt;
-    const bool same = bridge.placedByConstraints == placedByConstraints &&
+    const bool same = bridge.constraintsApplied && bridge.placedByConstraints == placedByConstraints &&
                       bridge.width == model.widthConstraint && bridge.height == model.heightConstraint &&
-                      bridge.pins == pins && bridge.keptSize == kept &&
-                      (bridge.constraints.count > 0 || !placedByConstraints);
+                      bridge.pins == pins && bridge.keptSize == kept;
     if (same) return;
+    bridge.constraintsApplied = true;
     [NSLayoutConstraint deactivateConstraints:bridge.constraints];
     [bridge.constraints removeAllObjects];
     bridge.placedByConstraints = placedByConstraints;
@@ -487,7 +494,12 @@ void syncTree(NSView* view, bool isRoot) {
     applyCommon(view, *bridge->model);
     applyKind(view, *bridge);
     syncChildren(view, *bridge);
-    [view invalidateIntrinsicContentSize];
+    const Size intrinsic = bridge->model->intrinsicContentSize();
+    if (bridge->intrinsic != intrinsic) {
+        bridge->intrinsic = intrinsic;
+        [view invalidateIntrinsicContentSize];
+    }
+    // A seam view's drawing reads its fields, which may have changed since the last display.
     [view setNeedsDisplay:YES];
 }
 
@@ -572,7 +584,9 @@ void keepInStep(NSView* root) {
 }
 
 void syncShownViews() {
-    for (NSView* root in shownRoots().allObjects) syncTree(root, true);
+    // A tree in no window (the view of a menu not open) is filled afresh when it shows.
+    for (NSView* root in shownRoots().allObjects)
+        if (root.window) syncTree(root, true);
 }
 
 Size MacViewLayout::fittingSize(const View& view) const {
