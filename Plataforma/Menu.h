@@ -87,7 +87,9 @@ public:
     const std::vector<std::shared_ptr<MenuItem>>& items() const { return items_; }
     const std::string& title() const { return title_; }
 
-    // Closes the menu if it is open; the delegate then hears menuDidClose, before this returns.
+    // Asks the menu, if it is open, to close. The tracking loop closes it once control is back in
+    // the loop, after this call and the event handler or block that made it have returned; the
+    // delegate hears menuDidClose then, never inside this call.
     void cancelTracking();
 
     // Called once the menu has closed, whatever closed it, and before a chosen item's action.

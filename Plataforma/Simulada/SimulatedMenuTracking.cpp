@@ -60,6 +60,7 @@ void SimulatedMenuTracking::track(std::shared_ptr<Menu> menu, std::uint64_t stat
     if (!menu) return;
     if (aberto_) fechar("dismiss");
     aberto_ = menu;
+    cancelado_ = false;
     item_ = statusItemId;
     run_ = run;
     registros_.push_back(MenuRecord{menu, run, true, "", {}});
@@ -72,6 +73,7 @@ void SimulatedMenuTracking::track(std::shared_ptr<Menu> menu, std::uint64_t stat
             seguir(sessao);
         } else if (pessoa_) {
             pessoa_();
+            fecharSeCancelado();
         } else {
             registros_[indice].expected = false;
         }
@@ -90,6 +92,7 @@ void SimulatedMenuTracking::seguir(const MenuSession& sessao) {
     for (const auto& passo : sessao.steps()) {
         if (aberto_ != menu) return;
         fazer(passo);
+        fecharSeCancelado();
     }
 }
 
@@ -129,6 +132,7 @@ MenuRecord* SimulatedMenuTracking::registroAberto() {
 void SimulatedMenuTracking::fechar(std::string como, std::shared_ptr<MenuItem> escolhido) {
     if (auto* registro = registroAberto()) registro->closedBy = std::move(como);
     auto menu = std::exchange(aberto_, nullptr);
+    cancelado_ = false;
     item_ = 0;
     escolhido_ = std::move(escolhido);
     fechado_ = menu;
@@ -218,6 +222,7 @@ bool SimulatedMenuTracking::clickView(const std::string& accessibilityLabel) {
         if (item->hidden || !item->view()) continue;
         if (auto* vista = comRotulo(*item->view(), accessibilityLabel)) {
             app_.callApp(run_, [vista] { vista->mouseClicked(); });
+            fecharSeCancelado();
             return true;
         }
     }
@@ -236,7 +241,11 @@ std::vector<std::string> SimulatedMenuTracking::shownTitles() const {
 
 void SimulatedMenuTracking::cancelTracking(Menu& menu) {
     requireMainThread("-[NSMenu cancelTracking]");
-    if (aberto_.get() == &menu) fechar("cancelTracking");
+    if (aberto_.get() == &menu) cancelado_ = true;
+}
+
+void SimulatedMenuTracking::fecharSeCancelado() {
+    if (cancelado_ && aberto_) fechar("cancelTracking");
 }
 
 void SimulatedMenuTracking::dropRun(int run) {

@@ -12,7 +12,9 @@
 // the menu), as alert answers are. A menu opened with nothing scripted is dismissed and recorded as
 // unexpected, so a test sees it; the simulator can be the person instead and act while the menu is
 // open (setPerson). When the steps run out with the menu still open, the person dismisses it. The
-// app's cancelTracking closes the menu at once; menuDidClose follows, as on a Mac.
+// app's cancelTracking asks the tracking loop to end, as on a Mac: the menu closes, with its
+// menuDidClose, once control is back in the loop (the view's click or the person's step that led to
+// the call has returned), never inside the call.
 //
 // A key equivalent reaches the first item of the menu or its submenus, in order, that has that key
 // and exactly those modifiers and can be chosen now (a hidden item only when it allows key
@@ -132,6 +134,8 @@ private:
     // tracking loop has ended.
     void fechar(std::string como, std::shared_ptr<MenuItem> escolhido = nullptr);
     bool escolher(const std::shared_ptr<MenuItem>& item, std::string como);
+    // Back in the tracking loop: closes the menu the app asked to stop tracking.
+    void fecharSeCancelado();
     MenuRecord* registroAberto();
 
     AppCalls& app_;
@@ -144,6 +148,8 @@ private:
     // The item chosen in the menu being tracked, and the closed menu held until it has acted.
     std::shared_ptr<MenuItem> escolhido_;
     std::shared_ptr<Menu> fechado_;
+    // The app called cancelTracking on the open menu.
+    bool cancelado_ = false;
 };
 
 }  // namespace plataforma::simulada

@@ -24,6 +24,19 @@ private:
     std::vector<std::string>& diario_;
 };
 
+// A view that asks its menu to stop tracking when clicked, and writes down when that call returned.
+class Fechador final : public View {
+public:
+    explicit Fechador(std::vector<std::string>& diario) : diario_(diario) { accessibilityLabel = "Close"; }
+    void mouseClicked() override {
+        enclosingMenuItem()->menu()->cancelTracking();
+        diario_.push_back("cancelTracking returned");
+    }
+
+private:
+    std::vector<std::string>& diario_;
+};
+
 class MenuKeysTest : public ::testing::Test {
 protected:
     MenuKeysTest() {
@@ -159,6 +172,17 @@ TEST_F(MenuKeysTest, cancelTrackingFromABlockInsideTheMenuClosesItAndEndsTheSess
     EXPECT_EQ(registro.closedBy, "cancelTracking");
     EXPECT_TRUE(registro.missed.empty()) << "the steps after the close are not taken";
     EXPECT_THAT(journal, ElementsAre("menuDidClose"));
+}
+
+TEST_F(MenuKeysTest, cancelTrackingFromAViewClosesTheMenuOnlyOnceTheClickHasReturned) {
+    auto linha = std::make_shared<MenuItem>();
+    linha->setView(std::make_shared<Fechador>(journal));
+    menu->addItem(linha);
+    add(*menu, "Quit");
+    const auto& registro = open([](MenuSession& s) { s.clickView("Close").choose("Quit"); });
+    EXPECT_EQ(registro.closedBy, "cancelTracking");
+    EXPECT_TRUE(registro.missed.empty()) << "the steps after the close are not taken";
+    EXPECT_THAT(journal, ElementsAre("cancelTracking returned", "menuDidClose"));
 }
 
 }  // namespace
