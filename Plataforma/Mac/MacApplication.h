@@ -20,6 +20,7 @@ public:
     void activate() override;
     void yieldActivationToApplication(const RunningApplication& application) override;
     void hide() override;
+    void unhideWithoutActivation() override;
     std::vector<Window*> windows() const override;
     std::shared_ptr<Image> applicationIconImage() const override;
     void orderFrontStandardAboutPanel(const AttributedString& credits,

@@ -86,6 +86,8 @@ void MacApplication::yieldActivationToApplication(const RunningApplication& appl
 
 void MacApplication::hide() { [NSApp hide:nil]; }
 
+void MacApplication::unhideWithoutActivation() { [NSApp unhideWithoutActivation]; }
+
 std::vector<Window*> MacApplication::windows() const {
     std::vector<Window*> out;
     for (NSWindow* window in NSApp.orderedWindows) {

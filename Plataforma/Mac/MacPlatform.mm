@@ -1,5 +1,18 @@
 #include "Plataforma/Mac/MacPlatform.h"
 
+#include "Plataforma/Mac/MacAlerts.h"
+#include "Plataforma/Mac/MacApplication.h"
+#include "Plataforma/Mac/MacEventMonitors.h"
+#include "Plataforma/Mac/MacImageSupport.h"
+#include "Plataforma/Mac/MacMenus.h"
+#include "Plataforma/Mac/MacOpenPanels.h"
+#include "Plataforma/Mac/MacRunLoop.h"
+#include "Plataforma/Mac/MacScreens.h"
+#include "Plataforma/Mac/MacStatusBar.h"
+#include "Plataforma/Mac/MacText.h"
+#include "Plataforma/Mac/MacViews.h"
+#include "Plataforma/Mac/MacWindows.h"
+#include "Plataforma/Mac/MacWorkspace.h"
 #include "Plataforma/Nula/NullAccessibility.h"
 #include "Plataforma/Nula/NullAlert.h"
 #include "Plataforma/Nula/NullApplication.h"
@@ -37,25 +50,25 @@ namespace plataforma::mac {
 
 // One of each area, for the life of the platform; one line per area, the Mac class once written.
 struct MacPlatform::Areas {
-    nula::NullRunLoop runLoop;
-    nula::NullBackgroundQueue backgroundQueue;
+    MacRunLoop runLoop;
+    MacBackgroundQueue backgroundQueue;
     nula::NullNotificationCenter center;
     nula::NullUserDefaults defaults;
     nula::NullBundle bundle;
     nula::NullLogSink log;
     nula::NullProcessInfo processInfo;
-    nula::NullApplication application;
-    nula::NullStatusBar statusBar;
-    nula::NullScreens screens;
-    nula::NullAlertPresenter alerts;
+    MacApplication application;
+    MacStatusBar statusBar;
+    MacScreens screens;
+    MacAlertPresenter alerts;
     nula::NullSignals signals;
-    nula::NullImageSupport images;
+    MacImageSupport images;
     nula::NullPrivacy privacy;
-    nula::NullTextSystem text;
-    nula::NullMenuTracking menus;
-    nula::NullWorkspace workspace;
-    nula::NullPasteboard pasteboard;
-    nula::NullSharingServices sharing;
+    MacTextSystem text;
+    MacMenuTracking menus;
+    MacWorkspace workspace;
+    MacPasteboard pasteboard;
+    MacSharingServices sharing;
     nula::NullLoginItemService loginItems;
     nula::NullUpdateFramework updates;
     nula::NullSystemCalls systemCalls;
@@ -64,14 +77,14 @@ struct MacPlatform::Areas {
     nula::NullFileManager files;
     nula::NullHotKeys hotKeys;
     nula::NullAccessibility accessibility;
-    nula::NullEventMonitors eventMonitors;
-    nula::NullWindowFactory windows;
-    nula::NullViewLayout layout;
+    MacEventMonitors eventMonitors;
+    MacWindowFactory windows;
+    MacViewLayout layout;
     nula::NullScreenCapture capture;
     nula::NullPreferences preferences;
     nula::NullPropertyListSerialization propertyLists;
     nula::NullSecurityScopedBookmarks bookmarks;
-    nula::NullOpenPanels openPanels;
+    MacOpenPanels openPanels;
 };
 
 MacPlatform::MacPlatform() : areas_(std::make_unique<Areas>()) {}
