@@ -27,6 +27,8 @@ void AppDelegate::clicouNoBotao() {
     // click tracks the menu until it closes and the chosen action has run, and that action may
     // replace the arrow: the item is held until the click returns.
     auto seta = botao;
+    // The strip and its balloon would stay up behind the menu, at the status level.
+    segunda.fechar();
     seta->setMenu(montarMenu());
     seta->button()->performClick();
 }

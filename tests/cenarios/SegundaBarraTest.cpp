@@ -242,6 +242,26 @@ TEST_F(SegundaBarra, AClickOnTheArrowWhileTheStripIsOpenOnlyClosesItAndTheNextEx
     EXPECT_EQ(barra(), barraAberta);
 }
 
+TEST_F(SegundaBarra, ARightClickOnTheArrowWhileTheStripIsOpenClosesItAsTheStatusMenuOpens) {
+    recolhidoComOMouseNaMesa();
+    repousarNaSeta();
+    passarSobre(botoes()[2].nome);
+    ASSERT_NE(balao(), nullptr);
+    bool faixaComOMenu = true;
+    bool balaoComOMenu = true;
+    usarOMenu([&](auto& sessao) {
+        sessao.look([&](const plataforma::Menu&) {
+            faixaComOMenu = faixa() != nullptr;
+            balaoComOMenu = balao() != nullptr;
+        });
+        sessao.dismiss();
+    });
+    EXPECT_FALSE(faixaComOMenu) << "the strip stays up behind the status menu";
+    EXPECT_FALSE(balaoComOMenu);
+    EXPECT_EQ(faixa(), nullptr);
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
 TEST_F(SegundaBarra, AScrollOnTheArrowExpandsTheBarAndClosesTheStrip) {
     mac.appDefaults().setBool("mostrarAoRolar", true);
     recolhidoComOMouseNaMesa();
