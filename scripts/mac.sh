@@ -115,7 +115,6 @@ fi
 mkdir -p "$saida/terceiros"
 ln -sfn /usr/include/nlohmann "$saida/terceiros/nlohmann"
 
-recurso=$(clang++-19 -print-resource-dir)
 arquiteturas=(arm64 x86_64)
 for arq in "${arquiteturas[@]}"; do
   pasta=$saida/$arq
@@ -159,11 +158,13 @@ EOF
     { cat "$pasta/configuracao.log" >&2; exit 1; }
   cmake --build "$pasta" -j "${QUANDRI_MAC_TAREFAS:-4}" --target Quandri testes_conformidade -- -k 0
 done
-: "$recurso"
+
+# The flags catch what they must: a misspelt selector, a wrong argument type, a call too new.
+bash "$raiz/scripts/mac/sondas.sh" "$saida/arm64/compile_commands.json"
 
 # What the linker left for the loader to find must be libSystem's or libc++'s (their stubs are not in
 # a snapshot); anything else is a symbol no framework exports, a misspelt name or a missing framework.
-bash "$raiz/scripts/mac/simbolos.sh" "$sysroot/usr/include" "$saida"/arm64/Aplicativo/Quandri.app/Contents/MacOS/Quandri \
+bash "$raiz/scripts/mac/simbolos.sh" "$sysroot/usr/include" "$saida/arm64/Plataforma/Mac/LinkStubs" "$saida"/arm64/Aplicativo/Quandri.app/Contents/MacOS/Quandri \
   "$saida"/x86_64/Aplicativo/Quandri.app/Contents/MacOS/Quandri \
   "$saida"/arm64/tests/conformidade/testes_conformidade "$saida"/x86_64/tests/conformidade/testes_conformidade
 

@@ -6,7 +6,10 @@
 # (an Objective-C class a framework does not export, a function of a framework not linked, a
 # function of ours declared and never defined) is reported, and the check fails.
 #
-#   simbolos.sh <the SDK's usr/include> <program>...
+#   simbolos.sh <the SDK's usr/include> <our link stubs in use> <program>...
+#
+# Our own link stubs (Plataforma/Mac/LinkStubs/, for frameworks the SDK lacks) must list exactly
+# what the programs take from them: a symbol listed there and used by none is reported too.
 #
 # Which library a name belongs to:
 #   libc++   the C++ standard library's mangled names (namespace std, the ABI's type information,
@@ -16,12 +19,13 @@
 #            libc++'s own headers and outside the headers of the other libraries kept there, which
 #            are separate dylibs: zlib, sqlite, libxml2, curl, ncurses, iconv, ...).
 set -euo pipefail
-if [ $# -lt 2 ]; then
-  echo "usage: simbolos.sh <the SDK's usr/include> <program>..." >&2
+if [ $# -lt 3 ]; then
+  echo "usage: simbolos.sh <the SDK's usr/include> <our link stubs in use> <program>..." >&2
   exit 2
 fi
 inclusoes=$1
-shift
+esbocos=$2
+shift 2
 
 libcxx='^__Z(N|NK|T[IVST]N?)?St|^__ZT[IVS]N10__cxxabiv1|^__Z(nw|na|dl|da)[mPvjRS]|^___cxa_|^___gxx_personality_v0$|^___dynamic_cast$'
 libsystem='^__Unwind_|^___stack_chk_(guard|fail)$|^___bzero$|^__NSConcrete(Global|Stack|Malloc)Block$|^__Block_|^__?(dispatch|os_log|os_signpost|os_activity|os_unfair_lock|pthread)_'
@@ -32,7 +36,9 @@ trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
 
 falhou=0
+: >"$trabalho/dos-esbocos"
 for programa in "$@"; do
+  llvm-nm-19 -m -u "$programa" | sed -n 's/.* external \([^ ]*\) (from \([^)]*\))$/\2 \1/p' >>"$trabalho/dos-esbocos"
   llvm-nm-19 -m -u "$programa" | sed -n 's/.* external \([^ ]*\) (dynamically looked up)$/\1/p' | sort -u >"$trabalho/soltos"
   grep -E "$libcxx" "$trabalho/soltos" >"$trabalho/c++" || true
   grep -E "$libsystem" "$trabalho/soltos" >"$trabalho/System" || true
@@ -59,9 +65,35 @@ for programa in "$@"; do
     falhou=1
     echo "simbolos: $programa: these are neither libSystem's nor libc++'s, and no linked framework exports them:" >&2
     sed 's/^/simbolos:   /' "$trabalho/fora" >&2
+    if grep -qE '^_OBJC_(CLASS|METACLASS)_\$_(SC|SM|SPU|SU)[A-Z]|^_(SC|SM|SPU|SU)[A-Z]' "$trabalho/fora"; then
+      echo "simbolos: ScreenCaptureKit, ServiceManagement and Sparkle come from our own stubs when the SDK lacks them: list what the adapter uses in Plataforma/Mac/LinkStubs/<framework>.tbd" >&2
+    fi
+  fi
+done
+
+# Our stubs in use: what each lists and no program takes from it.
+for esboco in "$esbocos"/*.framework/*.tbd; do
+  [ -e "$esboco" ] || continue
+  framework=$(basename "$esboco" .tbd)
+  python3 - "$esboco" <<'PY' | sort -u >"$trabalho/listados"
+import re, sys
+texto = open(sys.argv[1]).read()
+for tipo, nomes in re.findall(r"(objc-classes|symbols):\s*\[([^\]]*)\]", texto):
+    for nome in re.split(r"[\s,]+", nomes.strip()):
+        nome = nome.strip("'")
+        if nome:
+            print("_OBJC_CLASS_$_" + nome if tipo == "objc-classes" else nome)
+PY
+  awk -v f="$framework" '$1 == f { print $2 }' "$trabalho/dos-esbocos" | sort -u >"$trabalho/usados"
+  if [ -s "$trabalho/listados" ] && comm -23 "$trabalho/listados" "$trabalho/usados" | grep -q .; then
+    falhou=1
+    echo "simbolos: Plataforma/Mac/LinkStubs/$framework.tbd lists what no program uses; take it out:" >&2
+    comm -23 "$trabalho/listados" "$trabalho/usados" | sed 's/^/simbolos:   /' >&2
+  else
+    echo "simbolos: our stub of $framework lists $(wc -l <"$trabalho/listados") symbols, all of them used"
   fi
 done
 if [ $falhou -ne 0 ]; then
-  echo "simbolos: a misspelt name, a class or function newer than the SDK, a framework not linked, or a declaration of ours without a definition" >&2
+  echo "simbolos: an undefined symbol is a misspelt name, a class or function newer than the SDK, a framework not linked, or a declaration of ours without a definition" >&2
   exit 1
 fi
