@@ -3,4 +3,6 @@
 #import <AppKit/AppKit.h>
 
 NSStatusItem* novoItem();
-NSStatusItem* novoItem() { return [NSStatusBar.systemStatusBar statusItemWithLength:NSVariableStatusItemLength]; }
+NSStatusItem* novoItem() {
+    return [NSStatusBar.systemStatusBar statusItemWithLength:NSVariableStatusItemLength];
+}

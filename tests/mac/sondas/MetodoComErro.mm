@@ -3,4 +3,6 @@
 #import <AppKit/AppKit.h>
 
 NSStatusItem* novoItem();
-NSStatusItem* novoItem() { return [NSStatusBar.systemStatusBar statusItemWithLenght:NSVariableStatusItemLength]; }
+NSStatusItem* novoItem() {
+    return [NSStatusBar.systemStatusBar statusItemWithLenght:NSVariableStatusItemLength];
+}
