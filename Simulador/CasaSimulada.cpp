@@ -46,8 +46,8 @@ std::string marcar(const fs::path& pasta) {
     return "";
 }
 
-// The files the simulated preferences daemon keeps in Library/Preferences: a domain's file, its
-// lock, a write's temporary file and a corrupt file set aside.
+// The files the simulated preferences daemon keeps in Library/Preferences: a domain's file, a
+// write's temporary file and a corrupt file set aside.
 bool arquivoDePreferencias(const std::string& nome) {
     using plataforma::simulada::PreferenceFiles;
     if (nome.ends_with(".plist") || nome.ends_with(".plist.lockfile") ||

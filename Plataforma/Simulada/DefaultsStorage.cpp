@@ -32,8 +32,12 @@ DefaultsStorage::DefaultsStorage(LogSink& log, std::optional<fs::path> home, Run
       filesProprias_(files ? nullptr : std::make_unique<FileOperations>()),
       arquivos_(files ? *files : *filesProprias_,
                 [this](LogLevel nivel, std::string texto) { registrar(nivel, std::move(texto)); }) {
-    // A run killed in mid-write left its temporary file; nothing else will ever remove it.
-    if (home_) arquivos_.removeLeftoverTemporaryFiles((*home_ / "Library" / "Preferences").string());
+    if (home_) {
+        // The daemon's files are the home's: a link on the way that leaves it leads nowhere.
+        arquivos_.confineTo(home_->string());
+        // A run killed in mid-write left its temporary file; nothing else will ever remove it.
+        arquivos_.removeLeftoverTemporaryFiles((*home_ / "Library" / "Preferences").string());
+    }
 }
 
 DefaultsStorage::~DefaultsStorage() {
@@ -237,6 +241,13 @@ void DefaultsStorage::gravar(const std::string& name) {
     if (it == dominios_.end() || !arquivo) return;
     Dominio& d = it->second;
     const std::string caminho = arquivo->string();
+    if (!d.ilegivel && d.pendentes.empty()) return;
+
+    // Writers in other processes take turns from the check below to the rename: none replaces the
+    // file between another's look at it and its write.
+    if (!arquivos_.makeFolder(arquivo->parent_path().string())) return;
+    auto vez = arquivos_.takeTurn(caminho);
+    if (!vez) return;
 
     // A file that could not be read, or that another writer replaced since it was read, is read
     // again, and the changes still waiting are made once more on what it holds now.
@@ -277,7 +288,6 @@ void DefaultsStorage::gravar(const std::string& name) {
         }
         return;
     }
-    if (!arquivos_.makeFolder(arquivo->parent_path().string())) return;
     if (auto escrito = arquivos_.write(caminho, binaryPropertyList(PropertyList(d.valores)))) {
         d.noDisco = escrito;
         d.pendentes.clear();

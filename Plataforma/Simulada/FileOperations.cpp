@@ -2,10 +2,13 @@
 #include "Plataforma/Simulada/FileOperations.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace plataforma::simulada {
@@ -96,6 +99,22 @@ int FileOperations::listDirectory(const std::string& path, std::vector<std::stri
     }
     ::closedir(pasta);
     return erro;
+}
+
+int FileOperations::lock(int fd, int operation) {
+    int r = 0;
+    do {
+        r = ::flock(fd, operation);
+    } while (r != 0 && errno == EINTR);
+    return r == 0 ? 0 : errno;
+}
+
+int FileOperations::realPath(const std::string& path, std::string& resolved) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return errno;
+    resolved = real;
+    std::free(real);
+    return 0;
 }
 
 std::string describeErrno(int error) {

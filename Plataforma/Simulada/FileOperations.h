@@ -34,6 +34,10 @@ public:
     virtual int makeDirectory(const std::string& path, mode_t mode);
     // The names in the folder, without "." and "..".
     virtual int listDirectory(const std::string& path, std::vector<std::string>& names);
+    // flock(2): operation is LOCK_EX, LOCK_UN, with LOCK_NB or without.
+    virtual int lock(int fd, int operation);
+    // realpath(3): absolute, every link and ".." resolved; the path must exist.
+    virtual int realPath(const std::string& path, std::string& resolved);
 };
 
 // The errno's text and number, as the storage's messages show it: "Input/output error, errno 5".

@@ -3,7 +3,10 @@
 #include "Plataforma/Simulada/PreferenceFiles.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 #include "Plataforma/Simulada/PropertyListCodec.h"
@@ -41,7 +44,73 @@ std::string tipoDe(mode_t modo) {
 
 std::string falha(const char* chamada, int erro) { return std::string(chamada) + ": " + describeErrno(erro); }
 
+// A write holds its folder's turn for milliseconds; a turn held longer than this is a writer stuck.
+constexpr auto esperaMaxima = std::chrono::seconds(10);
+
+// The path resolved as far as it exists (links and ".." of the part that exists), with the rest
+// as it stands; absent when it cannot be resolved at all.
+std::optional<std::string> resolvido(FileOperations& files, const std::string& caminho) {
+    std::string atual = caminho, resto, real;
+    while (int erro = files.realPath(atual, real)) {
+        if ((erro != ENOENT && erro != ENOTDIR) || atual == "/" || atual == ".") return std::nullopt;
+        auto barra = atual.find_last_of('/');
+        if (barra == std::string::npos) return std::nullopt;
+        resto = atual.substr(barra) + resto;
+        atual = pastaDe(atual);
+    }
+    return real == "/" && !resto.empty() ? resto : real + resto;
+}
+
 }  // namespace
+
+void PreferenceFiles::confineTo(const std::string& home) { casa_ = resolvido(files_, home).value_or(home); }
+
+std::optional<std::string> PreferenceFiles::foraDaCasa(const std::string& pasta) {
+    if (!casa_) return std::nullopt;
+    auto real = resolvido(files_, pasta);
+    if (!real) return pasta;
+    if (*real == *casa_ || real->starts_with(*casa_ + "/")) return std::nullopt;
+    return real;
+}
+
+PreferenceFiles::Turn::Turn(Turn&& other) noexcept
+    : files_(other.files_), fd_(std::exchange(other.fd_, -1)) {}
+
+PreferenceFiles::Turn::~Turn() {
+    // Closing the folder gives the turn back.
+    if (fd_ >= 0) files_->close(fd_);
+}
+
+std::optional<PreferenceFiles::Turn> PreferenceFiles::takeTurn(const std::string& path) {
+    Alvo alvo = seguir(path);
+    return travarPasta(pastaDe(alvo.erro ? path : alvo.caminho), path);
+}
+
+std::optional<PreferenceFiles::Turn> PreferenceFiles::travarPasta(const std::string& pasta,
+                                                                  const std::string& para) {
+    auto naoDeu = [&](const std::string& porque) -> std::optional<Turn> {
+        log_(LogLevel::error, "Could not take the turn to write " + para + " (" + porque +
+                                  "); its domain's changes are kept and written again later");
+        return std::nullopt;
+    };
+    if (auto fora = foraDaCasa(pasta))
+        return naoDeu(pasta + " leads outside the simulated home folder " + *casa_ + ", to " + *fora);
+    int fd = -1;
+    if (int erro = files_.open(pasta, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, fd))
+        return naoDeu(falha("open", erro));
+    Turn vez(files_, fd);
+    auto pausa = std::chrono::milliseconds(1);
+    const auto limite = std::chrono::steady_clock::now() + esperaMaxima;
+    while (int erro = files_.lock(fd, LOCK_EX | LOCK_NB)) {
+        if (erro != EWOULDBLOCK) return naoDeu(falha("flock", erro));
+        if (std::chrono::steady_clock::now() >= limite)
+            return naoDeu("another writer has held " + pasta + " for more than " +
+                          std::to_string(esperaMaxima.count()) + " s");
+        std::this_thread::sleep_for(pausa);
+        pausa = std::min(pausa * 2, std::chrono::milliseconds(50));
+    }
+    return vez;
+}
 
 bool PreferenceFiles::isTemporaryName(const std::string& name) {
     auto marca = name.rfind(marcaTemporaria);
@@ -88,6 +157,8 @@ DomainFileRead PreferenceFiles::read(const std::string& path, std::string& probl
     Alvo alvo = seguir(path);
     if (alvo.erro)
         return ilegivel("could not be followed to its target (" + falha(alvo.chamada, alvo.erro) + ")");
+    if (auto fora = foraDaCasa(pastaDe(alvo.caminho)))
+        return ilegivel("leads outside the simulated home folder " + *casa_ + " (to " + *fora + "/)");
     // The file read is the one the links led to: a link put there meanwhile fails with ELOOP.
     auto leitura = readRegularFile(files_, alvo.caminho, O_NOFOLLOW);
     using Outcome = RegularFileRead::Outcome;
@@ -158,6 +229,12 @@ std::optional<FileIdentity> PreferenceFiles::write(const std::string& path, cons
     };
     Alvo alvo = seguir(path);
     if (alvo.erro) return falhou(path, alvo.chamada, alvo.erro);
+    if (auto fora = foraDaCasa(pastaDe(alvo.caminho))) {
+        log_(LogLevel::error, "Could not write preferences file " + path +
+                                  ": it leads outside the simulated home folder " + *casa_ + " (to " + *fora +
+                                  "/), where nothing is written; its domain's changes are kept");
+        return std::nullopt;
+    }
 
     mode_t modo = modoNovo;
     struct stat atual {};
@@ -204,6 +281,12 @@ std::optional<FileIdentity> PreferenceFiles::write(const std::string& path, cons
 }
 
 bool PreferenceFiles::remove(const std::string& path) {
+    if (auto fora = foraDaCasa(pastaDe(path))) {
+        log_(LogLevel::error, "Could not remove preferences file " + path +
+                                  ": it lies outside the simulated home folder " + *casa_ + " (in " + *fora +
+                                  "/); its domain's removal is written again later");
+        return false;
+    }
     int erro = files_.unlink(path);
     if (erro == 0 || erro == ENOENT) return true;
     log_(LogLevel::error, "Could not remove preferences file " + path + " (" + falha("unlink", erro) +
@@ -212,6 +295,18 @@ bool PreferenceFiles::remove(const std::string& path) {
 }
 
 void PreferenceFiles::removeLeftoverTemporaryFiles(const std::string& folder) {
+    struct stat pasta {};
+    if (files_.lstat(folder, pasta) != 0) return;
+    if (auto fora = foraDaCasa(folder)) {
+        log_(LogLevel::error, "The preferences folder " + folder +
+                                  " leads outside the simulated home folder " + *casa_ + " (to " + *fora +
+                                  "); nothing is read or written there");
+        return;
+    }
+    // With the folder's turn, no writer is in the middle of a write: every temporary file is a
+    // leftover.
+    auto vez = travarPasta(folder, folder + "/*.plist");
+    if (!vez) return;
     std::vector<std::string> nomes;
     if (files_.listDirectory(folder, nomes) != 0) return;
     for (const auto& nome : nomes) {
@@ -228,6 +323,11 @@ void PreferenceFiles::removeLeftoverTemporaryFiles(const std::string& folder) {
 }
 
 bool PreferenceFiles::makeFolder(const std::string& folder) {
+    if (auto fora = foraDaCasa(folder)) {
+        log_(LogLevel::error, "Could not create " + folder + ": it leads outside the simulated home folder " +
+                                  *casa_ + " (to " + *fora + "), where nothing is written");
+        return false;
+    }
     struct stat info {};
     if (files_.lstat(folder, info) == 0) return true;
     auto pai = pastaDe(folder);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 
 #include "Plataforma/Log.h"
 #include "Plataforma/Simulada/FileOperations.h"
@@ -39,11 +40,37 @@ struct DomainFileRead {
 // The files of the preferences daemon: one domain's property list read whole, checked before a byte
 // is read, corrupt contents set aside, and atomic writes that keep the file's mode and go through a
 // symbolic link to its target. Every problem is logged when it happens.
+//
+// Confined to a home folder, nothing is read, written, moved or removed in a folder that resolves
+// outside it (a link on the way that leaves it): such a file reads as one that cannot be read now.
+// Writers in other processes take turns on a folder (a lock on the folder itself), so one's read,
+// merge and write never interleaves with another's.
 class PreferenceFiles {
 public:
     using Logger = std::function<void(LogLevel, std::string)>;
 
     PreferenceFiles(FileOperations& files, Logger log) : files_(files), log_(std::move(log)) {}
+
+    // Every folder used from now on must resolve inside this one (itself resolved now).
+    void confineTo(const std::string& home);
+
+    // A writer's turn on a folder, held until it is destroyed; other processes' turns wait for it.
+    class Turn {
+    public:
+        Turn(Turn&& other) noexcept;
+        Turn& operator=(Turn&&) = delete;
+        Turn(const Turn&) = delete;
+        ~Turn();
+
+    private:
+        friend class PreferenceFiles;
+        Turn(FileOperations& files, int fd) : files_(&files), fd_(fd) {}
+        FileOperations* files_;
+        int fd_;
+    };
+    // The turn on the folder holding the file at the end of path's links; absent (logged) when the
+    // folder cannot be locked, or is held by another writer for longer than a write ever takes.
+    std::optional<Turn> takeTurn(const std::string& path);
 
     // Reads the domain file at path, following its links. Contents that are not a dictionary are
     // corrupt: moved aside (<file>.corrupt, .corrupt-2, ...), and then the file reads as missing.
@@ -66,6 +93,10 @@ public:
     static bool isTemporaryName(const std::string& name);
 
 private:
+    std::optional<Turn> travarPasta(const std::string& pasta, const std::string& para);
+    // The folder resolved when it leads outside the home; nothing when it stays inside (or there is
+    // no home).
+    std::optional<std::string> foraDaCasa(const std::string& pasta);
     struct Alvo {
         std::string caminho;
         const char* chamada = "";
@@ -76,6 +107,7 @@ private:
 
     FileOperations& files_;
     Logger log_;
+    std::optional<std::string> casa_;
     std::uint64_t gravacoes_ = 0;
 };
 

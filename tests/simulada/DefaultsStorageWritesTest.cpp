@@ -1,9 +1,13 @@
 // How the storage writes its files: a turn's changes as one atomic write, the file's mode and links
 // kept, leftovers of a killed run swept, and another writer's changes never undone.
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "FailingFileOperations.h"
 #include "Plataforma/Simulada/DefaultsStorage.h"
@@ -192,6 +196,113 @@ TEST_F(DefaultsStorageWritesTest, twoStoragesOnOneFolderDoNotUndoEachOthersChang
     EXPECT_EQ(segundo.domain(Dominio), juntos);
     EXPECT_EQ(ouvidosPeloSegundo.size(), 3u);
     EXPECT_THAT(log.entries.back().text, HasSubstr("changed on disk since it was read"));
+}
+
+// Links that leave the home lead nowhere: what they point at is neither read, moved aside, written
+// nor created, and the log says why; the domain keeps its changes in memory.
+TEST_F(DefaultsStorageWritesTest, aLinkLeavingTheHomeIsNeitherFollowedNorWrittenThrough) {
+    TemporaryFolder fora;
+    struct Caso {
+        const char* caso;
+        std::function<void()> plantar;
+    };
+    const Caso casos[] = {
+        {"the domain file, to a file that is no list",
+         [&] {
+             PreferencesFolder::write(fora.path() / "thesis.txt", dataFromText("three years of work"));
+             fs::create_directories(pasta.preferences());
+             fs::create_symlink(fora.path() / "thesis.txt", arquivo());
+         }},
+        {"the domain file, to a list",
+         [&] {
+             PreferencesFolder::write(fora.path() / "real.plist", Dictionary{{"a", 1}});
+             fs::create_directories(pasta.preferences());
+             fs::create_symlink(fora.path() / "real.plist", arquivo());
+         }},
+        {"the domain file, to a missing file",
+         [&] {
+             fs::create_directories(pasta.preferences());
+             fs::create_symlink(fora.path() / "new.plist", arquivo());
+         }},
+        {"Library", [&] { fs::create_directory_symlink(fora.path(), pasta.home() / "Library"); }},
+        {"Preferences",
+         [&] {
+             fs::create_directories(pasta.home() / "Library");
+             fs::create_directory_symlink(fora.path(), pasta.preferences());
+         }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        fs::remove_all(pasta.home() / "Library");
+        for (const auto& e : fs::directory_iterator(fora.path())) fs::remove_all(e.path());
+        caso.plantar();
+        const auto antes = PreferencesFolder::names(fora.path());
+        log.entries.clear();
+        {
+            DefaultsStorage storage(log, pasta.home(), &relogio);
+            storage.setValue(Dominio, "b", 2);
+            EXPECT_EQ(storage.value(Dominio, "b"), PropertyList(2));
+            relogio.advance(1);
+            storage.removeDomain(OutroDominio);
+            relogio.advance(1);
+        }
+        EXPECT_EQ(PreferencesFolder::names(fora.path()), antes);
+        if (fs::exists(fora.path() / "thesis.txt")) {
+            EXPECT_EQ(readRegularFile(fora.path() / "thesis.txt"), dataFromText("three years of work"));
+        }
+        if (fs::exists(fora.path() / "real.plist")) {
+            EXPECT_EQ(PreferencesFolder::contents(fora.path() / "real.plist"),
+                      PropertyList(Dictionary{{"a", 1}}));
+        }
+        ASSERT_FALSE(log.entries.empty());
+        EXPECT_THAT(log.entries.front().text, HasSubstr("leads outside the simulated home folder"));
+        EXPECT_THAT(log.entries.back().text, HasSubstr("were never written"));
+    }
+}
+
+// Writers of one folder in processes of their own, as two simulators on one home would be: each
+// read, merge and write takes its turn, so no writer's keys are lost to another's rename, and no
+// writer's start-up sweep takes another's temporary file in the middle of its write.
+TEST_F(DefaultsStorageWritesTest, writersInOtherProcessesTakeTurnsAndLoseNothing) {
+    constexpr int escritores = 4;
+    constexpr int chaves = 50;
+    PreferencesFolder::write(arquivo(), Dictionary{{"antes", 1}});
+    int largada[2];
+    ASSERT_EQ(::pipe(largada), 0);
+    std::vector<pid_t> filhos;
+    for (int e = 0; e < escritores; ++e) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(largada[1]);
+            char c;
+            (void)!::read(largada[0], &c, 1);
+            RecordingLogSink seuLog;
+            for (int k = 0; k < chaves; ++k) {
+                // A storage of its own for each key, as a run starting up: its sweep runs too.
+                DefaultsStorage storage(seuLog, pasta.home());
+                storage.setValue(Dominio, "escritor" + std::to_string(e) + "-" + std::to_string(k), k);
+            }
+            ::_exit(0);
+        }
+        filhos.push_back(pid);
+    }
+    ::close(largada[0]);
+    ::close(largada[1]);  // every writer starts at once
+    for (pid_t pid : filhos) {
+        int estado = 0;
+        ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    }
+    auto conteudo = PreferencesFolder::contents(arquivo());
+    ASSERT_TRUE(conteudo && conteudo->dictionary());
+    const auto& valores = *conteudo->dictionary();
+    EXPECT_EQ(valores.size(), 1u + escritores * chaves);
+    for (int e = 0; e < escritores; ++e)
+        for (int k = 0; k < chaves; ++k)
+            EXPECT_TRUE(valores.contains("escritor" + std::to_string(e) + "-" + std::to_string(k)))
+                << e << " " << k;
+    EXPECT_THAT(PreferencesFolder::names(pasta.preferences()), ElementsAre(nomeDoArquivo()));
 }
 
 }  // namespace
