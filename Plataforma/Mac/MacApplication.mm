@@ -89,8 +89,17 @@ void MacApplication::hide() { [NSApp hide:nil]; }
 void MacApplication::unhideWithoutActivation() { [NSApp unhideWithoutActivation]; }
 
 std::vector<Window*> MacApplication::windows() const {
+    // orderedWindows leaves panels out: the app's windows on screen come front to back from the
+    // window server's numbers, and the rest (ordered out, on other Spaces) after them.
+    NSMutableArray<NSWindow*>* ordered = [NSMutableArray array];
+    for (NSNumber* number in [NSWindow windowNumbersWithOptions:0]) {
+        if (NSWindow* window = [NSApp windowWithWindowNumber:number.integerValue]) [ordered addObject:window];
+    }
+    for (NSWindow* window in NSApp.windows) {
+        if (![ordered containsObject:window]) [ordered addObject:window];
+    }
     std::vector<Window*> out;
-    for (NSWindow* window in NSApp.orderedWindows) {
+    for (NSWindow* window in ordered) {
         if (Window* seam = seamWindow(window)) out.push_back(seam);
     }
     return out;

@@ -499,8 +499,10 @@ void syncTree(NSView* view, bool isRoot) {
         bridge->intrinsic = intrinsic;
         [view invalidateIntrinsicContentSize];
     }
-    // A seam view's drawing reads its fields, which may have changed since the last display.
-    [view setNeedsDisplay:YES];
+    // A plain view's or a button's own drawing reads its fields, which may have changed since the
+    // last display; the other kinds redisplay themselves when a property set above changes.
+    if ([view isKindOfClass:QuandriView.class] || [view isKindOfClass:QuandriButton.class])
+        [view setNeedsDisplay:YES];
 }
 
 template <typename T>
