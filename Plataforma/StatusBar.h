@@ -7,6 +7,7 @@
 
 #include "Plataforma/Events.h"
 #include "Plataforma/Image.h"
+#include "Plataforma/Views.h"
 #include "Plataforma/Windows.h"
 
 namespace plataforma {
@@ -31,6 +32,11 @@ public:
     virtual void performClick() = 0;
     // The status item's window; absent before the item is placed on a screen.
     virtual Window* window() const = 0;
+    // A tracking area over the button's visible rectangle (addTrackingArea: with an NSTrackingArea
+    // of these options and an owner whose mouseEntered: and mouseExited: call the two back on the
+    // main thread). It lives as long as the button.
+    virtual void addTrackingArea(TrackingAreaOptions options, std::function<void()> entered,
+                                 std::function<void()> exited) = 0;
 };
 
 class Menu;

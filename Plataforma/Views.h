@@ -29,6 +29,11 @@ struct EdgeInsets {
 using TrackingAreaOptions = std::uint64_t;
 namespace TrackingArea {
 inline constexpr TrackingAreaOptions mouseEnteredAndExited = 0x01;
+inline constexpr TrackingAreaOptions mouseMoved = 0x02;
+// When the area reports: one of these four.
+inline constexpr TrackingAreaOptions activeWhenFirstResponder = 0x10;
+inline constexpr TrackingAreaOptions activeInKeyWindow = 0x20;
+inline constexpr TrackingAreaOptions activeInActiveApp = 0x40;
 inline constexpr TrackingAreaOptions activeAlways = 0x80;
 // The area follows the view's visible rectangle; its own rectangle is not read.
 inline constexpr TrackingAreaOptions inVisibleRect = 0x200;

@@ -123,8 +123,11 @@ std::vector<ItemDaBarra> todos() {
     if (!privacy().accessibilityTrusted()) return {};
     calados->clear();
     std::vector<ItemDaBarra> itens;
+    // This app's own elements would be answered by its own main thread, which a read from it
+    // blocks until the timeout runs out: the app knows its items from their windows instead.
+    const int eu = processInfo().processIdentifier();
     for (const auto& app : sharedWorkspace().runningApplications())
-        if (app && leDaBarra(*app)) lerApp(app, itens);
+        if (app && app->processIdentifier() != eu && leDaBarra(*app)) lerApp(app, itens);
     std::stable_sort(itens.begin(), itens.end(), [](const ItemDaBarra& a, const ItemDaBarra& b) {
         return a.quadro.minX() < b.quadro.minX();
     });
@@ -132,9 +135,7 @@ std::vector<ItemDaBarra> todos() {
 }
 
 std::vector<ItemDaBarra> escondidos(std::optional<CGFloat> barrinhaX) {
-    const int eu = processInfo().processIdentifier();
     auto itens = todos();
-    std::erase_if(itens, [eu](const ItemDaBarra& item) { return item.app->processIdentifier() == eu; });
     std::vector<ClosedRange<CGFloat>> trechos;
     trechos.reserve(itens.size());
     for (const auto& item : itens) trechos.push_back({item.quadro.minX(), item.quadro.maxX()});
@@ -142,19 +143,6 @@ std::vector<ItemDaBarra> escondidos(std::optional<CGFloat> barrinhaX) {
     for (long i : Barra::indicesEscondidos(trechos, barrinhaX))
         escondidos.push_back(std::move(itens[static_cast<std::size_t>(i)]));
     return escondidos;
-}
-
-std::optional<Rect> meuIcone() {
-    if (!privacy().accessibilityTrusted()) return std::nullopt;
-    auto eu = accessibility().createApplication(processInfo().processIdentifier());
-    auto extras = valor<AXUIElementRef>(*eu, "AXExtrasMenuBar");
-    if (!extras || !*extras) return std::nullopt;
-    auto filhos = valor<std::vector<AXUIElementRef>>(**extras, "AXChildren");
-    if (!filhos || filhos->empty() || !filhos->front()) return std::nullopt;
-    auto posicao = valor<Point>(*filhos->front(), "AXPosition");
-    auto tamanho = valor<Size>(*filhos->front(), "AXSize");
-    if (!posicao || !tamanho) return std::nullopt;
-    return Rect{*posicao, *tamanho};
 }
 
 namespace {

@@ -50,15 +50,12 @@ inline constexpr float esperaPorLeitura = 0.2f;
 // code, as "com.exemplo.app(-25204)".
 std::vector<std::string>& semResposta();
 
-// Every item of every app, this app's own included, left to right; items with equal left edges
-// keep the order of the running apps and of their children. Empty without Accessibility.
+// Every item of every other app, left to right; items with equal left edges keep the order of the
+// running apps and of their children. Empty without Accessibility.
 std::vector<ItemDaBarra> todos();
 
 // Other apps' items that lie wholly left of the divider, left to right; none without a divider.
 std::vector<ItemDaBarra> escondidos(std::optional<plataforma::CGFloat> barrinhaX);
-
-// The frame of this app's first status item as Accessibility reports it.
-std::optional<plataforma::Rect> meuIcone();
 
 // Writes what Accessibility sees of the bar to the log.
 void anotarNoDiario();
@@ -66,15 +63,6 @@ void anotarNoDiario();
 // Presses the item ("AXPress") off the main thread; aoTerminar hears on the main thread whether the
 // press was taken (a success, or an app too busy to answer in time, as one in its menu's tracking).
 void apertar(const ItemDaBarra& item, std::function<void(bool)> aoTerminar);
-
-// One attribute, when it reads and is of that kind: an element, a list of elements, a point or a
-// size.
-template <typename T>
-std::optional<T> valor(const plataforma::AXUIElement& elemento, std::string_view atributo) {
-    auto lido = plataforma::accessibility().copyAttributeValue(elemento, atributo);
-    if (const T* v = lido.as<T>()) return *v;
-    return std::nullopt;
-}
 
 }  // namespace ItensDaBarra
 

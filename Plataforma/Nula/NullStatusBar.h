@@ -18,6 +18,8 @@ public:
         if (!item_.menu() && action_) action_();
     }
     Window* window() const override { return nullptr; }
+    // Never shown, so never entered.
+    void addTrackingArea(TrackingAreaOptions, std::function<void()>, std::function<void()>) override {}
 
 private:
     const StatusItem& item_;

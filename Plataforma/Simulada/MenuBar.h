@@ -45,6 +45,7 @@
 #include "Plataforma/Screens.h"
 #include "Plataforma/Text.h"
 #include "Plataforma/Valores/Geometry.h"
+#include "Plataforma/Views.h"
 
 namespace plataforma::simulada {
 
@@ -80,6 +81,13 @@ struct BarItem {
     std::function<void()> action;
     EventMask sendActionOn = eventMask(EventType::leftMouseUp);
     std::shared_ptr<Menu> menu;
+    // The tracking areas the app put on its button, each over the button's visible rectangle.
+    struct ButtonTrackingArea {
+        TrackingAreaOptions options = 0;
+        std::function<void()> entered;
+        std::function<void()> exited;
+    };
+    std::vector<ButtonTrackingArea> trackingAreas;
 
     // Pinned at the right end, next to the clock, as Control Center is.
     bool pinned = false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "Plataforma/Valores/Date.h"
 #include "Plataforma/Valores/Geometry.h"
 
 namespace plataforma::simulada {
@@ -21,6 +22,8 @@ struct OtherAppMenu {
     std::uint64_t itemId = 0;
     // AppKit's space: origin at the bottom left of the first screen, y up.
     Rect frame;
+    // When the person closes it, on the machine's clock.
+    Date closesAt;
 };
 
 class OtherAppsMenus {

@@ -165,8 +165,18 @@ private:
     SimulatedWindow* janelaEm(Point p) const;
     // The innermost button of that window under the point.
     Button* botaoEm(Point p) const;
-    // Tells the views' tracking areas that the pointer entered or left them.
+    // Tells the views' tracking areas that the pointer entered or left them, and the app's status
+    // items' areas (rastrearItens).
     void rastrear();
+    void rastrearItens();
+    // The running app is the active one.
+    bool appAtivo() const;
+    // An area reports now under its active option.
+    bool areaAtiva(TrackingAreaOptions opcoes, bool janelaChave) const;
+    // An area of these options makes the pointer's movements reach its window.
+    bool pedeMovimentos(TrackingAreaOptions opcoes) const;
+    // The app's window under the point asks for mouse-moved events.
+    bool movimentosPedidosEm(Point p) const;
     std::uint64_t modificadores() const;
     void mover(Point para);
     void rolar(double dx, double dy);
@@ -184,6 +194,8 @@ private:
     std::optional<Pressao> pressao_;
     // The views whose tracking areas hold the pointer, as they last heard.
     std::vector<const View*> dentro_;
+    // The app's status items' areas that hold the pointer: the item and the area's index.
+    std::vector<std::pair<std::uint64_t, std::size_t>> dentroDosItens_;
 };
 
 }  // namespace plataforma::simulada

@@ -77,7 +77,11 @@ std::shared_ptr<const BarItem> Person::itemEm(Point p) const {
 void Person::mover(Point para) {
     ponteiro_ = para;
     if (!pressao_) {
-        entregar(Event{EventType::mouseMoved, modificadores()}, alvoEm(ponteiro_));
+        // Over the app's own windows a movement is sent only where something asks for it; no
+        // global monitor hears it there either way.
+        const EventTarget alvo = alvoEm(ponteiro_);
+        if (alvo == EventTarget::otherApp || movimentosPedidosEm(ponteiro_))
+            entregar(Event{EventType::mouseMoved, modificadores()}, alvo);
     } else if (pressao_->itemDoApp == 0 && !pressao_->botao) {
         // A button's tracking takes the drag for itself; other drags go where the press went.
         entregar(Event{EventType::leftMouseDragged, modificadores()}, pressao_->alvo);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Plataforma/Simulada/MainThread.h"
 #include "Plataforma/Simulada/MenuBar.h"
 #include "Plataforma/Simulada/SimulatedPrivacy.h"
 #include "Plataforma/Simulada/SimulatedScreens.h"
@@ -92,27 +93,47 @@ AXError SimulatedAccessibility::performAction(const AXUIElement& element, std::s
     }
     apertos_.push_back(registro);
     // The app's main thread is in its menu's tracking: the answer never comes in time.
-    if (aperto.answer == AXError::cannotComplete) clock_.passTimeWithoutRunning(elemento->timeout);
+    if (aperto.answer == AXError::cannotComplete) esperar(elemento->timeout);
     return aperto.answer;
+}
+
+void SimulatedAccessibility::esperar(double seconds) {
+    if (!(seconds > 0)) return;
+    if (isMainThread()) bloqueadoNoPrincipal_ += seconds;
+    clock_.passTimeWithoutRunning(seconds);
 }
 
 AXError SimulatedAccessibility::viagem(const Elemento& elemento) {
     // The check of the grant is made in the reading process: nothing is sent.
     if (!privacy_.accessibilityTrusted()) return AXError::apiDisabled;
-    ++porLeitor_[machine_.reader ? machine_.reader() : 0];
+    const int leitor = machine_.reader ? machine_.reader() : 0;
+    ++porLeitor_[leitor];
     ++porApp_[elemento.pid];
     auto processo = machine_.process ? machine_.process(elemento.pid) : std::nullopt;
     if (!processo) return AXError::cannotComplete;
+    // The request waits for the reader's own main thread, which is the one waiting for the answer.
+    if (processo->run != 0 && elemento.pid == leitor && isMainThread()) {
+        esperar(elemento.timeout);
+        return AXError::cannotComplete;
+    }
     const auto roteiro = apps_.find(elemento.pid);
     const AppAccessibility comum;
     const AppAccessibility& app = roteiro == apps_.end() ? comum : roteiro->second;
-    if (app.refusal) return *app.refusal;
-    const double espera = travados_.contains(elemento.pid) ? AppAccessibility::neverAnswers : app.answerTime;
+    if (app.refusal) {
+        esperar(latencia_);
+        return *app.refusal;
+    }
+    double espera = travados_.contains(elemento.pid) ? AppAccessibility::neverAnswers : app.answerTime;
+    // A menu the app opened holds its main thread until the person closes it.
+    if (auto fecha = machine_.menuClosesIn ? machine_.menuClosesIn(elemento.pid) : std::nullopt;
+        fecha && *fecha > 0)
+        espera += *fecha;
+    espera += latencia_;
     if (espera >= elemento.timeout) {
-        clock_.passTimeWithoutRunning(elemento.timeout);
+        esperar(elemento.timeout);
         return AXError::cannotComplete;
     }
-    if (espera > 0) clock_.passTimeWithoutRunning(espera);
+    esperar(espera);
     if (elemento.tipo == Elemento::Tipo::item || elemento.tipo == Elemento::Tipo::filho) {
         if (!itemVivo(elemento)) return AXError::invalidUIElement;
     }

@@ -8,7 +8,12 @@
 // "AXDescription", "AXIdentifier" and "AXChildren" as the item and its script say. The rules
 // (docs/SIMULATION.md, "Accessibility"):
 // - a process that is not trusted gets apiDisabled from every read, at once;
-// - every read of an element is a round trip to its app, counted for the reader and for the app;
+// - every read of an element is a round trip to its app, counted for the reader and for the app,
+//   and costs the round trip's latency on top of what the app takes;
+// - a process's own elements are answered by its own main thread: read from that thread, they
+//   cost the element's whole timeout and answer cannotComplete;
+// - while an app's menu opened by a press is up, its main thread tracks the menu: reads of it wait
+//   until the menu closes (or the timeout runs out);
 // - an app answers after its answer time; one that takes longer than the element's messaging
 //   timeout (6 s unless set on that exact element) costs the reader the whole timeout, with nothing
 //   else running meanwhile, and answers cannotComplete;
@@ -102,6 +107,8 @@ public:
         std::function<void(int processIdentifier)> quit;
         // A pressed app opens the menu of its item, for the seconds the person keeps it open.
         std::function<void(int processIdentifier, const BarItem& item, double seconds)> openMenu;
+        // How long the app's open menu stays open yet; none when it has none open.
+        std::function<std::optional<double>(int processIdentifier)> menuClosesIn;
     };
 
     SimulatedAccessibility(VirtualClock& clock, const MenuBar& bar, const SimulatedScreens& screens,
@@ -117,6 +124,13 @@ public:
     // Scripting: how the app of that process answers, and one item's element (by its id on the bar).
     AppAccessibility& app(int processIdentifier) { return apps_[processIdentifier]; }
     ItemAccessibility& item(std::uint64_t itemId) { return itens_[itemId]; }
+
+    // What every round trip costs on top of the app's answer time: the messages there and back
+    // (0 unless the desktop or a test sets it).
+    void setRoundTripLatency(double seconds) { latencia_ = seconds; }
+    double roundTripLatency() const { return latencia_; }
+    // How long the main thread has waited in Accessibility calls, all runs together.
+    double mainThreadBlockedSeconds() const { return bloqueadoNoPrincipal_; }
 
     // Round trips made by a reading process, and made to an app.
     long roundTripsBy(int reader) const;
@@ -140,6 +154,8 @@ private:
     std::vector<const BarItem*> itensDe(const AccessibleProcess& processo) const;
     const BarItem* itemVivo(const Elemento& elemento) const;
     void respondeu(int pid);
+    // The calling thread waits: the main thread's waits are counted.
+    void esperar(double seconds);
 
     VirtualClock& clock_;
     const MenuBar& bar_;
@@ -152,6 +168,8 @@ private:
     std::map<int, long> porLeitor_;
     std::map<int, long> porApp_;
     std::vector<PressRecord> apertos_;
+    double latencia_ = 0;
+    double bloqueadoNoPrincipal_ = 0;
 };
 
 }  // namespace plataforma::simulada

@@ -405,8 +405,20 @@ bool SimulatedMac::clicar(BarItem& item, std::optional<Event> event) {
     return true;
 }
 
+namespace {
+
+bool deTeclado(EventType tipo) {
+    return tipo == EventType::keyDown || tipo == EventType::keyUp || tipo == EventType::flagsChanged;
+}
+
+}  // namespace
+
 std::optional<Event> SimulatedMac::entregarAoApp(const Event& event, EventTarget target) {
     if (!processo_) return event;
+    // The keyboard is a key logger's way in: other apps' key events reach a global monitor only
+    // when the process is trusted for Accessibility.
+    if (target == EventTarget::otherApp && deTeclado(event.type) && !privacy_.accessibilityTrusted())
+        return event;
     std::optional<Event> despachado = event;
     callApp(processo_->run, [&] { despachado = processo_->monitors.deliver(event, target); });
     return despachado;
@@ -475,6 +487,12 @@ SimulatedAccessibility::Machine SimulatedMac::acessivel() {
     maquina.quit = [this](int pid) { quitOtherApp(pid); };
     maquina.openMenu = [this](int pid, const BarItem& item, double segundos) {
         outrosMenus_.open(pid, item.id, item.frame, segundos);
+    };
+    maquina.menuClosesIn = [](int) -> std::optional<double> { return std::nullopt; };
+    [[maybe_unused]] auto menuFechaEm = [this](int pid) -> std::optional<double> {
+        const auto& aberto = outrosMenus_.openMenu();
+        if (!aberto || aberto->ownerPID != pid) return std::nullopt;
+        return aberto->closesAt.timeIntervalSince(clock_.now());
     };
     return maquina;
 }

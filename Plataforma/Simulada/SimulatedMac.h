@@ -76,6 +76,10 @@ struct SimulatedMacOptions {
     std::filesystem::path resources = QUANDRI_RECURSOS;
     // How long a new status item waits before the menu bar lays it out.
     double statusItemLayoutLatency = 0.1;
+    // Whether a tracking area that reports entering and leaving only (no mouse-moved option) makes
+    // the pointer's movements over it reach its window, and so the app's local monitors. Not known
+    // for a Mac: both are run.
+    bool mouseMovedInEnteredExitedAreas = true;
     bool echoLogToStandardError = false;
     // The environment each run of the app starts with.
     std::map<std::string, std::string> environment;

@@ -80,6 +80,12 @@ void StatusItemButton::performClick() {
 
 Window* StatusItemButton::window() const { return &dono_.janela_; }
 
+void StatusItemButton::addTrackingArea(TrackingAreaOptions options, std::function<void()> entered,
+                                       std::function<void()> exited) {
+    requireMainThread("-[NSView addTrackingArea:]");
+    dono_.item_->trackingAreas.push_back({options, std::move(entered), std::move(exited)});
+}
+
 std::optional<Screen> StatusItemWindow::screen() const {
     const auto tela = barra_.screens().originScreen();
     const Rect& f = item_->frame;

@@ -60,6 +60,8 @@ public:
     void sendActionOn(EventMask mask) override;
     void performClick() override;
     Window* window() const override;
+    void addTrackingArea(TrackingAreaOptions options, std::function<void()> entered,
+                         std::function<void()> exited) override;
     // Highlighted while its click is being handled.
     bool isHighlighted() const { return destacado_; }
 

@@ -173,6 +173,8 @@ private:
     static std::optional<std::string> dominioDoApp();
     // Both items act on left and right mouse-up, through clicouNoBotao.
     void ligarAoClique(plataforma::StatusItem& item);
+    // Both items tell the watcher when the pointer comes onto them and leaves them.
+    void avisarOVigia(plataforma::StatusItem& item);
     plataforma::ObserverToken observadorDePadroes_;
 };
 

@@ -138,6 +138,7 @@ void AppDelegate::criarBarrinha(std::optional<double> posicaoDaBarrinha) {
     barrinha->setAutosaveName(nome);
     barrinha->button()->setImage(recolhido ? nullptr : imagemDaBarrinha());
     ligarAoClique(*barrinha);
+    avisarOVigia(*barrinha);
 }
 
 bool AppDelegate::estaColada() const {
@@ -154,21 +155,16 @@ std::optional<CGFloat> AppDelegate::posicao(const StatusItem* item) const {
 }
 
 std::optional<ClosedRange<CGFloat>> AppDelegate::trechoDaSeta() {
-    if (!macOS27) {
-        auto* janela = janelaNaTela(botao.get());
-        if (!janela) return std::nullopt;
-        return ClosedRange<CGFloat>{janela->frame().minX(), janela->frame().maxX()};
+    // Always the arrow's own window: the app's own element, read through Accessibility from the
+    // main thread, is answered by this very thread, which cannot answer while it waits.
+    if (auto* janela = janelaNaTela(botao.get())) {
+        const ClosedRange<CGFloat> trecho{janela->frame().minX(), janela->frame().maxX()};
+        if (macOS27) setaMedida = Medida{trecho, processInfo().systemUptime()};
+        return trecho;
     }
-    // Accessibility is slow; the mouse asks on every movement, so a measure serves for a while.
-    auto agora = processInfo().systemUptime();
-    if (setaMedida && Barra::medidaRecente(setaMedida->quando, agora)) return setaMedida->trecho;
-    auto quadro = ItensDaBarra::meuIcone();
-    if (!quadro) {
-        if (setaMedida) return setaMedida->trecho;
-        return std::nullopt;
-    }
-    setaMedida = Medida{{quadro->minX(), quadro->maxX()}, agora};
-    return setaMedida->trecho;
+    // In list mode the last span seen serves while the window is off the screen.
+    if (macOS27 && setaMedida) return setaMedida->trecho;
+    return std::nullopt;
 }
 
 void AppDelegate::atualizarSeta() {

@@ -140,6 +140,19 @@ void AppDelegate::criarBotao() {
     botao = systemStatusBar().statusItem(squareStatusItemLength);
     botao->setAutosaveName(nomeDoBotao);
     ligarAoClique(*botao);
+    avisarOVigia(*botao);
+}
+
+void AppDelegate::avisarOVigia(StatusItem& item) {
+    // The system sends a movement over the app's own items to no monitor unless the item asks for
+    // it: without this area a rest on the arrow would go unseen, and so would the pointer on the
+    // long divider, which covers the left of the bar.
+    auto mexeu = weakly(shared_from_this(), [](AppDelegate& app) {
+        if (app.vigia) app.vigia->mexeu();
+    });
+    item.button()->addTrackingArea(
+        TrackingArea::mouseEnteredAndExited | TrackingArea::activeAlways | TrackingArea::inVisibleRect, mexeu,
+        mexeu);
 }
 
 void AppDelegate::ligarAoClique(StatusItem& item) {

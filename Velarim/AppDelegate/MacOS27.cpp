@@ -82,14 +82,9 @@ void AppDelegate::recolherNoMacOS27(long rodada) {
     if (meuApp.empty()) meuApp = identificadorFixo;
 
     const auto itens = ItensDaBarra::todos();
-    const int eu = processInfo().processIdentifier();
+    // The app's own first item is the arrow: its window tells where it is.
     std::optional<CGFloat> divisaX;
-    for (const auto& item : itens) {
-        if (item.app && item.app->processIdentifier() == eu) {
-            divisaX = item.quadro.minX();
-            break;
-        }
-    }
+    if (auto seta = trechoDaSeta()) divisaX = seta->lowerBound;
     const auto antes = EscondidosNoMacOS27::ids();
     auto agenda = [&](auto condicao) {
         mainRunLoop().after(intervaloEntreRodadas,

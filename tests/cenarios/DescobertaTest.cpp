@@ -70,14 +70,15 @@ TEST_F(Descoberta, twoSecondsAfterStartTheLogListsEveryItemLeftToRight) {
     primeiroUsoComASetaNoLugar();
     const auto linhas = diario();
     auto inicio =
-        std::find(linhas.begin(), linhas.end(), "diagnóstico: 18 ícones vistos pela Acessibilidade");
+        std::find(linhas.begin(), linhas.end(), "diagnóstico: 16 ícones vistos pela Acessibilidade");
     ASSERT_NE(inicio, linhas.end());
-    std::vector<std::string> itens(inicio + 1, inicio + 19);
+    std::vector<std::string> itens(inicio + 1, inicio + 17);
     EXPECT_EQ(itens.front(), "ícone x=838 largura=30 app=com.exemplo.nuvem título=Nuvem id=");
-    EXPECT_EQ(itens[12], "ícone x=1218 largura=12 app=com.velarim.Quandri título=Barrinha do Quandri id=");
-    EXPECT_EQ(itens[13], "ícone x=1230 largura=24 app=com.velarim.Quandri título=Esconder ícones id=");
+    // The app's own items are not read through Accessibility: its own main thread would answer.
+    EXPECT_EQ(itens[11], "ícone x=1190 largura=28 app=com.exemplo.lembretes título=Lembretes id=");
+    EXPECT_EQ(itens[12], "ícone x=1254 largura=30 app=com.apple.Spotlight título=Spotlight id=");
     // The system's items are named by their descriptions.
-    EXPECT_EQ(itens[15], "ícone x=1284 largura=30 app=com.apple.controlcenter título=Wi-Fi id=");
+    EXPECT_EQ(itens[13], "ícone x=1284 largura=30 app=com.apple.controlcenter título=Wi-Fi id=");
     EXPECT_EQ(itens.back(), "ícone x=1352 largura=30 app=com.apple.controlcenter título=Central id=");
 }
 
@@ -179,7 +180,7 @@ TEST_F(Descoberta, appsThatDoNotAnswerAreNotedWithTheirCodesAndCostTheShortTimeo
                             "com.exemplo.recusa(-25211)", "?(-25204)"));
     for (auto calado : {"Lento", "Antigo", "Recusa", "Anonimo", "SemBarra", "Trava"})
         EXPECT_EQ(std::count(nomes.begin(), nomes.end(), calado), 0) << calado;
-    EXPECT_EQ(nomes.size(), 18u) << "everyone else is still read";
+    EXPECT_EQ(nomes.size(), 16u) << "everyone else is still read";
 
     // Each call starts the list afresh; the hung app now does not answer for its bar either.
     ax().app(lento).answerTime = 0;
@@ -221,12 +222,6 @@ TEST_F(Descoberta, theHiddenStretchHoldsOtherAppsItemsOnlyAndNothingWithoutADivi
     EXPECT_EQ(tudo.size(), 16u) << "all but the app's arrow and divider";
     for (const auto& item : tudo) EXPECT_NE(item.app->bundleIdentifier(), identificadorDoApp);
     EXPECT_THAT(nenhum, IsEmpty());
-
-    // The app's own first item, as Accessibility has it: the arrow, at the top of the screen.
-    std::optional<Rect> meu;
-    naApp([&] { meu = ItensDaBarra::meuIcone(); });
-    const Rect seta = mac.findItem("Esconder ícones")->frame;
-    EXPECT_EQ(meu, Rect::make(seta.minX(), 0, seta.width(), 24));
 }
 
 TEST_F(Descoberta, withoutAccessibilityNothingIsSeenAndTheLastSilentAppsStay) {
@@ -237,9 +232,6 @@ TEST_F(Descoberta, withoutAccessibilityNothingIsSeenAndTheLastSilentAppsStay) {
     EXPECT_THAT(todos(), IsEmpty());
     EXPECT_THAT(ItensDaBarra::semResposta(), ElementsAre("com.exemplo.lento(-25204)"));
     EXPECT_FALSE(achar("app:com.exemplo.nuvem"));
-    std::optional<Rect> meu;
-    naApp([&] { meu = ItensDaBarra::meuIcone(); });
-    EXPECT_FALSE(meu);
 }
 
 TEST_F(Descoberta, anAppThatQuitsBetweenTwoReadsIsLeftOutAndItsItemIsNotFoundAgain) {

@@ -41,27 +41,24 @@ TEST_F(InicioNaLista, ALaterLaunchWithoutTheFileLeavesEverythingInSightAndAsksNo
     EXPECT_TRUE(temNoDiario("Central de Controle: sem acesso ao arquivo"));
 }
 
-// The pointer asks for the arrow's span at every movement; Accessibility is asked at most once a
-// second, by the system's uptime, so a clock set forward an hour does not make every movement measure again.
-TEST_F(InicioNaLista, TheArrowsSpanIsMeasuredOnceASecondOfUptime) {
+// The pointer asks for the arrow's span at every movement. Read through Accessibility from the
+// main thread, the app's own element would cost its timeout at each ask, since the app's own main
+// thread is the one that answers it; the arrow's window tells the span without waiting.
+TEST_F(InicioNaLista, TheArrowsSpanComesFromItsWindowSoThePointerNeverHoldsTheMainThread) {
     comAcesso();
     const int eu = mac.runs().back().processIdentifier;
-    auto mexer = [&] {
-        mac.person().movePointer({700, 400}, 0.05);
-        mac.person().movePointerOnto("Esconder ícones", 0.05);
-    };
-    esperar(2);
-    mexer();
-    const auto depoisDaPrimeira = mac.accessibility().roundTripsTo(eu);
-    ASSERT_GT(depoisDaPrimeira, 0);
-    mac.moveWallClock(3600);
-    mexer();
-    mexer();
-    EXPECT_EQ(mac.accessibility().roundTripsTo(eu), depoisDaPrimeira) << "within a second: the measure kept";
-
-    esperar(1.5);
-    mexer();
-    EXPECT_GT(mac.accessibility().roundTripsTo(eu), depoisDaPrimeira) << "a second of uptime later: measured";
+    const auto idas = mac.accessibility().roundTripsTo(eu);
+    const double bloqueado = mac.accessibility().mainThreadBlockedSeconds();
+    const auto antes = mac.clock().now();
+    for (int i = 0; i < 5; ++i) {
+        mac.person().movePointer({700, 400}, 0.3);
+        ASSERT_TRUE(mac.person().movePointerOnto("Esconder ícones", 0.3));
+        mac.person().rest(0.5);
+    }
+    EXPECT_EQ(quantasVezes("mouse parou nos ícones"), 5) << "the rests on the arrow are seen";
+    EXPECT_EQ(mac.accessibility().roundTripsTo(eu), idas);
+    EXPECT_EQ(mac.accessibility().mainThreadBlockedSeconds(), bloqueado);
+    EXPECT_NEAR(mac.clock().now().timeIntervalSince(antes), 5 * 1.1, 1e-4) << "nothing waited";
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr Point naMesa{720, 450};
 
 class Mouse : public Cenario {
 protected:
+    Mouse() = default;
+    explicit Mouse(SimulatedMac::Options opcoes) : Cenario(std::move(opcoes)) {}
     // Until the second bar exists a rest is seen only in place; the arrow is before the system's
     // items and the bar collapsed, the pointer on the desktop.
     void recolhidoComOMouseNaMesa(bool segundaBarra = false) {
@@ -255,23 +257,38 @@ TEST_F(Mouse, ACommandDragInTheBarEndsAtTheButtonOrAtCommandWhicheverComesFirst)
     mac.person().leftClick("Mostrar ícones escondidos");
     umMomento();
     mac.appDefaults().setInteger("recolherDepois", 0);
+    constexpr auto botao = "arraste com ⌘ na barra terminou (botão solto)";
+    constexpr auto comando = "arraste com ⌘ na barra terminou (⌘ solto)";
     struct Caso {
+        bool confiavel;
         bool comandoPrimeiro;
         const char* linha;
+        // Heard when Command went up, before the button.
+        bool ouvidoNoComando;
     };
-    for (const auto& c : std::array{Caso{false, "arraste com ⌘ na barra terminou (botão solto)"},
-                                    Caso{true, "arraste com ⌘ na barra terminou (⌘ solto)"}}) {
+    // Without Accessibility the keyboard's events (Command among them) never reach a global
+    // monitor: only the button's release ends the drag.
+    for (const auto& c : std::array{Caso{true, false, botao, false}, Caso{true, true, comando, true},
+                                    Caso{false, true, botao, false}, Caso{false, false, botao, false}}) {
+        mac.privacyGrants().setAccessibilityTrusted(c.confiavel);
+        const long antes = quantasVezes(c.linha);
+        const long terminados = quantasComecam("arraste com ⌘ na barra terminou");
         mac.person().movePointerOnto("Clima", 0.2);
         mac.person().holdCommand();
         mac.person().pressButton();
         mac.person().movePointer({mac.person().pointerLocation().x - 60, seta().midY()}, 0.3);
-        if (c.comandoPrimeiro) mac.person().releaseCommand();
+        if (c.comandoPrimeiro) {
+            mac.person().releaseCommand();
+            EXPECT_EQ(quantasComecam("arraste com ⌘ na barra terminou") - terminados,
+                      c.ouvidoNoComando ? 1 : 0)
+                << "trusted " << c.confiavel;
+        }
         mac.person().releaseButton();
         mac.person().releaseCommand();
-        EXPECT_EQ(quantasVezes(c.linha), 1) << c.linha;
+        EXPECT_EQ(quantasVezes(c.linha) - antes, 1) << c.linha << ", trusted " << c.confiavel;
+        EXPECT_EQ(quantasComecam("arraste com ⌘ na barra terminou") - terminados, 1);
     }
-    EXPECT_EQ(quantasComecam("arraste com ⌘ na barra terminou"), 2);
-    EXPECT_EQ(quantasVezes("clicou na barra"), 2);
+    EXPECT_EQ(quantasVezes("clicou na barra"), 4);
     // One line for each kind of event the watcher heard in this run: moved, flags, press, drag, release.
     EXPECT_EQ(quantasComecam("primeiro evento do mouse recebido, tipo "), 5);
     EXPECT_EQ(quantasVezes("primeiro evento do mouse recebido, tipo 12"), 1);
@@ -333,6 +350,60 @@ TEST_F(Mouse, TheScreenUnderThePointerIsTheFirstOnASharedBorder) {
     mac.person().movePointer({primeira.frame.maxX() + 1, 500}, 0.1);
     EXPECT_EQ(app->telaDoMouse(), segunda);
 }
+
+// Whether a tracking area for entering and leaving brings the movements over it to the app's
+// local monitor is not known for a Mac: the pointer's flows over the app's own items hold either way.
+class MouseNosItensDoApp : public Mouse, public ::testing::WithParamInterface<bool> {
+protected:
+    MouseNosItensDoApp() : Mouse(comMovimentos(GetParam())) {}
+    static SimulatedMac::Options comMovimentos(bool movimentos) {
+        SimulatedMac::Options opcoes;
+        opcoes.mouseMovedInEnteredExitedAreas = movimentos;
+        return opcoes;
+    }
+};
+
+TEST_P(MouseNosItensDoApp, ARestOnTheArrowOrBesideItOverTheDividerIsSeenAndSoIsLeavingFromTheDivider) {
+    recolhidoComOMouseNaMesa();
+    mac.person().movePointer(naSeta(), 0.2);
+    mac.person().rest(0.5);
+    EXPECT_EQ(quantasVezes(parou), 1);
+    umMomento();
+    EXPECT_EQ(barra(), barraAberta);
+    mac.person().movePointer(naMesa, 0.2);
+    mac.person().rest(1.5);
+    EXPECT_EQ(barra(), barraRecolhida);
+
+    // Collapsed, the divider is the app's own window over the whole left of the bar.
+    mac.person().movePointer({seta().minX() - 5, seta().midY()}, 0.2);
+    mac.person().rest(0.5);
+    EXPECT_EQ(quantasVezes(parou), 2) << "the arrow's stretch reaches over the divider";
+    mac.person().movePointer(naMesa, 0.2);
+    mac.person().rest(1.5);
+    ASSERT_EQ(barra(), barraRecolhida);
+
+    const long saidas = quantasComecam("mouse saiu da barra");
+    mac.person().movePointer({300, 890}, 0.2);
+    mac.person().movePointerAlong({{300, 600}, {900, 500}}, 1);
+    mac.person().rest(1);
+    EXPECT_EQ(quantasComecam("mouse saiu da barra"), saidas + 1);
+}
+
+TEST_P(MouseNosItensDoApp, WithoutTheTrackingAreasOnItsItemsARestOnTheArrowIsNeverSeen) {
+    recolhidoComOMouseNaMesa();
+    for (const auto& item : mac.menuBar().items())
+        if (item->run != 0) mac.menuBar().item(item->id)->trackingAreas.clear();
+    mac.person().movePointer(naSeta(), 0.2);
+    mac.person().rest(2);
+    EXPECT_EQ(quantasVezes(parou), 0);
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cenario, MouseNosItensDoApp, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& caso) {
+                             return caso.param ? std::string("MovimentosNasAreasDeEntrada")
+                                               : std::string("SoEntradasESaidas");
+                         });
 
 }  // namespace
 }  // namespace cenarios

@@ -33,17 +33,22 @@ protected:
     PlatformScope scope{mac};
 };
 
-// A view that counts what the pointer does to its tracking area.
+// A view that counts what the pointer does to its tracking area, active under the option given.
 class Contador : public Button {
 public:
+    explicit Contador(TrackingAreaOptions ativa = TrackingArea::activeAlways) : ativa_(ativa) {}
     int entradas = 0;
     int saidas = 0;
     void updateTrackingAreas() override {
         for (auto a : std::vector<TrackingAreaRecord>(trackingAreas())) removeTrackingArea(a);
-        addTrackingArea({bounds(), TrackingArea::mouseEnteredAndExited | TrackingArea::inVisibleRect, this});
+        addTrackingArea(
+            {bounds(), TrackingArea::mouseEnteredAndExited | TrackingArea::inVisibleRect | ativa_, this});
     }
     void mouseEntered() override { ++entradas; }
     void mouseExited() override { ++saidas; }
+
+private:
+    TrackingAreaOptions ativa_;
 };
 
 TEST_F(PanelsTest, TheLayoutFitsStacksAndPinnedViewsAndPlacesThemFromTheLeadingInset) {
@@ -109,6 +114,40 @@ TEST_F(PanelsTest, APanelsScreenHoldsMostOfItAndNoneOffEveryScreen) {
     EXPECT_EQ(p->screen()->frame.minX(), 0);
     p->setFrame(Rect::make(-500, 100, 100, 30), false);
     EXPECT_FALSE(p->screen());
+}
+
+// An area reports only under its active option: a non-activating panel of an inactive accessory
+// app hears the pointer only through "active always"; the app in front adds "in the active app";
+// no view is ever first responder here, and a borderless panel never becomes key.
+TEST_F(PanelsTest, ATrackingAreaReportsOnlyUnderItsActiveOption) {
+    using namespace TrackingArea;
+    struct Caso {
+        TrackingAreaOptions ativa;
+        bool appNaFrente;
+        int entradas;
+    };
+    for (const auto& c : {Caso{activeAlways, false, 1}, Caso{activeInActiveApp, false, 0},
+                          Caso{activeInKeyWindow, false, 0}, Caso{activeWhenFirstResponder, false, 0},
+                          Caso{activeAlways, true, 1}, Caso{activeInActiveApp, true, 1},
+                          Caso{activeInKeyWindow, true, 0}, Caso{activeWhenFirstResponder, true, 0}}) {
+        if (c.appNaFrente)
+            mac.activateOtherApp(mac.runs().back().processIdentifier);
+        else
+            anotherAppInFront();
+        auto contador = std::make_shared<Contador>(c.ativa);
+        contador->widthConstraint = 40;
+        contador->heightConstraint = 40;
+        auto p = panel(Rect::make(100, 500, 40, 40));
+        p->setContentView(contador);
+        p->orderFrontRegardless();
+        mac.person().movePointer({120, 300}, 0.1);
+        mac.person().movePointer({120, 520}, 0.1);
+        EXPECT_EQ(contador->entradas, c.entradas)
+            << "option " << c.ativa << ", app in front " << c.appNaFrente;
+        mac.person().movePointer({120, 300}, 0.1);
+        EXPECT_EQ(contador->saidas, c.entradas);
+        p->orderOut();
+    }
 }
 
 TEST_F(PanelsTest, ThePointerEntersAndLeavesTrackingAreasAndClicksAButtonReleasedOnIt) {

@@ -106,14 +106,14 @@ TEST_F(PointerEventsTest, thePointerCannotLeaveTheScreens) {
     EXPECT_EQ(mac.person().pointerLocation(), (Point{1440, 900})) << "brought back when its screen went";
 }
 
-// Over the app's own item the events are the app's: the local monitor sees them, the global one
-// does not. The button tracks its click, so the release reaches no monitor, and it acts only when
-// the pointer is still on it.
+// Over the app's own item the events are the app's: the global monitor never sees them, and the
+// local one sees movements only when a tracking area of the item asks for them. The button tracks
+// its click, so the release reaches no monitor, and it acts only when the pointer is still on it.
 TEST_F(PointerEventsTest, theAppsOwnItemTakesItsEventsAndTracksItsClick) {
     launch();
     mac.person().movePointer(meioDe("Fake"), 0.1);
     mac.person().clickButton();
-    EXPECT_THAT(resumo(), ElementsAre("global 5", "local 5", "local 1"));
+    EXPECT_THAT(resumo(), ElementsAre("global 5", "local 1")) << "no area asks for the movements";
     EXPECT_THAT(journal, ElementsAre("action"));
 
     ouvidos.clear();
@@ -128,6 +128,60 @@ TEST_F(PointerEventsTest, theAppsOwnItemTakesItsEventsAndTracksItsClick) {
     EXPECT_THAT(resumo(), ElementsAre("global 1", "global 2"));
 }
 
+// Which tracking areas on the app's own item make the movements over it reach the local monitor,
+// and hear the pointer come and go; under both readings of an entered/exited area.
+TEST(PointerOverTheAppsItem, MovementsReachTheWindowOnlyWhereAnActiveAreaAsksForThem) {
+    using namespace TrackingArea;
+    struct Caso {
+        TrackingAreaOptions opcoes;
+        bool movimentosComEntradas;
+        bool movimentos;
+        int entradasESaidas;
+    };
+    for (const auto& c : {Caso{0, true, false, 0}, Caso{mouseEnteredAndExited | activeAlways, true, true, 2},
+                          Caso{mouseEnteredAndExited | activeAlways, false, false, 2},
+                          Caso{mouseMoved | activeAlways, false, true, 0},
+                          Caso{mouseEnteredAndExited | activeInActiveApp, true, false, 0},
+                          Caso{mouseMoved | activeInKeyWindow, true, false, 0},
+                          Caso{mouseMoved | activeWhenFirstResponder, true, false, 0}}) {
+        SimulatedMacOptions opcoes;
+        opcoes.mouseMovedInEnteredExitedAreas = c.movimentosComEntradas;
+        SimulatedMac mac(opcoes);
+        PlatformScope escopo(mac);
+        std::vector<std::string> journal;
+        int locais = 0;
+        int globais = 0;
+        int entradasESaidas = 0;
+        mac.launch(fakeAppMain(journal, [&](FakeApp& app) {
+            app.items.push_back(systemStatusBar().statusItem(squareStatusItemLength));
+            auto* botao = app.items.back()->button();
+            botao->setImage(describedImage("Fake"));
+            if (c.opcoes != 0) {
+                auto conta = [&] { ++entradasESaidas; };
+                botao->addTrackingArea(c.opcoes | inVisibleRect, conta, conta);
+            }
+            const auto movido = eventMask(EventType::mouseMoved);
+            eventMonitors().addGlobalMonitorForEvents(movido, [&](const Event&) { ++globais; });
+            eventMonitors().addLocalMonitorForEvents(movido, [&](const Event& e) -> std::optional<Event> {
+                ++locais;
+                return e;
+            });
+        }));
+        mac.runUntilIdle();
+        mac.advance(0.2);
+        const auto fake = mac.findItem("Fake");
+        ASSERT_TRUE(fake);
+        mac.person().movePointer({fake->frame.midX(), 400}, 0.1);
+        const int globaisAntes = globais;
+        mac.person().movePointer({fake->frame.midX() - 4, fake->frame.midY()}, 0.1);
+        mac.person().movePointer({fake->frame.midX() + 4, fake->frame.midY()}, 0.1);
+        EXPECT_EQ(locais > 0, c.movimentos) << "options " << c.opcoes << ", " << c.movimentosComEntradas;
+        EXPECT_EQ(globais - globaisAntes, 5) << "the way up, never over the item";
+        mac.person().movePointer({fake->frame.midX(), 400}, 0.1);
+        EXPECT_EQ(entradasESaidas, c.entradasESaidas) << "options " << c.opcoes;
+    }
+}
+
 TEST_F(PointerEventsTest, aLocalMonitorThatSwallowsThePressKeepsItFromTheButton) {
     launch(true);
     mac.person().movePointer(meioDe("Fake"), 0.1);
@@ -136,6 +190,8 @@ TEST_F(PointerEventsTest, aLocalMonitorThatSwallowsThePressKeepsItFromTheButton)
 }
 
 TEST_F(PointerEventsTest, aCommandDragComesWithFlagsChangesAndMovesTheItemAtTheRelease) {
+    // Command's flags reach a global monitor only when the process is trusted for Accessibility.
+    mac.privacyGrants().setAccessibilityTrusted(true);
     launch();
     mac.person().movePointer(meioDe("Outro"), 0.1);
     ouvidos.clear();

@@ -6,6 +6,7 @@
 
 #include "FakeApp.h"
 #include "Plataforma/Simulada/BuiltInDesktop.h"
+#include "Plataforma/Simulada/MainThread.h"
 #include "Plataforma/Simulada/SimulatedMac.h"
 
 namespace plataforma::simulada {
@@ -189,7 +190,10 @@ TEST_F(SimulatedAccessibilityTest, anAppThatHangsAfterSomeReadsCostsTheTimeoutFr
     EXPECT_NEAR(mac.clock().now().timeIntervalSince(antes), 0.5, 1e-6);
 }
 
-TEST_F(SimulatedAccessibilityTest, theRunningAppReadsItsOwnItemsAndItsRoundTripsAreCounted) {
+// A process's own elements are answered by its own main thread: read from that thread they cost
+// the element's timeout and answer cannotComplete; read off it they answer.
+TEST_F(SimulatedAccessibilityTest,
+       theRunningAppsOwnItemsAnswerOnlyOffItsMainThreadAndItsRoundTripsAreCounted) {
     std::vector<std::string> diario;
     mac.launch(fakeAppMain(diario, [](FakeApp& app) {
         for (auto descricao : {"seta", "divisa"}) {
@@ -199,15 +203,27 @@ TEST_F(SimulatedAccessibilityTest, theRunningAppReadsItsOwnItemsAndItsRoundTrips
     }));
     mac.runUntilIdle();
     const int eu = mac.runs().back().processIdentifier;
-    auto proprio = itemsOf(eu);
+    auto app = ax().createApplication(eu);
+    ax().setMessagingTimeout(*app, 0.5f);
+    const Date antes = mac.clock().now();
+    const double bloqueado = ax().mainThreadBlockedSeconds();
+    EXPECT_EQ(ax().copyAttributeValue(*app, "AXExtrasMenuBar").error, AXError::cannotComplete);
+    EXPECT_NEAR(mac.clock().now().timeIntervalSince(antes), 0.5, 1e-6);
+    EXPECT_NEAR(ax().mainThreadBlockedSeconds() - bloqueado, 0.5, 1e-6);
+
+    std::vector<AXUIElementRef> proprio;
+    const double esperou = runOffMainThread([&] { proprio = itemsOf(eu); });
+    EXPECT_EQ(esperou, 0);
     ASSERT_EQ(proprio.size(), 2u);
-    // Image-only items have no title; their description is their image's.
-    EXPECT_EQ(ax().copyAttributeValue(*proprio[0], "AXTitle").error, AXError::noValue);
-    EXPECT_EQ(*ax().copyAttributeValue(*proprio[1], "AXDescription").as<std::string>(), "divisa");
-    // Not laid out yet: at the origin, the bottom of the first screen.
-    EXPECT_EQ(ax().copyAttributeValue(*proprio[0], "AXPosition").as<Point>()->y, 900 - 24);
-    EXPECT_EQ(ax().roundTripsBy(eu), 5);
-    EXPECT_EQ(ax().roundTripsTo(eu), 5);
+    runOffMainThread([&] {
+        // Image-only items have no title; their description is their image's.
+        EXPECT_EQ(ax().copyAttributeValue(*proprio[0], "AXTitle").error, AXError::noValue);
+        EXPECT_EQ(*ax().copyAttributeValue(*proprio[1], "AXDescription").as<std::string>(), "divisa");
+        // Not laid out yet: at the origin, the bottom of the first screen.
+        EXPECT_EQ(ax().copyAttributeValue(*proprio[0], "AXPosition").as<Point>()->y, 900 - 24);
+    });
+    EXPECT_EQ(ax().roundTripsBy(eu), 6);
+    EXPECT_EQ(ax().roundTripsTo(eu), 6);
 }
 
 TEST_F(SimulatedAccessibilityTest, runningAppsComeInLaunchOrderWithTheAppUnderTestAndTheSystemsAgents) {
