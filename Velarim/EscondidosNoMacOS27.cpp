@@ -19,7 +19,9 @@ constexpr auto chaveDoLocal = "location";
 constexpr auto chaveDoAntes = "isAllowed";
 
 PropertyList::Dictionary linhas() {
-    return plataforma::standardUserDefaults().dictionaryForKey(chaveDasLinhas).value_or(PropertyList::Dictionary{});
+    return plataforma::standardUserDefaults()
+        .dictionaryForKey(chaveDasLinhas)
+        .value_or(PropertyList::Dictionary{});
 }
 
 void guardarLinhas(PropertyList::Dictionary linhas) {
@@ -29,12 +31,14 @@ void guardarLinhas(PropertyList::Dictionary linhas) {
 }  // namespace
 
 std::vector<std::string> ids() {
-    return plataforma::standardUserDefaults().stringArrayForKey(chaveDosEscondidos).value_or(std::vector<std::string>{});
+    return plataforma::standardUserDefaults()
+        .stringArrayForKey(chaveDosEscondidos)
+        .value_or(std::vector<std::string>{});
 }
 
 void guardar(const std::vector<std::string>& lista) {
-    plataforma::standardUserDefaults().setObject(chaveDosEscondidos,
-                                                 PropertyList(PropertyList::Array(lista.begin(), lista.end())));
+    plataforma::standardUserDefaults().setObject(
+        chaveDosEscondidos, PropertyList(PropertyList::Array(lista.begin(), lista.end())));
     auto anotadas = linhas();
     const auto antes = anotadas.size();
     std::erase_if(anotadas, [&](const auto& nota) {
@@ -44,7 +48,8 @@ void guardar(const std::vector<std::string>& lista) {
 }
 
 void anotarLinha(const std::string& id, const CentralDeControle::Linha& linha) {
-    PropertyList::Dictionary nota{{chaveDoIndice, PropertyList(static_cast<std::int64_t>(linha.lugar.indice))}};
+    PropertyList::Dictionary nota{
+        {chaveDoIndice, PropertyList(static_cast<std::int64_t>(linha.lugar.indice))}};
     if (linha.lugar.location) nota[chaveDoLocal] = *linha.lugar.location;
     if (linha.isAllowed) nota[chaveDoAntes] = *linha.isAllowed;
     auto anotadas = linhas();
@@ -57,8 +62,10 @@ CentralDeControle::Troca devolucao(const std::string& id) {
     auto nota = anotadas.find(id);
     if (nota == anotadas.end() || !nota->second.dictionary()) return {id, std::nullopt, PropertyList(true)};
     CentralDeControle::Troca troca{id, std::nullopt, std::nullopt};
-    if (const auto* indice = nota->second.find(chaveDoIndice); indice && indice->integer() && *indice->integer() >= 0) {
-        troca.linha = CentralDeControle::LugarDaLinha{static_cast<std::size_t>(*indice->integer()), std::nullopt};
+    if (const auto* indice = nota->second.find(chaveDoIndice);
+        indice && indice->integer() && *indice->integer() >= 0) {
+        troca.linha =
+            CentralDeControle::LugarDaLinha{static_cast<std::size_t>(*indice->integer()), std::nullopt};
         if (const auto* local = nota->second.find(chaveDoLocal)) troca.linha->location = *local;
     }
     if (const auto* antes = nota->second.find(chaveDoAntes)) troca.isAllowed = *antes;
