@@ -41,6 +41,9 @@ using plataforma::mac::ViewBridge;
 namespace plataforma::mac {
 namespace {
 
+// The layer's colour, radius and mask and the accessibility facts, from the seam view's fields.
+void applyCommon(NSView* view, const View& model);
+
 NSSize toIntrinsicSize(const ViewBridge& bridge) {
     if (!bridge.model) return NSMakeSize(NSViewNoIntrinsicMetric, NSViewNoIntrinsicMetric);
     const Size s = bridge.model->intrinsicContentSize();
@@ -147,8 +150,10 @@ QUANDRI_DRAWING_METHODS
 }
 - (void)updateLayer {
     auto model = _bridge.model;
-    if (model) model->updateLayer();
-    plataforma::mac::syncNSView(self);
+    if (!model) return;
+    model->updateLayer();
+    // Only what the layer shows: asking for another display from here would never end.
+    plataforma::mac::applyCommon(self, *model);
 }
 - (void)mouseDown:(NSEvent*)event {
     (void)event;  // taken, so that the mouse-up comes here
@@ -240,11 +245,6 @@ namespace {
 ViewBridge* bridgeOf(NSView* view) {
     if (![view conformsToProtocol:@protocol(QuandriHostedView)]) return nullptr;
     return &[(id<QuandriHostedView>)view bridge];
-}
-
-template <typename T>
-void setIfChanged(T& field, const T& value) {
-    if (!(field == value)) field = value;
 }
 
 CGColorRef resolvedCGColor(NSView* view, const DynamicColor& color) {
@@ -491,6 +491,10 @@ void syncTree(NSView* view, bool isRoot) {
     ViewBridge* bridge = bridgeOf(view);
     if (!bridge || !bridge->model) return;
     (void)isRoot;
+    // A control that paints its layer itself (a flat button) does so here, for its state now; a
+    // plain view is asked by AppKit (updateLayer).
+    if (![view isKindOfClass:QuandriView.class] && bridge->model->wantsUpdateLayer())
+        bridge->model->updateLayer();
     applyCommon(view, *bridge->model);
     applyKind(view, *bridge);
     syncChildren(view, *bridge);
