@@ -17,6 +17,8 @@ public:
     void sendActionOn(EventMask mask) override;
     void performClick() override;
     Window* window() const override;
+    void addTrackingArea(TrackingAreaOptions options, std::function<void()> entered,
+                         std::function<void()> exited) override;
 
 private:
     __weak NSStatusItem* item_;

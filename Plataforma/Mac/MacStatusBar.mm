@@ -1,10 +1,52 @@
 #include "Plataforma/Mac/MacStatusBar.h"
 
+#import <objc/runtime.h>
+
 #include "Plataforma/Mac/Conversions.h"
 #include "Plataforma/Mac/MacMenus.h"
 #include "Plataforma/Mac/MacWindows.h"
 
+// The owner of a tracking area on a status item's button: its mouseEntered: and mouseExited: call
+// the seam's callables.
+@interface QuandriTrackingOwner : NSResponder
+- (instancetype)initWithEntered:(std::function<void()>)entered
+                         exited:(std::function<void()>)exited NS_DESIGNATED_INITIALIZER;
+- (instancetype)init NS_UNAVAILABLE;
+- (instancetype)initWithCoder:(NSCoder*)coder NS_UNAVAILABLE;
+@end
+
+@implementation QuandriTrackingOwner {
+    std::function<void()> _entered;
+    std::function<void()> _exited;
+}
+
+- (instancetype)initWithEntered:(std::function<void()>)entered exited:(std::function<void()>)exited {
+    if ((self = [super init])) {
+        _entered = std::move(entered);
+        _exited = std::move(exited);
+    }
+    return self;
+}
+
+- (void)mouseEntered:(NSEvent*)event {
+    (void)event;
+    auto entered = _entered;
+    if (entered) entered();
+}
+
+- (void)mouseExited:(NSEvent*)event {
+    (void)event;
+    auto exited = _exited;
+    if (exited) exited();
+}
+
+@end
+
 namespace plataforma::mac {
+
+namespace {
+char ownersKey;
+}  // namespace
 
 void MacStatusBarButton::setImage(std::shared_ptr<Image> image) {
     image_ = std::move(image);
@@ -26,6 +68,27 @@ void MacStatusBarButton::performClick() {
 }
 
 Window* MacStatusBarButton::window() const { return seamWindow(item_.button.window); }
+
+void MacStatusBarButton::addTrackingArea(TrackingAreaOptions options, std::function<void()> entered,
+                                         std::function<void()> exited) {
+    NSStatusBarButton* button = item_.button;
+    if (!button) return;
+    auto* owner = [[QuandriTrackingOwner alloc] initWithEntered:std::move(entered) exited:std::move(exited)];
+    // Over the visible rectangle, whatever the button's size becomes.
+    NSTrackingArea* area = [[NSTrackingArea alloc]
+        initWithRect:NSZeroRect
+             options:static_cast<NSTrackingAreaOptions>(options) | NSTrackingInVisibleRect
+               owner:owner
+            userInfo:nil];
+    [button addTrackingArea:area];
+    // A tracking area does not keep its owner: the button does, for as long as it lives.
+    NSMutableArray* owners = objc_getAssociatedObject(button, &ownersKey);
+    if (!owners) {
+        owners = [NSMutableArray array];
+        keepAlive(button, &ownersKey, owners);
+    }
+    [owners addObject:owner];
+}
 
 std::string MacStatusItem::autosaveName() const { return toString(item_.autosaveName); }
 
