@@ -150,7 +150,9 @@ void Anuncios::olharAsJanelas() {
         janelasDeAtualizacaoDitas_ = janelas.size();
         if (janelas.back().open) {
             for (const auto& linha : plataforma::simulada::describe(janelas.back())) diz_(linha);
-            if (dicas_) diz_("(\"remind-later\" closes it, as its Remind Me Later button does)");
+            if (dicas_)
+                diz_("(\"remind-later\" closes it, as its \"" + janelas.back().remindButton() +
+                     "\" button does)");
         }
     }
 }

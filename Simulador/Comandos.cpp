@@ -57,7 +57,7 @@ constexpr auto textoDeAjuda = R"(Commands:
   press TITLE          press the button with this title in Quandri's front window (the welcome
                        window's "Começar")
   close-about          close the About panel
-  remind-later         close the update window (its "Remind Me Later")
+  remind-later         close the update window (its remind-me-later button)
   wait N               let N seconds pass (0 to 86400, one day)
   state                show the menu bar, the open menu, the windows that are up, and where the
                        pointer is and what Quandri's pointer watcher makes of it; on macOS 27 also

@@ -128,8 +128,9 @@ Interativo::Resultado Interativo::lembrarDepois(std::string_view argumentos) {
         return recusar(
             "remind-later: no update window is open; \"Procurar atualizações…\" in the status menu "
             "checks for one.");
+    const auto botao = atualizacoes->openUpdateWindow()->remindButton();
     atualizacoes->closeUpdateWindow();
-    maquina_.diz("update window closed (Remind Me Later)");
+    maquina_.diz("update window closed (" + botao + ")");
     return Resultado::feito;
 }
 

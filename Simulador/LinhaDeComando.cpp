@@ -38,6 +38,8 @@ Runs the real Quandri on a simulated Mac: plays a short tour, or takes commands.
                      serialised in its file: binary (the default, as a Mac writes it) or xml
   --from-download    open Quandri from its disk image (/Volumes/Quandri/Quandri.app), as right
                      after the download, so it offers to move itself to Applications
+  --update-available the update feed offers a newer version of Quandri (without it, a check
+                     for updates finds Quandri up to date)
   -h, --help         this text
 )";
 
@@ -109,6 +111,8 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
             opcoes.janela = true;
         } else if (a == "--notch") {
             opcoes.entalhe = true;
+        } else if (a == "--update-available") {
+            opcoes.atualizacao = true;
         } else if (a == "--second-screen") {
             opcoes.segundaTela = true;
         } else if (a == "--no-accessibility") {

@@ -107,6 +107,7 @@ Maquina::Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::o
     });
     plataforma::simulada::BuiltInDesktopOptions mesa{opcoes.segundaTela, opcoes.entalhe};
     if (opcoes.listaEmXml) mesa.listFormat = plataforma::PropertyListFormat::xml;
+    mesa.updateAvailable = opcoes.atualizacao;
     plataforma::simulada::installBuiltInDesktop(mac_, mesa);
     mac_.openPanels().setShowHandler([this](const plataforma::OpenPanel& painel) {
         anuncios_.olhar();

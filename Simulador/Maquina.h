@@ -35,6 +35,8 @@ struct Opcoes {
     bool acessibilidade = true;
     // On macOS 27, the list of apps allowed in the menu bar serialised in XML instead of binary.
     bool listaEmXml = false;
+    // The update feed offers a newer version than the app's.
+    bool atualizacao = false;
 };
 
 // Where a downloaded app is opened from: its disk image, mounted.

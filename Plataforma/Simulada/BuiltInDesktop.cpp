@@ -128,6 +128,11 @@ void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options) {
             SimulatedScreens::withMenuBar(Rect::make(principal.maxX(), principal.maxY() - 1080, 1920, 1080)));
     mac.setScreens(std::move(telas));
     iniciarAgentes(mac);
+    if (options.updateAvailable)
+        mac.offerUpdate(SimulatedUpdateFramework::Offer{
+            std::nullopt,
+            {{"pt-BR", "A segunda barra abre mais depressa.\n\nA seta fica à vista em telas com entalhe."},
+             {"en", "The second bar opens faster.\n\nThe arrow stays in sight on notched screens."}}});
 
     mac.addApp("com.apple.finder", "Finder");
     mac.menuBar().setFrontmostApp(

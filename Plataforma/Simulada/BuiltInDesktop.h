@@ -17,6 +17,9 @@
 // setting) with a 180-point notch in the middle of its top edge: everything still fits right of
 // the notch, but only just, so two more items push Nuvem under it.
 //
+// Its update feed offers nothing newer than the app, or, when asked, the version after the app's,
+// with release notes in Portuguese and English.
+//
 // On macOS 27 the desktop also has the Control Center file with the list of apps allowed in the
 // menu bar: a row for each app with items, all allowed (Cópia, Notas and Timer listed by their
 // executables), the app's own row, and rows of two apps that are not installed: one whose
@@ -34,6 +37,9 @@ struct BuiltInDesktopOptions {
     bool notchedLaptop = false;
     // On macOS 27, how the list of apps allowed in the menu bar is serialised in its file.
     PropertyListFormat listFormat = PropertyListFormat::binary;
+    // The update feed offers the version after the app's, with notes in both of its languages;
+    // otherwise it offers nothing newer.
+    bool updateAvailable = false;
 };
 
 void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options = {});

@@ -46,7 +46,7 @@ struct SimulatedMac::Processo {
                         mac.callApp(numero, [&] { mac.clicar(item, std::nullopt); });
                     }),
           signals(loop),
-          updates(bundle, mac.alerts_, mac.feed_),
+          updates(bundle, mac.alerts_, mac.feed_, mac.oferta_),
           monitors(mac.person_.pointerLocation()) {
         loop.followWallClockOffset(mac.wallClockOffset_);
         info.setMachineClock(mac.clock_, mac.options_.start);
@@ -271,6 +271,11 @@ SimulatedUpdateFramework* SimulatedMac::updates() { return processo_ ? &processo
 void SimulatedMac::setUpdateFeed(std::optional<std::filesystem::path> feed) {
     feed_ = feed;
     if (processo_) processo_->updates.setFeed(std::move(feed));
+}
+
+void SimulatedMac::offerUpdate(std::optional<SimulatedUpdateFramework::Offer> offer) {
+    oferta_ = offer;
+    if (processo_) processo_->updates.offerUpdate(std::move(offer));
 }
 
 void SimulatedMac::callApp(int run, const std::function<void()>& call) {

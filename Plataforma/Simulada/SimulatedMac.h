@@ -289,8 +289,11 @@ public:
     SimulatedEventMonitors* eventMonitorsRecord();
     // The running app's update framework; null between runs.
     SimulatedUpdateFramework* updates();
-    // Where the update framework reads its feed, for every run from now on.
+    // Where the update framework reads its feed, for every run from now on; none: the simulated
+    // feed, which offers nothing newer unless offerUpdate says otherwise.
     void setUpdateFeed(std::optional<std::filesystem::path> feed);
+    // What the simulated feed offers, for every run from now on; none: nothing newer than the app.
+    void offerUpdate(std::optional<SimulatedUpdateFramework::Offer> offer);
     void answerNextAlert(long response, double secondsToAnswer = 0) {
         alerts_.answerNextAlert(response, secondsToAnswer);
     }
@@ -363,6 +366,7 @@ private:
     SimulatedScreenCapture capture_;
     SimulatedAccessibility accessibility_;
     std::optional<std::filesystem::path> feed_;
+    std::optional<SimulatedUpdateFramework::Offer> oferta_;
     // The app's entry point, for relaunches; and a relaunch waiting for its process to end.
     std::function<void()> entrada_;
     std::optional<int> relancarQuandoAcabar_;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "Plataforma/Simulada/PropertyListCodec.h"
 #include "Plataforma/Simulada/RegularFile.h"
+#include "Plataforma/Simulada/StringsFile.h"
 
 namespace plataforma::simulada {
 
@@ -12,19 +14,24 @@ namespace {
 
 struct Oferta {
     std::string versao;
-    std::string notas;
+    // By localisation; a single text under "".
+    std::map<std::string, std::string> notas;
 };
 
-std::optional<Oferta> lerFeed(const std::optional<std::filesystem::path>& caminho) {
-    if (!caminho) return std::nullopt;
-    auto bytes = readRegularFile(*caminho);
+// The feed file: absent when it cannot be read or offers no version.
+std::optional<Oferta> lerFeed(const std::filesystem::path& caminho) {
+    auto bytes = readRegularFile(caminho);
     if (!bytes) return std::nullopt;
     auto lista = readPropertyList(*bytes);
     if (!lista) return std::nullopt;
     auto* versao = lista->find("version");
     if (!versao || !versao->text() || versao->text()->empty()) return std::nullopt;
-    auto* notas = lista->find("notes");
-    return Oferta{*versao->text(), notas && notas->text() ? *notas->text() : std::string()};
+    Oferta oferta{*versao->text(), {}};
+    if (auto* notas = lista->find("notes"); notas && notas->text()) oferta.notas[""] = *notas->text();
+    if (auto* notas = lista->find("notes"); notas && notas->dictionary())
+        for (const auto& [idioma, texto] : *notas->dictionary())
+            if (texto.text()) oferta.notas[idioma] = *texto.text();
+    return oferta;
 }
 
 std::string textoDoInfo(const Bundle& bundle, std::string_view chave, std::string otherwise) {
@@ -49,6 +56,66 @@ std::vector<unsigned long long> numeros(const std::string& versao) {
     return lista;
 }
 
+// "1.0" → "1.1": the version after the installed one.
+std::string seguinte(const std::string& instalada) {
+    auto partes = numeros(instalada);
+    partes.back() += 1;
+    std::string texto;
+    for (auto n : partes) texto += (texto.empty() ? "" : ".") + std::to_string(n);
+    return texto;
+}
+
+// The notes in the app's language: its first preferred localisation, else English, else the text
+// given for every language, else any.
+std::string notasNoIdioma(const std::map<std::string, std::string>& notas, const Bundle& bundle) {
+    const auto preferidas = bundle.preferredLocalizations();
+    std::vector<std::string> ordem;
+    if (!preferidas.empty()) ordem.push_back(preferidas.front());
+    ordem.insert(ordem.end(), {"en", ""});
+    for (const auto& idioma : ordem)
+        if (auto achada = notas.find(idioma); achada != notas.end()) return achada->second;
+    return notas.empty() ? std::string() : notas.begin()->second;
+}
+
+// "%@" in turn, or "%1$@" by position, replaced by the arguments; "%%" is a percent sign.
+std::string formatar(const std::string& modelo, const std::vector<std::string>& argumentos) {
+    std::string saida;
+    std::size_t seguinte = 0;
+    for (std::size_t i = 0; i < modelo.size(); ++i) {
+        if (modelo[i] != '%' || i + 1 >= modelo.size()) {
+            saida += modelo[i];
+            continue;
+        }
+        if (modelo[i + 1] == '%') {
+            saida += '%';
+            ++i;
+            continue;
+        }
+        if (modelo[i + 1] == '@') {
+            if (seguinte < argumentos.size()) saida += argumentos[seguinte];
+            ++seguinte;
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        std::size_t posicao = 0;
+        while (j < modelo.size() && std::isdigit(static_cast<unsigned char>(modelo[j])) && posicao < 100)
+            posicao = posicao * 10 + static_cast<std::size_t>(modelo[j++] - '0');
+        if (posicao > 0 && j + 1 < modelo.size() && modelo[j] == '$' && modelo[j + 1] == '@') {
+            if (posicao <= argumentos.size()) saida += argumentos[posicao - 1];
+            i = j + 1;
+            continue;
+        }
+        saida += modelo[i];
+    }
+    return saida;
+}
+
+std::string traduzido(const SimulatedUpdateFramework::Texts& textos, std::string_view ingles) {
+    auto achado = textos.find(ingles);
+    return achado != textos.end() ? achado->second : std::string(ingles);
+}
+
 }  // namespace
 
 class SimulatedUpdateFramework::Controle final : public UpdaterController {
@@ -64,23 +131,28 @@ public:
         auto& registro = estado_->controles[indice_];
         ++registro.checks;
         if (!canCheckForUpdates()) return;
-        auto oferta = lerFeed(estado_->feed);
         auto instalada = textoDoInfo(estado_->bundle, "CFBundleShortVersionString", "0");
+        auto oferta = lerOferta(instalada);
+        const auto& textos = textosDoApp(*estado_);
+        auto nome = textoDoInfo(estado_->bundle, "CFBundleName", "The app");
         if (oferta && isNewer(oferta->versao, instalada)) {
             if (auto d = janelas_.lock()) d->standardUserDriverWillHandleShowingUpdate(true);
-            estado_->janelas.push_back({oferta->versao, oferta->notas, true,
-                                        textoDoInfo(estado_->bundle, "CFBundleName", "The app"), instalada});
+            estado_->janelas.push_back({oferta->versao, notasNoIdioma(oferta->notas, estado_->bundle), true,
+                                        nome, instalada, textos});
             return;
         }
         if (auto d = janelas_.lock()) d->standardUserDriverWillShowModalAlert();
-        auto nome = textoDoInfo(estado_->bundle, "CFBundleName", "The app");
         if (oferta)
             estado_->alerts.runModal(
-                {upToDateTitle, nome + " " + instalada + " is currently the newest version available.", {}});
+                {traduzido(textos, upToDateTitleKey),
+                 formatar(traduzido(textos, "%@ %@ is currently the newest version available."),
+                          {nome, instalada}),
+                 {}});
         else
             estado_->alerts.runModal(
-                {errorTitle,
-                 "An error occurred in retrieving update information. Please try again later.",
+                {traduzido(textos, errorTitleKey),
+                 traduzido(textos,
+                           "An error occurred in retrieving update information. Please try again later."),
                  {}});
     }
 
@@ -90,7 +162,27 @@ public:
                             [](const UpdateWindow& j) { return j.open; });
     }
 
+    static const Texts& textosDoApp(Estado& estado) {
+        if (!estado.textos) {
+            estado.textos.emplace();
+            const auto preferidas = estado.bundle.preferredLocalizations();
+            if (!preferidas.empty())
+                if (auto caminho =
+                        estado.bundle.pathForResource("Updates", "strings", preferidas.front() + ".lproj"))
+                    if (auto bytes = readRegularFile(*caminho)) *estado.textos = parseStrings(*bytes).entries;
+        }
+        return *estado.textos;
+    }
+
 private:
+    // What the feed offers now: the file when one is given (absent when it does not read), else
+    // the simulated feed: its newer version, or the installed one.
+    std::optional<Oferta> lerOferta(const std::string& instalada) const {
+        if (estado_->feed) return lerFeed(*estado_->feed);
+        if (!estado_->oferta) return Oferta{instalada, {}};
+        return Oferta{estado_->oferta->version.value_or(seguinte(instalada)), estado_->oferta->notes};
+    }
+
     std::shared_ptr<Estado> estado_;
     std::size_t indice_;
     // Kept as the framework keeps it; none of its optional calls is modelled.
@@ -99,8 +191,14 @@ private:
 };
 
 SimulatedUpdateFramework::SimulatedUpdateFramework(const Bundle& bundle, AlertPresenter& alerts,
-                                                   std::optional<std::filesystem::path> feed)
-    : estado_(std::make_shared<Estado>(Estado{bundle, alerts, std::move(feed), {}, {}})) {}
+                                                   std::optional<std::filesystem::path> feed,
+                                                   std::optional<Offer> offer)
+    : estado_(
+          std::make_shared<Estado>(Estado{bundle, alerts, std::move(feed), std::move(offer), {}, {}, {}})) {}
+
+std::string SimulatedUpdateFramework::localized(std::string_view english) const {
+    return traduzido(Controle::textosDoApp(*estado_), english);
+}
 
 std::shared_ptr<UpdaterController> SimulatedUpdateFramework::makeStandardUpdaterController(
     bool startingUpdater, std::shared_ptr<UpdaterDelegate> updaterDelegate,
@@ -123,13 +221,30 @@ const SimulatedUpdateFramework::UpdateWindow* SimulatedUpdateFramework::openUpda
     return nullptr;
 }
 
+std::string SimulatedUpdateFramework::UpdateWindow::windowTitle() const {
+    return traduzido(texts, windowTitleKey);
+}
+std::string SimulatedUpdateFramework::UpdateWindow::notesTitle() const {
+    return traduzido(texts, notesTitleKey);
+}
+std::string SimulatedUpdateFramework::UpdateWindow::skipButton() const {
+    return traduzido(texts, skipButtonKey);
+}
+std::string SimulatedUpdateFramework::UpdateWindow::remindButton() const {
+    return traduzido(texts, remindButtonKey);
+}
+std::string SimulatedUpdateFramework::UpdateWindow::installButton() const {
+    return traduzido(texts, installButtonKey);
+}
+
 std::string SimulatedUpdateFramework::UpdateWindow::heading() const {
-    return "A new version of " + applicationName + " is available!";
+    return formatar(traduzido(texts, "A new version of %@ is available!"), {applicationName});
 }
 
 std::string SimulatedUpdateFramework::UpdateWindow::versionsLine() const {
-    return applicationName + " " + version + " is now available—you have " + installedVersion +
-           ". Would you like to download it now?";
+    return formatar(
+        traduzido(texts, "%@ %@ is now available\xE2\x80\x94you have %@. Would you like to download it now?"),
+        {applicationName, version, installedVersion});
 }
 
 void SimulatedUpdateFramework::closeUpdateWindow() {

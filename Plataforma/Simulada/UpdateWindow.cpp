@@ -25,12 +25,12 @@ constexpr CGFloat boxInset = 6;
 DialogWindow updateWindow(const SimulatedTextSystem& text, const Janela& janela) {
     DialogWindow window;
     window.titled = true;
-    window.title = Janela::windowTitle;
+    window.title = janela.windowTitle();
     window.size.width = width;
     const CGFloat coluna = width - textX - margin;
     auto titulo = styledText(janela.heading(), Font::system(Font::systemFontSize, FontWeight::bold));
     auto versoes = styledText(janela.versionsLine(), Font::system(Font::smallSystemFontSize));
-    auto rotulo = styledText(Janela::notesTitle, Font::system(Font::smallSystemFontSize, FontWeight::bold));
+    auto rotulo = styledText(janela.notesTitle(), Font::system(Font::smallSystemFontSize, FontWeight::bold));
     auto notas = styledText(janela.notes, Font::system(Font::smallSystemFontSize));
     const CGFloat hTitulo = wrappedHeight(text, titulo, coluna);
     const CGFloat hVersoes = wrappedHeight(text, versoes, coluna);
@@ -56,25 +56,25 @@ DialogWindow updateWindow(const SimulatedTextSystem& text, const Janela& janela)
     colocar(DialogPart::Kind::text, rotulo, hRotulo, gap);
     colocar(DialogPart::Kind::textBox, notas, hNotas, 0);
 
-    auto botao = [&](DialogPart::Kind kind, const char* nome, CGFloat x) {
+    auto botao = [&](DialogPart::Kind kind, const std::string& nome, CGFloat x) {
         window.parts.push_back({kind,
                                 Rect::make(x, margin, buttonWidth(text, nome), DialogWindow::buttonHeight),
                                 styledText(nome, Font::system(Font::systemFontSize))});
     };
-    botao(DialogPart::Kind::button, Janela::skipButton, textX);
-    const CGFloat instalar = buttonWidth(text, Janela::installButton);
-    const CGFloat lembrar = buttonWidth(text, Janela::remindButton);
-    botao(DialogPart::Kind::button, Janela::remindButton, width - margin - instalar - buttonGap - lembrar);
-    botao(DialogPart::Kind::defaultButton, Janela::installButton, width - margin - instalar);
+    botao(DialogPart::Kind::button, janela.skipButton(), textX);
+    const CGFloat instalar = buttonWidth(text, janela.installButton());
+    const CGFloat lembrar = buttonWidth(text, janela.remindButton());
+    botao(DialogPart::Kind::button, janela.remindButton(), width - margin - instalar - buttonGap - lembrar);
+    botao(DialogPart::Kind::defaultButton, janela.installButton(), width - margin - instalar);
     return window;
 }
 
 std::vector<std::string> describe(const Janela& janela) {
     std::vector<std::string> lista{"update window: " + janela.heading(), "  " + janela.versionsLine(),
-                                   std::string("  ") + Janela::notesTitle};
+                                   "  " + janela.notesTitle()};
     for (const auto& linha : textLines(janela.notes)) lista.push_back(linha.empty() ? "" : "    " + linha);
-    lista.push_back(std::string("  buttons: [") + Janela::skipButton + "] | [" + Janela::remindButton +
-                    "] | [" + Janela::installButton + "] (default)");
+    lista.push_back("  buttons: [" + janela.skipButton() + "] | [" + janela.remindButton() + "] | [" +
+                    janela.installButton() + "] (default)");
     return lista;
 }
 

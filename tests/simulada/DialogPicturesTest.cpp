@@ -82,8 +82,8 @@ TEST_F(DialogPicturesTest, eachWindowIsDrawnOverTheTopOfTheScreenWithItsTextsInk
         "1",
         "© 2026 Velarim",
         true};
-    SimulatedUpdateFramework::UpdateWindow update{"1.1", "Faster collapsing.\nA quicker second bar.", true,
-                                                  "Quandri", "1.0"};
+    SimulatedUpdateFramework::UpdateWindow update{
+        "1.1", "Faster collapsing.\nA quicker second bar.", true, "Quandri", "1.0", {}};
     struct Case {
         const char* name;
         DialogWindow window;

@@ -6,6 +6,7 @@
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 #include "Plataforma/Simulada/SimulatedBundle.h"
 #include "Plataforma/Simulada/SimulatedUpdateFramework.h"
+#include "Plataforma/Simulada/UpdateWindow.h"
 #include "Plataforma/Simulada/VirtualClock.h"
 #include "RecordingLogSink.h"
 #include "TemporaryFolder.h"
@@ -32,7 +33,7 @@ public:
     std::vector<std::string> heard;
 };
 
-// The app's bundle says 1.0 (Recursos/Info.plist).
+// The app's bundle says 1.0 (Recursos/Info.plist); the app runs in English.
 class SimulatedUpdateFrameworkTest : public ::testing::Test {
 protected:
     void writeFeed(const std::string& text) { std::ofstream(feed) << text; }
@@ -46,7 +47,7 @@ protected:
     VirtualClock clock;
     SimulatedAlerts alerts{clock};
     RecordingLogSink log;
-    SimulatedBundle bundle{"/Applications/Quandri.app", log, {"pt-BR"}};
+    SimulatedBundle bundle{"/Applications/Quandri.app", log, {"en"}};
     SimulatedUpdateFramework framework{bundle, alerts, feed};
     std::shared_ptr<Windows> windows = std::make_shared<Windows>();
 };
@@ -83,9 +84,9 @@ TEST_F(SimulatedUpdateFrameworkTest, noNewerVersionOrNoReadableFeedIsAModalAlert
         const char* title;
     };
     const auto Cases = std::array{
-        Case{SimulatedUpdateFramework::feedFor("1.0", ""), SimulatedUpdateFramework::upToDateTitle},
-        Case{SimulatedUpdateFramework::feedFor("0.9.9", ""), SimulatedUpdateFramework::upToDateTitle},
-        Case{"not a property list", SimulatedUpdateFramework::errorTitle},
+        Case{SimulatedUpdateFramework::feedFor("1.0", ""), SimulatedUpdateFramework::upToDateTitleKey},
+        Case{SimulatedUpdateFramework::feedFor("0.9.9", ""), SimulatedUpdateFramework::upToDateTitleKey},
+        Case{"not a property list", SimulatedUpdateFramework::errorTitleKey},
     };
     for (const auto& c : Cases) {
         writeFeed(c.feed);
@@ -97,6 +98,77 @@ TEST_F(SimulatedUpdateFrameworkTest, noNewerVersionOrNoReadableFeedIsAModalAlert
     }
     EXPECT_THAT(framework.updateWindows(), IsEmpty());
     EXPECT_EQ(alerts.shown()[0].informativeText, "Quandri 1.0 is currently the newest version available.");
+}
+
+TEST_F(SimulatedUpdateFrameworkTest, theSimulatedFeedOffersNothingNewerUntilItOffersTheNextVersion) {
+    framework.setFeed(std::nullopt);
+    auto controller = start();
+    controller->checkForUpdates();
+    ASSERT_EQ(alerts.shown().size(), 1u);
+    EXPECT_EQ(alerts.shown()[0].messageText, SimulatedUpdateFramework::upToDateTitleKey);
+
+    framework.offerUpdate(
+        SimulatedUpdateFramework::Offer{std::nullopt, {{"pt-BR", "Mais rápido."}, {"en", "Faster."}}});
+    controller->checkForUpdates();
+    ASSERT_EQ(framework.updateWindows().size(), 1u);
+    EXPECT_EQ(framework.updateWindows()[0].version, "1.1") << "the one after the app's";
+    EXPECT_EQ(framework.updateWindows()[0].notes, "Faster.") << "in the app's language";
+}
+
+// Every text the framework shows, in the app's language: its table for Portuguese, its own English.
+TEST(SimulatedUpdateFrameworkLanguages, everyTextFollowsTheAppsLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> alert;
+        std::vector<std::string> window;
+    };
+    const std::array cases{
+        Case{"pt-BR",
+             {"Você está com a versão mais recente!", "O Quandri 1.0 é a versão mais recente disponível.",
+              "Erro na atualização",
+              "Não deu para buscar as informações de atualização. Tente de novo mais tarde."},
+             {"update window: Há uma nova versão do Quandri!",
+              "  O Quandri 1.1 já está disponível — você tem a 1.0. Quer baixar agora?",
+              "  Notas da versão:", "    Mais rápido.",
+              "  buttons: [Pular esta versão] | [Lembrar mais tarde] | [Instalar atualização] (default)"}},
+        Case{"en",
+             {"You\xE2\x80\x99re up to date!", "Quandri 1.0 is currently the newest version available.",
+              "Update Error", "An error occurred in retrieving update information. Please try again later."},
+             {"update window: A new version of Quandri is available!",
+              "  Quandri 1.1 is now available\xE2\x80\x94you have 1.0. Would you like to download it now?",
+              "  Release Notes:", "    Faster.",
+              "  buttons: [Skip This Version] | [Remind Me Later] | [Install Update] (default)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TemporaryFolder folder;
+        const auto unreadable = folder.path() / "feed.plist";
+        std::ofstream(unreadable) << "not a property list";
+        VirtualClock clock;
+        SimulatedAlerts alerts{clock};
+        RecordingLogSink log;
+        SimulatedBundle bundle{"/Applications/Quandri.app", log, {c.language}};
+        SimulatedUpdateFramework framework{bundle, alerts};
+        auto controller =
+            framework.makeStandardUpdaterController(true, std::make_shared<UpdaterDelegate>(), nullptr);
+        controller->checkForUpdates();
+        framework.setFeed(unreadable);
+        controller->checkForUpdates();
+        ASSERT_EQ(alerts.shown().size(), 2u);
+        EXPECT_EQ(
+            (std::vector<std::string>{alerts.shown()[0].messageText, alerts.shown()[0].informativeText,
+                                      alerts.shown()[1].messageText, alerts.shown()[1].informativeText}),
+            c.alert);
+
+        framework.setFeed(std::nullopt);
+        framework.offerUpdate(
+            SimulatedUpdateFramework::Offer{"1.1", {{"pt-BR", "Mais rápido."}, {"en", "Faster."}}});
+        controller->checkForUpdates();
+        ASSERT_TRUE(framework.openUpdateWindow());
+        EXPECT_EQ(describe(*framework.openUpdateWindow()), c.window);
+        EXPECT_EQ(framework.openUpdateWindow()->windowTitle(),
+                  std::string(c.language) == "en" ? "Software Update" : "Atualização de software");
+    }
 }
 
 TEST_F(SimulatedUpdateFrameworkTest, anUpdaterNotStartedNeitherAsksNorChecks) {

@@ -10,7 +10,7 @@ namespace {
 using ::testing::ElementsAre;
 using UpdateWindow = SimulatedUpdateFramework::UpdateWindow;
 
-const UpdateWindow Offer{"1.1", "Faster collapsing.\n\nA quicker second bar.", true, "Quandri", "1.0"};
+const UpdateWindow Offer{"1.1", "Faster collapsing.\n\nA quicker second bar.", true, "Quandri", "1.0", {}};
 
 TEST(UpdateWindow, headsTheNotesBoxWithBothVersionsAndOffersTheThreeChoicesInstallingByDefault) {
     SimulatedTextSystem text;

@@ -156,12 +156,12 @@ TEST_F(Sessao, TheAboutPanelAndTheUpdateWindowArePrintedDrawnAndClosed) {
     std::ofstream(feed) << plataforma::simulada::SimulatedUpdateFramework::feedFor("9.0", "Mais rápido.");
     mac().setUpdateFeed(feed);
     saida = conversando({"right-click", "choose Procurar atualizações…"});
-    EXPECT_THAT(saida, HasSubstr("  update window: A new version of Quandri is available!\n"));
+    EXPECT_THAT(saida, HasSubstr("  update window: Há uma nova versão do Quandri!\n"));
     EXPECT_THAT(saida, HasSubstr("      Mais rápido.\n"));
-    EXPECT_THAT(saida, HasSubstr("(\"remind-later\" closes it"));
+    EXPECT_THAT(saida, HasSubstr("(\"remind-later\" closes it, as its \"Lembrar mais tarde\" button does)"));
     depois("picture atualizacao");
     EXPECT_GT(alturaDaFoto(fotos_->pasta() / "02-atualizacao.png"), 4 * alturaDaBarra);
-    EXPECT_THAT(depois("remind-later"), HasSubstr("update window closed (Remind Me Later)"));
+    EXPECT_THAT(depois("remind-later"), HasSubstr("update window closed (Lembrar mais tarde)"));
     EXPECT_FALSE(mac().updates()->openUpdateWindow());
     EXPECT_THAT(depois("remind-later"), HasSubstr("no update window is open"));
 }

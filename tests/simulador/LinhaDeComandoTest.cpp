@@ -39,6 +39,7 @@ TEST(LinhaDeComando, AMistakeIsOneLineAndAHintOnStandardError) {
         {{"--real-time"}, "--real-time needs --interactive"},
         {{"--from-download"}, "--from-download needs --interactive"},
         {{"--interactive", "--from-download=yes"}, "--from-download takes no value"},
+        {{"--update-available=yes"}, "--update-available takes no value"},
         {{"--window", "--interactive"}, "--window and --interactive are two ways to drive the app"},
         {{"--window", "--real-time"}, "--real-time needs --interactive: the window always runs"},
         {{"--macos", "15"}, "--macos: \"15\" is not a version the simulator has (14 or 27)"},

@@ -61,14 +61,15 @@ TEST_F(AtualizacoesTest, aNewerVersionShowsTheFrameworksWindowInFrontAndTheItemW
     EXPECT_TRUE(item->isChoosable());
 }
 
-TEST_F(AtualizacoesTest, noNewerVersionIsTheFrameworksAlertInFront) {
+// Nothing newer on the feed: the framework's alert says so, in the app's language, in front.
+TEST_F(AtualizacoesTest, aCheckWithNothingNewerSaysSoInPortugueseInFront) {
     abrir();
-    oferecer("1.0", "");
     Atualizacoes::ligar();
     const int ativacoes = mac().application()->activationCount();
     escolher(Atualizacoes::item());
     ASSERT_EQ(mac().alertsShown().size(), 1u);
-    EXPECT_EQ(mac().alertsShown()[0].messageText, SimulatedUpdateFramework::upToDateTitle);
+    EXPECT_EQ(mac().alertsShown()[0].messageText, "Você está com a versão mais recente!");
+    EXPECT_EQ(mac().alertsShown()[0].informativeText, "O Quandri 1.0 é a versão mais recente disponível.");
     EXPECT_GT(mac().application()->activationCount(), ativacoes);
 }
 
@@ -89,13 +90,17 @@ TEST_F(AtualizacoesTest, withoutABundleIdentifierThereIsNoUpdaterAndTheItemDoesN
     EXPECT_THAT(mac().alertsShown(), IsEmpty());
 }
 
-TEST_F(AtualizacoesTest, inEnglishTheItemIsEnglish) {
+TEST_F(AtualizacoesTest, inEnglishTheItemAndTheFrameworksAlertAreEnglish) {
     simulada::SimulatedMacOptions opcoes;
     opcoes.systemLanguages = {"en"};
     abrir(opcoes);
+    Atualizacoes::ligar();
     auto item = Atualizacoes::item();
     EXPECT_EQ(item->title, "Check for Updates…");
     EXPECT_THAT(item->toolTip, ::testing::HasSubstr("MIT License"));
+    escolher(item);
+    ASSERT_EQ(mac().alertsShown().size(), 1u);
+    EXPECT_EQ(mac().alertsShown()[0].messageText, "You’re up to date!");
 }
 
 }  // namespace
