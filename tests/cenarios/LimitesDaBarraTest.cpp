@@ -160,6 +160,18 @@ TEST_F(NotebookComNotchNovo, AnArrowUnderTheNotchIsPutInSightNextToTheSystemsIco
     EXPECT_EQ(quantasComecam("seta fora da vista"), 0);
 }
 
+TEST_F(NotebookComNotchNovo, ALaterLaunchWhoseArrowLandsUnderTheNotchMovesItFirstAndThenCollapses) {
+    // A place kept from a Mac without a notch: under this one's.
+    mac.appDefaults().setDouble(chaveDaSeta, 640);
+    mac.appDefaults().setBool("jaExplicou", true);
+    abrirOApp();
+    esperar(3);
+    EXPECT_EQ(quantasComecam("seta fora da vista em "), 1);
+    EXPECT_EQ(quantasComecam("não recolheu"), 0);
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_TRUE(mac.alertsShown().empty());
+}
+
 TEST_F(Cenario, AnArrowPushedUnderTheFrontAppsMenusByAFullBarIsPutInSightToo) {
     // A wide item of another app fills the bar, so the new arrow lands under the Finder's menus.
     mac.addApp("com.exemplo.letreiro", "Letreiro");
