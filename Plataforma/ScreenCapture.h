@@ -12,14 +12,23 @@
 
 namespace plataforma {
 
+// The capture service's own object for a window it listed (an SCWindow object on a Mac), opaque to
+// the product. A filter needs it: a window's number alone makes no filter.
+class SCWindowObject {
+public:
+    virtual ~SCWindowObject() = default;
+};
+
 // A window the capture service can picture (SCWindow). Its frame is in the window server's space:
-// origin at the top left of the first screen, y down.
+// origin at the top left of the first screen, y down. Only a listing makes a window that can be
+// captured: one made up from its number has no object, and its capture fails.
 struct SCWindow {
     std::uint32_t windowID = 0;
     long windowLayer = 0;
     Rect frame;
     int owningProcessID = 0;
     bool isOnScreen = false;
+    std::shared_ptr<const SCWindowObject> object;
 };
 
 // What may be captured now (SCShareableContent): its windows, front to back.

@@ -13,6 +13,9 @@ namespace {
 constexpr double esperaDaLista = 0.05;
 constexpr double esperaDaFoto = 0.02;
 
+// What the simulated service lists a window with; it carries nothing, the window's number is enough.
+class ListedWindow final : public SCWindowObject {};
+
 SCError recusada() {
     return {SimulatedScreenCapture::userDeclined,
             "The user declined TCCs for application, window, display capture"};
@@ -82,7 +85,8 @@ std::vector<SCWindow> SimulatedScreenCapture::janelas(bool semMesa, bool soNaTel
     std::vector<SCWindow> lista;
     for (const auto& j : mac_.windowList().windows()) {
         if (soNaTela && !j.onScreen) continue;
-        lista.push_back({j.windowID, j.layer, j.bounds, j.ownerPID, j.onScreen});
+        lista.push_back(
+            {j.windowID, j.layer, j.bounds, j.ownerPID, j.onScreen, std::make_shared<ListedWindow>()});
     }
     if (semMesa) return lista;
     const auto& telas = mac_.screens().screens();
@@ -90,8 +94,8 @@ std::vector<SCWindow> SimulatedScreenCapture::janelas(bool semMesa, bool soNaTel
     std::uint32_t numero = firstDesktopWindow;
     for (const auto& tela : telas) {
         const Rect& f = tela.frame;
-        lista.push_back(
-            {numero++, desktopLevel, Rect::make(f.minX(), topo - f.maxY(), f.width(), f.height()), 0, true});
+        lista.push_back({numero++, desktopLevel, Rect::make(f.minX(), topo - f.maxY(), f.width(), f.height()),
+                         0, true, std::make_shared<ListedWindow>()});
     }
     return lista;
 }
@@ -130,8 +134,10 @@ void SimulatedScreenCapture::captureImage(const SCContentFilter& filter,
             configuration.height > 32767)
             return falhar({invalidParameter, "The parameter is not valid"});
         std::optional<WindowDescription> agora;
-        for (const auto& j : mac_.windowList().windows())
-            if (j.windowID == filter.window.windowID && j.onScreen) agora = j;
+        // A window no listing gave is no capture source, whatever its number.
+        if (filter.window.object)
+            for (const auto& j : mac_.windowList().windows())
+                if (j.windowID == filter.window.windowID && j.onScreen) agora = j;
         if (!agora || !(agora->bounds.width() > 0) || !(agora->bounds.height() > 0))
             return falhar({noCaptureSource, "Failed to find any displays or windows to capture"});
 

@@ -15,7 +15,8 @@
 //   is drawn as the bar draws that item, transparent around it, scaled so its width fills the width
 //   asked for (the height follows at that scale); other windows come out clear (not modelled); the
 //   pointer is drawn over the window when asked and it lies inside;
-// - a window that is no longer on screen, or a size that is no picture, fails (-3815 and -3812,
+// - a window that is no longer on screen or that no listing gave, or a size that is no picture, fails (-3815
+// and -3812,
 //   choices); tests can make the listing fail, or the captures of one item's window or of one app.
 
 #include <cstdint>

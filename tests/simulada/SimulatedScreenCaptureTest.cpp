@@ -132,9 +132,14 @@ TEST_F(SimulatedScreenCaptureTest, aCaptureFailsForAWindowGoneAPictureOfNoSizeOr
     EXPECT_EQ(fotografar(*janela, {80, 48, false}).erro->code, -3805);
     mac.screenCapture().failCapturesOfApp(pid, std::nullopt);
 
+    // The window's number alone, without the listing's object, is no capture source.
+    SCWindow semObjeto = *janela;
+    semObjeto.object = nullptr;
+    EXPECT_EQ(fotografar(semObjeto, {80, 48, false}).erro->code, SimulatedScreenCapture::noCaptureSource);
+
     mac.quitOtherApp(pid);
     EXPECT_EQ(fotografar(*janela, {80, 48, false}).erro->code, SimulatedScreenCapture::noCaptureSource);
-    EXPECT_EQ(mac.screenCapture().captures().size(), 4u);
+    EXPECT_EQ(mac.screenCapture().captures().size(), 5u);
 }
 
 }  // namespace
