@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Plataforma/Updater.h"
+
+namespace plataforma::mac {
+
+// The update framework embedded in the app (Contents/Frameworks/Sparkle.framework), found and
+// loaded at run time: its standard updater controller when it is there and answers the calls used
+// here, a controller that can never check otherwise (an app built without it).
+class MacUpdateFramework final : public UpdateFramework {
+public:
+    std::shared_ptr<UpdaterController> makeStandardUpdaterController(
+        bool startingUpdater, std::shared_ptr<UpdaterDelegate> updaterDelegate,
+        std::shared_ptr<UpdaterUserDriverDelegate> userDriverDelegate) override;
+};
+
+}  // namespace plataforma::mac
