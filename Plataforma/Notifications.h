@@ -35,7 +35,8 @@ private:
 // The process's default notification centre. Observers are added for the main operation queue.
 // A post made on the main thread runs every such observer inline, before post returns (so an
 // observer may run in the middle of the code that caused the change); a post made off the main
-// thread queues the blocks on the main queue.
+// thread queues the blocks on the main queue. Foundation does not promise in which order the
+// observers of one post run: nothing may depend on it.
 //
 // A notification may carry the object it is about (a window that closes). An observer added for an
 // object hears only the posts about that object; one added for none hears every post of the name.

@@ -14,7 +14,8 @@ public:
     virtual std::optional<std::string> launch(const std::string& executable,
                                               const std::vector<std::string>& arguments) = 0;
     // Starts it and waits until it has exited (launch, then waitUntilExit); the error's description
-    // when it could not start.
+    // when it could not start. The wait runs the current run loop in the default mode, so main-queue
+    // blocks and default-mode timers that fall due meanwhile run inside the call.
     virtual std::optional<std::string> launchAndWaitUntilExit(const std::string& executable,
                                                               const std::vector<std::string>& arguments) = 0;
 };

@@ -146,6 +146,9 @@ SimulatedMac::SimulatedMac(Options options)
           clock_, processes_, [this] { return nextPid_++; }, [this] { return agoraDaPessoa(); }) {
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
     tasks_.setFileSystem(&files_);
+    tasks_.setWaiting([this] {
+        if (processo_) processo_->loop.runFor(0);
+    });
     workspace_.setRunningApplications(&processes_);
     workspace_.setOpenApplication([this](const std::string& caminho,
                                          Workspace::OpenConfiguration configuracao,

@@ -31,8 +31,10 @@ std::optional<std::string> SimulatedTasks::launch(const std::string& executable,
 std::optional<std::string> SimulatedTasks::launchAndWaitUntilExit(const std::string& executable,
                                                                   const std::vector<std::string>& arguments) {
     auto erro = launch(executable, arguments);
-    if (!erro) lancados_.back().waitedFor = true;
-    return erro;
+    if (erro) return erro;
+    lancados_.back().waitedFor = true;
+    if (esperar_) esperar_();
+    return std::nullopt;
 }
 
 std::optional<SimulatedTasks::RelaunchRequest> SimulatedTasks::relaunchRequest(

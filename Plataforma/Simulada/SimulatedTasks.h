@@ -10,7 +10,9 @@
 // the bundle once the old process has ended. Any other script is only recorded. The other is
 // "/usr/bin/xattr" "-d" or "-dr", an attribute name and paths, each its own argument: it removes the
 // attribute from those entries of the machine's file system (recursively with -r) at once, and
-// exits at once, so a wait for it takes no time (a choice).
+// exits at once, so a wait for it takes no time (a choice). A wait still turns the app's loop once
+// in the default mode, as NSTask's wait runs the current run loop: what is due then (main-queue
+// blocks, default-mode timers) runs inside the call.
 
 #include <functional>
 #include <optional>
@@ -47,6 +49,8 @@ public:
                                                       const std::vector<std::string>& arguments) override;
     // Where xattr removes attributes.
     void setFileSystem(SimulatedFileSystem* fileSystem) { arquivos_ = fileSystem; }
+    // What a wait for a task runs meanwhile: one turn of the app's loop.
+    void setWaiting(std::function<void()> turn) { esperar_ = std::move(turn); }
 
     void setRelaunch(Relaunch relaunch) { relancar_ = std::move(relaunch); }
     void addExecutable(std::string path) { executaveis_.insert(std::move(path)); }
@@ -65,6 +69,7 @@ private:
     std::set<std::string> executaveis_;
     std::optional<std::string> falha_;
     Relaunch relancar_;
+    std::function<void()> esperar_;
     std::vector<Launch> lancados_;
     SimulatedFileSystem* arquivos_ = nullptr;
 };

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/SimulatedMac.h"
 #include "Plataforma/Simulada/SimulatedTasks.h"
 
 namespace plataforma::simulada {
@@ -79,6 +81,29 @@ TEST(SimulatedTasks, failedLaunchesAreRecordedAndRelaunchNothing) {
     ASSERT_EQ(tasks.launches().size(), 2u);
     EXPECT_FALSE(tasks.launches()[0].started);
     EXPECT_FALSE(tasks.launches()[1].started);
+}
+
+TEST(SimulatedTasks, aWaitForATaskTurnsTheAppsLoopInTheDefaultModeInsideTheCall) {
+    SimulatedMac mac;
+    PlatformScope escopo{mac};
+    mac.launch([] { sharedApplication().run(); });
+    mac.runUntilIdle();
+
+    std::vector<std::string> ordem;
+    mainRunLoop().async([&] { ordem.push_back("queued block"); });
+    auto tarde = mainRunLoop().scheduledTimer(60, false, [&](Timer&) { ordem.push_back("later timer"); });
+    ordem.push_back("launch");
+    EXPECT_EQ(tasks().launchAndWaitUntilExit("/bin/sleep", {"0"}), std::nullopt);
+    ordem.push_back("returned");
+    // A task that never started is not waited for: nothing runs inside that call.
+    mainRunLoop().async([&] { ordem.push_back("after the failed launch"); });
+    EXPECT_TRUE(tasks().launchAndWaitUntilExit("/usr/local/bin/nothing", {}));
+    ordem.push_back("end");
+
+    EXPECT_THAT(ordem, ElementsAre("launch", "queued block", "returned", "end"));
+    ASSERT_EQ(mac.tasksRecord().launches().size(), 2u);
+    EXPECT_TRUE(mac.tasksRecord().launches()[0].waitedFor);
+    EXPECT_FALSE(mac.tasksRecord().launches()[1].waitedFor);
 }
 
 }  // namespace
