@@ -14,7 +14,8 @@ namespace {
 NSFileManager* manager() { return [NSFileManager defaultManager]; }
 
 std::optional<std::string> failure(NSError* error) {
-    return toString(error.localizedDescription ?: @"The operation could not be completed.");
+    return toString(error.localizedDescription ? error.localizedDescription
+                                               : @"The operation could not be completed.");
 }
 
 // An open file descriptor, closed when released.

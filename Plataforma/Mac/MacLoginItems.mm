@@ -14,7 +14,8 @@ namespace {
 
 std::optional<PlatformError> outcome(BOOL succeeded, NSError* error) {
     if (succeeded) return std::nullopt;
-    return PlatformError{toString(error.localizedDescription ?: @"The login item could not be changed.")};
+    return PlatformError{toString(error.localizedDescription ? error.localizedDescription
+                                                             : @"The login item could not be changed.")};
 }
 
 }  // namespace

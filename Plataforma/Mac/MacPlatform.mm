@@ -1,16 +1,35 @@
 #include "Plataforma/Mac/MacPlatform.h"
 
+#include "Plataforma/Mac/MacAccessibility.h"
 #include "Plataforma/Mac/MacAlerts.h"
 #include "Plataforma/Mac/MacApplication.h"
+#include "Plataforma/Mac/MacBundle.h"
 #include "Plataforma/Mac/MacEventMonitors.h"
+#include "Plataforma/Mac/MacFileManager.h"
+#include "Plataforma/Mac/MacHotKeys.h"
 #include "Plataforma/Mac/MacImageSupport.h"
+#include "Plataforma/Mac/MacLog.h"
+#include "Plataforma/Mac/MacLoginItems.h"
 #include "Plataforma/Mac/MacMenus.h"
+#include "Plataforma/Mac/MacNotificationCenter.h"
 #include "Plataforma/Mac/MacOpenPanels.h"
+#include "Plataforma/Mac/MacPreferences.h"
+#include "Plataforma/Mac/MacPrivacy.h"
+#include "Plataforma/Mac/MacProcessInfo.h"
+#include "Plataforma/Mac/MacPropertyListSerialization.h"
 #include "Plataforma/Mac/MacRunLoop.h"
+#include "Plataforma/Mac/MacScreenCapture.h"
 #include "Plataforma/Mac/MacScreens.h"
+#include "Plataforma/Mac/MacSecurityScopedBookmarks.h"
+#include "Plataforma/Mac/MacSignals.h"
 #include "Plataforma/Mac/MacStatusBar.h"
+#include "Plataforma/Mac/MacSystemCalls.h"
+#include "Plataforma/Mac/MacTasks.h"
 #include "Plataforma/Mac/MacText.h"
+#include "Plataforma/Mac/MacUpdater.h"
+#include "Plataforma/Mac/MacUserDefaults.h"
 #include "Plataforma/Mac/MacViews.h"
+#include "Plataforma/Mac/MacWindowList.h"
 #include "Plataforma/Mac/MacWindows.h"
 #include "Plataforma/Mac/MacWorkspace.h"
 #include "Plataforma/Nula/NullAccessibility.h"
@@ -52,38 +71,38 @@ namespace plataforma::mac {
 struct MacPlatform::Areas {
     MacRunLoop runLoop;
     MacBackgroundQueue backgroundQueue;
-    nula::NullNotificationCenter center;
-    nula::NullUserDefaults defaults;
-    nula::NullBundle bundle;
-    nula::NullLogSink log;
-    nula::NullProcessInfo processInfo;
+    MacNotificationCenter center;
+    MacUserDefaults defaults;
+    MacBundle bundle;
+    MacLogSink log;
+    MacProcessInfo processInfo;
     MacApplication application;
     MacStatusBar statusBar;
     MacScreens screens;
     MacAlertPresenter alerts;
-    nula::NullSignals signals;
+    MacSignals signals;
     MacImageSupport images;
-    nula::NullPrivacy privacy;
+    MacPrivacy privacy;
     MacTextSystem text;
     MacMenuTracking menus;
     MacWorkspace workspace;
     MacPasteboard pasteboard;
     MacSharingServices sharing;
-    nula::NullLoginItemService loginItems;
-    nula::NullUpdateFramework updates;
-    nula::NullSystemCalls systemCalls;
-    nula::NullTasks tasks;
-    nula::NullWindowList windowList;
-    nula::NullFileManager files;
-    nula::NullHotKeys hotKeys;
-    nula::NullAccessibility accessibility;
+    MacLoginItemService loginItems;
+    MacUpdateFramework updates;
+    MacSystemCalls systemCalls;
+    MacTasks tasks;
+    MacWindowList windowList;
+    MacFileManager files;
+    MacHotKeys hotKeys;
+    MacAccessibility accessibility;
     MacEventMonitors eventMonitors;
     MacWindowFactory windows;
     MacViewLayout layout;
-    nula::NullScreenCapture capture;
-    nula::NullPreferences preferences;
-    nula::NullPropertyListSerialization propertyLists;
-    nula::NullSecurityScopedBookmarks bookmarks;
+    MacScreenCapture capture;
+    MacPreferences preferences;
+    MacPropertyListSerialization propertyLists;
+    MacSecurityScopedBookmarks bookmarks;
     MacOpenPanels openPanels;
 };
 

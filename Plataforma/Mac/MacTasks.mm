@@ -15,7 +15,8 @@ std::optional<std::string> start(NSTask* task, const std::string& executable,
     task.arguments = toNSStringArray(arguments);
     NSError* error = nil;
     if ([task launchAndReturnError:&error]) return std::nullopt;
-    return toString(error.localizedDescription ?: @"The process could not be started.");
+    return toString(error.localizedDescription ? error.localizedDescription
+                                               : @"The process could not be started.");
 }
 
 }  // namespace
