@@ -30,8 +30,8 @@ std::vector<std::string> MacBundle::preferredLocalizations() const {
 std::optional<std::string> MacBundle::pathForResource(std::string_view name, std::string_view type,
                                                       std::string_view directory) const {
     return toOptionalString([bundle() pathForResource:orNil(name)
-                                             ofType:orNil(type)
-                                        inDirectory:orNil(directory)]);
+                                               ofType:orNil(type)
+                                          inDirectory:orNil(directory)]);
 }
 
 std::string MacBundle::localizedString(std::string_view key) const {
