@@ -1,12 +1,7 @@
 #include "Plataforma/Mac/MacLoginItems.h"
 
-#if __has_include(<ServiceManagement/ServiceManagement.h>)
-#import <ServiceManagement/ServiceManagement.h>
-#else
-#include "Plataforma/Mac/Compat/ServiceManagement.h"
-#endif
-
 #include "Plataforma/Mac/Conversions.h"
+#include "Plataforma/Mac/FrameworkDeclarations.h"
 
 namespace plataforma::mac {
 

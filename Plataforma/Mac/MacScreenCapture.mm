@@ -1,15 +1,10 @@
 #include "Plataforma/Mac/MacScreenCapture.h"
 
-#if __has_include(<ScreenCaptureKit/ScreenCaptureKit.h>)
-#import <ScreenCaptureKit/ScreenCaptureKit.h>
-#else
-#include "Plataforma/Mac/Compat/ScreenCaptureKit.h"
-#endif
-
 #include <memory>
 #include <utility>
 
 #include "Plataforma/Mac/Conversions.h"
+#include "Plataforma/Mac/FrameworkDeclarations.h"
 
 // The framework's classes under names of their own: the seam's values have the same names.
 typedef SCWindow SCKWindow;

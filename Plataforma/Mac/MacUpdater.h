@@ -4,9 +4,9 @@
 
 namespace plataforma::mac {
 
-// The update framework embedded in the app (Contents/Frameworks/Sparkle.framework), found and
-// loaded at run time: its standard updater controller when it is there and answers the calls used
-// here, a controller that can never check otherwise (an app built without it).
+// The update framework embedded in the app (Contents/Frameworks/Sparkle.framework), linked weakly
+// and so found at run time: its standard updater controller when it is there, a controller that
+// can never check otherwise (an app built without it).
 class MacUpdateFramework final : public UpdateFramework {
 public:
     std::shared_ptr<UpdaterController> makeStandardUpdaterController(
