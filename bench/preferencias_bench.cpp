@@ -1,5 +1,7 @@
 // A domain's write is a whole binary property list, synced, renamed and the folder synced: the cost
-// a turn with changes pays once per domain. Reading is what the first use of a domain pays.
+// a turn with changes pays once per domain. Reading is what the first use of a domain pays. A large
+// domain's list must cost in proportion to its size (items per second stays flat from 25,000 keys,
+// 1 MB, to 400,000 keys, 18 MB).
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -8,6 +10,7 @@
 
 #include "Plataforma/Log.h"
 #include "Plataforma/Simulada/DefaultsStorage.h"
+#include "Plataforma/Simulada/PropertyListCodec.h"
 
 namespace {
 
@@ -63,5 +66,17 @@ void LerUmDominio(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations());
 }
 BENCHMARK(LerUmDominio)->Arg(10)->Arg(1000);
+
+void SerializarUmDominioGrande(benchmark::State& estado) {
+    PropertyList::Dictionary d;
+    for (long i = 0; i < estado.range(0); ++i)
+        d.emplace("key number " + std::to_string(i), "value " + std::to_string(i));
+    const PropertyList lista(std::move(d));
+    std::size_t bytes = 0;
+    for (auto _ : estado) bytes = plataforma::simulada::binaryPropertyList(lista).size();
+    estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+BENCHMARK(SerializarUmDominioGrande)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

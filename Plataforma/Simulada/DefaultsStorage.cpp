@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view extensao = ".plist";
+// What a Mac stores in one domain at most: 4 MiB or more is refused.
+constexpr std::size_t maximoPorDominio = std::size_t{4} << 20;
 
 // A domain name that names exactly one file in the Preferences folder.
 bool nomeDeArquivo(std::string_view nome) {
@@ -243,6 +245,16 @@ void DefaultsStorage::gravar(const std::string& name) {
     const std::string caminho = arquivo->string();
     if (!d.ilegivel && d.pendentes.empty()) return;
 
+    // The listeners hear of new contents once the turn is given back: what they change is written
+    // in a turn of its own.
+    struct AnunciarAoSair {
+        DefaultsStorage& storage;
+        const std::string& nome;
+        bool mudou = false;
+        ~AnunciarAoSair() {
+            if (mudou) storage.anunciar(nome);
+        }
+    } anuncio{*this, name};
     // Writers in other processes take turns from the check below to the rename: none replaces the
     // file between another's look at it and its write.
     if (!arquivos_.makeFolder(arquivo->parent_path().string())) return;
@@ -274,7 +286,7 @@ void DefaultsStorage::gravar(const std::string& name) {
         if (valores != d.valores || existe != d.existe) {
             d.valores = std::move(valores);
             d.existe = existe;
-            anunciar(name);
+            anuncio.mudou = true;
         }
     }
     if (d.pendentes.empty()) return;
@@ -288,7 +300,31 @@ void DefaultsStorage::gravar(const std::string& name) {
         }
         return;
     }
-    if (auto escrito = arquivos_.write(caminho, binaryPropertyList(PropertyList(d.valores)))) {
+    auto bytes = binaryPropertyList(PropertyList(d.valores));
+    if (bytes.size() >= maximoPorDominio) {
+        // As a Mac refuses it: the values go back to the last good file's, which stays.
+        registrar(
+            LogLevel::error,
+            "Attempting to store >= 4194304 bytes of data in CFPreferences/NSUserDefaults on this platform "
+            "is invalid. Preferences domain " +
+                name + " (" + std::to_string(bytes.size()) + " bytes) is not written; " +
+                std::to_string(d.pendentes.size()) + " change(s) are undone and its last good file is kept");
+        d.pendentes.clear();
+        auto lido = arquivos_.read(caminho, d.problemaRelatado);
+        if (lido.outcome == DomainFileRead::Outcome::unreadable) {
+            d.ilegivel = true;
+            return;
+        }
+        const bool existe = lido.outcome == DomainFileRead::Outcome::read;
+        d.noDisco = lido.identity;
+        if (lido.values != d.valores || existe != d.existe) {
+            d.valores = std::move(lido.values);
+            d.existe = existe;
+            anuncio.mudou = true;
+        }
+        return;
+    }
+    if (auto escrito = arquivos_.write(caminho, bytes)) {
         d.noDisco = escrito;
         d.pendentes.clear();
     }

@@ -177,7 +177,12 @@ DomainFileRead PreferenceFiles::read(const std::string& path, std::string& probl
             break;
     }
 
-    auto lista = readPropertyList(leitura.bytes);
+    PropertyListRefusal recusa = PropertyListRefusal::none;
+    auto lista = readPropertyList(leitura.bytes, recusa);
+    // A whole list that is only too large is no corrupt one: it stays where it is, unread.
+    if (recusa == PropertyListRefusal::tooLarge)
+        return ilegivel("is too large to read: its " + std::to_string(leitura.bytes.size()) +
+                        " bytes expand past what the simulated Mac builds in memory");
     const char* motivo = !lista                 ? "it is not a property list"
                          : !lista->dictionary() ? "its top level is not a dictionary"
                                                 : nullptr;

@@ -1,5 +1,6 @@
 // Property-list files as a Mac reads and writes them (CFPropertyList): binary ("bplist00") and XML,
-// through libplist 2.2, behind the guards of PropertyListGuards.h for untrusted bytes.
+// read through libplist 2.2 behind the guards of PropertyListGuards.h for untrusted bytes; XML is
+// written by libplist, binary by BinaryPropertyListWriter.h (libplist's grows quadratically).
 //
 // Choices where the value types and the file format do not meet:
 // - A null has no property-list form: inside arrays and dictionaries it is left out on writing, and
@@ -24,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Plataforma/Simulada/BinaryPropertyListWriter.h"
 #include "Plataforma/Simulada/PropertyListGuards.h"
 
 namespace plataforma::simulada {
@@ -258,11 +260,25 @@ No escreverNo(const PropertyList& v) {
 }  // namespace
 
 std::optional<PropertyList> readPropertyList(const Data& bytes) {
+    PropertyListRefusal porque;
+    return readPropertyList(bytes, porque);
+}
+
+std::optional<PropertyList> readPropertyList(const Data& bytes, PropertyListRefusal& why) {
+    why = PropertyListRefusal::malformed;
     if (bytes.empty() || bytes.size() > UINT32_MAX) return std::nullopt;
     auto n = static_cast<std::uint32_t>(bytes.size());
     plist_t raiz = nullptr;
     if (plist_is_binary(reinterpret_cast<const char*>(bytes.data()), n)) {
-        if (!binaryPropertyListIsSafe(bytes)) return std::nullopt;
+        switch (checkBinaryPropertyList(bytes)) {
+            case BinaryPropertyListCheck::safe:
+                break;
+            case BinaryPropertyListCheck::malformed:
+                return std::nullopt;
+            case BinaryPropertyListCheck::tooLarge:
+                why = PropertyListRefusal::tooLarge;
+                return std::nullopt;
+        }
         plist_from_bin(reinterpret_cast<const char*>(bytes.data()), n, &raiz);
     } else {
         // A NUL-terminated copy: the parser's number and entity readers run to a terminator.
@@ -271,20 +287,12 @@ std::optional<PropertyList> readPropertyList(const Data& bytes) {
         plist_from_xml(texto.c_str(), n, &raiz);
     }
     No guarda(raiz);
-    return lerNo(raiz, 0);
+    auto lido = lerNo(raiz, 0);
+    if (lido) why = PropertyListRefusal::none;
+    return lido;
 }
 
-Data binaryPropertyList(const PropertyList& value) {
-    No raiz = escreverNo(value);
-    if (!raiz) return {};
-    char* bin = nullptr;
-    std::uint32_t n = 0;
-    plist_to_bin(raiz.get(), &bin, &n);
-    MemoriaC<char> guarda(bin);
-    if (!bin) return {};
-    auto* b = reinterpret_cast<const std::uint8_t*>(bin);
-    return Data(b, b + n);
-}
+Data binaryPropertyList(const PropertyList& value) { return writeBinaryPropertyList(value); }
 
 std::string xmlPropertyList(const PropertyList& value) {
     No raiz = escreverNo(value);

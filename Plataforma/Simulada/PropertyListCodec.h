@@ -12,6 +12,10 @@ namespace plataforma::simulada {
 // by their first bytes), binary or XML on writing. Reading untrusted bytes never crashes: anything
 // that is not a whole, well-formed property list reads as absent.
 std::optional<PropertyList> readPropertyList(const Data& bytes);
+// Why bytes read as absent: they are no whole, well-formed list, or a valid binary one whose
+// objects expand past what the simulated Mac builds in memory (see PropertyListGuards.h).
+enum class PropertyListRefusal { none, malformed, tooLarge };
+std::optional<PropertyList> readPropertyList(const Data& bytes, PropertyListRefusal& why);
 Data binaryPropertyList(const PropertyList& value);
 std::string xmlPropertyList(const PropertyList& value);
 

@@ -28,6 +28,9 @@ class GrafoBinario {
 public:
     explicit GrafoBinario(std::span<const std::uint8_t> b) : b_(b) {}
 
+    // Whether the walk stopped at the expansion budget, with nothing malformed seen on the way.
+    bool excedeu() const { return excedeu_; }
+
     bool aceitavel() {
         if (b_.size() < 8 + 32) return false;
         const std::uint8_t* t = b_.data() + b_.size() - 32;
@@ -152,20 +155,30 @@ private:
         return true;
     }
 
-    static bool somar(Quadro& q, const Estado& filho) {
+    bool somar(Quadro& q, const Estado& filho) {
         q.profundidadeFilhos = std::max(q.profundidadeFilhos, filho.profundidade);
         q.custo += filho.custo;
-        return q.custo <= custoMaximo;
+        if (q.custo > custoMaximo) excedeu_ = true;
+        return !excedeu_;
     }
 
     std::span<const std::uint8_t> b_;
     std::uint64_t tamanhoOffset_ = 0, tamanhoRef_ = 0, tabela_ = 0, objetos_ = 0;
     std::vector<Estado> estado_;
+    bool excedeu_ = false;
 };
 
 }  // namespace
 
-bool binaryPropertyListIsSafe(std::span<const std::uint8_t> bytes) { return GrafoBinario(bytes).aceitavel(); }
+bool binaryPropertyListIsSafe(std::span<const std::uint8_t> bytes) {
+    return checkBinaryPropertyList(bytes) == BinaryPropertyListCheck::safe;
+}
+
+BinaryPropertyListCheck checkBinaryPropertyList(std::span<const std::uint8_t> bytes) {
+    GrafoBinario grafo(bytes);
+    if (grafo.aceitavel()) return BinaryPropertyListCheck::safe;
+    return grafo.excedeu() ? BinaryPropertyListCheck::tooLarge : BinaryPropertyListCheck::malformed;
+}
 
 // libplist's XML parser takes a truncated document or trailing bytes as a whole one, and its nodes
 // are freed recursively; so the text must close its <plist> and nest no deeper than the limit.

@@ -16,6 +16,10 @@ inline constexpr int propertyListMaximumDepth = 512;
 // A binary list's object graph: no cycle, no nesting past the maximum depth, no expansion of shared
 // objects past a fixed budget, no text holding a NUL, every object within the file.
 bool binaryPropertyListIsSafe(std::span<const std::uint8_t> bytes);
+// The same check, telling a list refused for its expansion alone (it may be whole and valid, only
+// larger than the budget) from one refused as malformed.
+enum class BinaryPropertyListCheck { safe, malformed, tooLarge };
+BinaryPropertyListCheck checkBinaryPropertyList(std::span<const std::uint8_t> bytes);
 // An XML list's text: ends with its closing </plist> tag (libplist takes a truncated document as a
 // whole one), holds no NUL, and nests arrays and dictionaries no deeper than the maximum depth.
 bool xmlPropertyListIsSafe(std::string_view text);

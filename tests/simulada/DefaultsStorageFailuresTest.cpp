@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "FailingFileOperations.h"
 #include "Plataforma/Simulada/DefaultsStorage.h"
+#include "Plataforma/Simulada/PropertyListCodec.h"
 #include "PreferencesFolder.h"
 #include "RecordingLogSink.h"
 
@@ -203,6 +205,79 @@ TEST_F(DefaultsStorageFailuresTest, changesThatCouldNeverBeWrittenAreReportedWhe
     }
     EXPECT_THAT(ultimoRegistro(), AllOf(HasSubstr(Dominio), HasSubstr("never written")));
     EXPECT_EQ(PreferencesFolder::contents(arquivo()), PropertyList(Dictionary{{"a", 1}}));
+}
+
+// A binary list whose array refers to one integer over and over: whole and valid, but it expands
+// to more objects than the simulated Mac builds (a large domain file does the same).
+Data listaQueSeExpande(std::uint64_t referencias) {
+    // Objects: 0 the dictionary {"a": 2}, 1 the key "a", 2 the array, 3 the integer 5.
+    Data b{'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+    std::vector<std::uint64_t> offsets;
+    offsets.push_back(b.size());
+    b.insert(b.end(), {0xD1, 0x01, 0x02});
+    offsets.push_back(b.size());
+    b.insert(b.end(), {0x51, 'a'});
+    offsets.push_back(b.size());
+    b.insert(b.end(), {0xAF, 0x13});
+    for (int i = 7; i >= 0; --i) b.push_back(static_cast<std::uint8_t>(referencias >> (8 * i)));
+    b.insert(b.end(), referencias, 0x03);
+    offsets.push_back(b.size());
+    b.insert(b.end(), {0x10, 0x05});
+    const std::uint64_t tabela = b.size();
+    for (auto o : offsets)
+        for (int i = 3; i >= 0; --i) b.push_back(static_cast<std::uint8_t>(o >> (8 * i)));
+    Data trailer(32, 0);
+    trailer[6] = 4;
+    trailer[7] = 1;
+    trailer[15] = 4;
+    for (int i = 0; i < 8; ++i) trailer[24 + i] = static_cast<std::uint8_t>(tabela >> (8 * (7 - i)));
+    b.insert(b.end(), trailer.begin(), trailer.end());
+    return b;
+}
+
+TEST_F(DefaultsStorageFailuresTest, aValidFileTooLargeToReadIsLeftWhereItIsAndNeverCalledCorrupt) {
+    const Data grande = listaQueSeExpande(2'000'000);
+    ASSERT_TRUE(readPropertyList(listaQueSeExpande(3)));
+    PreferencesFolder::write(arquivo(), grande);
+    {
+        DefaultsStorage storage = novoStorage();
+        EXPECT_THAT(storage.domain(Dominio), IsEmpty());
+        EXPECT_THAT(ultimoRegistro(), AllOf(HasSubstr("is too large to read"), HasSubstr("left as it is"),
+                                            Not(HasSubstr("not a property list"))));
+        storage.setValue(Dominio, "b", 2);
+        storage.flush();
+    }
+    EXPECT_EQ(readRegularFile(arquivo()), grande);
+    EXPECT_THAT(PreferencesFolder::names(pasta.preferences()),
+                ::testing::ElementsAre(Dominio + std::string(".plist")));
+}
+
+// A Mac refuses to store 4 MiB or more in one domain, says so, and keeps the last good values.
+TEST_F(DefaultsStorageFailuresTest, aDomainOfFourMebibytesOrMoreIsRefusedAndTheLastGoodFileKept) {
+    const Dictionary bom{{"a", 1}};
+    PreferencesFolder::write(arquivo(), bom);
+    const auto antes = readRegularFile(arquivo());
+    DefaultsStorage storage = novoStorage();
+    std::vector<std::string> ouvidos;
+    auto token = storage.addChangeListener([&](std::string_view d) { ouvidos.emplace_back(d); });
+
+    storage.setValue(Dominio, "grande", Data(std::size_t{4} << 20, 0x2A));
+    EXPECT_EQ(readRegularFile(arquivo()), antes);
+    EXPECT_THAT(
+        ultimoRegistro(),
+        AllOf(
+            HasSubstr("Attempting to store >= 4194304 bytes of data in CFPreferences/NSUserDefaults on this "
+                      "platform is invalid"),
+            HasSubstr(Dominio)));
+    EXPECT_EQ(log.entries.back().level, LogLevel::error);
+    EXPECT_EQ(storage.domain(Dominio), bom);
+    EXPECT_FALSE(storage.hasUnwrittenChanges());
+    // The change was heard when made, and heard undone.
+    EXPECT_EQ(ouvidos.size(), 2u);
+
+    // Just under the limit is stored.
+    storage.setValue(Dominio, "b", Data(std::size_t{4} << 19, 0x2A));
+    EXPECT_EQ(PreferencesFolder::contents(arquivo())->dictionary()->size(), 2u);
 }
 
 }  // namespace
