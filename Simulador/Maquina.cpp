@@ -227,6 +227,11 @@ bool Maquina::barraAcabouDeSerMostrada(std::size_t desde) {
 std::string Maquina::barra() const { return mac_.menuBarText(legenda()); }
 
 void Maquina::escrever(std::string_view texto) {
+    if (retido_) {
+        retido_->append(texto);
+        ++escritas_;
+        return;
+    }
     if (promptAberto_) {
         saida_ << "\n";
         promptAberto_ = false;
@@ -287,7 +292,8 @@ void Maquina::mostrar(bool janelas) {
 
 std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome, PastaDeFotos::Tipo tipo,
                                                          std::optional<std::string> submenuAberto,
-                                                         std::optional<plataforma::Point> ponteiro) {
+                                                         std::optional<plataforma::Point> ponteiro,
+                                                         std::optional<std::string> escolhido) {
     if (!fotos_) {
         diz("picture not written: no pictures folder");
         fotoFalhou_ = true;
@@ -298,7 +304,9 @@ std::optional<std::filesystem::path> Maquina::fotografar(const std::string& nome
         plataforma::simulada::PictureOptions opcoes;
         opcoes.pointer = ponteiro.value_or(mac_.person().pointerLocation());
         opcoes.openSubmenu = submenuAberto;
+        opcoes.chosenInSubmenu = escolhido;
         opcoes.height = alturaDasFotos_;
+        opcoes.allScreens = todasAsTelas_;
         return plataforma::simulada::writeTopOfScreenPicture(mac_, arquivo, opcoes);
     });
     if (auto* problema = std::get_if<std::string>(&escrita)) {

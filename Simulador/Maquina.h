@@ -90,22 +90,30 @@ public:
     // Pictures taken from now on show this many points of the screen's top (the window mode's
     // whole screen), rather than as much as each needs.
     void alturaDasFotos(std::optional<double> altura) { alturaDasFotos_ = altura; }
+    // Pictures show the other screens beside the first (the tour's and the prompt's); the window
+    // shows the first alone.
+    void todasAsTelas(bool todas) { todasAsTelas_ = todas; }
     // Says what changed on the machine on its own since it last looked (runs, panels, windows).
     void olhar() { anuncios_.olhar(); }
     // Writes the picture of the screen's top under the given name; returns its path when written,
     // and says why when it was not.
     // With `submenuAberto`, that item of the open menu shows selected with its submenu open; the
     // pointer is drawn where the person's is, or at `ponteiro` (a menu's tracking took it there).
+    // With `escolhido`, that row of the submenu shows selected, as the pointer chooses it.
     std::optional<std::filesystem::path> fotografar(const std::string& nome,
                                                     PastaDeFotos::Tipo tipo = PastaDeFotos::Tipo::passeio,
                                                     std::optional<std::string> submenuAberto = std::nullopt,
-                                                    std::optional<plataforma::Point> ponteiro = std::nullopt);
+                                                    std::optional<plataforma::Point> ponteiro = std::nullopt,
+                                                    std::optional<std::string> escolhido = std::nullopt);
     bool algumaFotoFalhou() const { return fotoFalhou_; }
     // Writes a page beside the tour's pictures under the next number and the name (".html");
     // returns its path when written, and says why when it was not.
     std::optional<std::filesystem::path> escreverPagina(const std::string& nome, const std::string& conteudo);
     std::string barra() const;
 
+    // Keeps what is printed from now on in `destino` instead (null prints again): the tour holds a
+    // step's lines until it has checked what the step's title says.
+    void reter(std::string* destino) { retido_ = destino; }
     // Output as it is; and one line of it, indented as the simulator's lines are.
     void escrever(std::string_view texto);
     void diz(std::string_view texto);
@@ -129,6 +137,7 @@ private:
     std::function<void(const plataforma::Alert&)> aoMostrarAlerta_;
     std::function<void(std::string_view)> aoDizer_;
     std::optional<double> alturaDasFotos_;
+    bool todasAsTelas_ = true;
     bool acompanhando_ = false;
     bool barraCalada_ = false;
     // The menu-bar line last printed, without its clock (a new minute is no change of the app's),
@@ -138,6 +147,7 @@ private:
     bool fotoFalhou_ = false;
     bool promptAberto_ = false;
     std::size_t escritas_ = 0;
+    std::string* retido_ = nullptr;
 };
 
 }  // namespace quandri_sim

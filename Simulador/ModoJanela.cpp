@@ -106,6 +106,7 @@ ModoJanela::ModoJanela(Maquina& maquina, JanelaX11& janela) : maquina_(maquina),
         if (linhas_.size() > linhasGuardadas) linhas_.pop_front();
     });
     if (auto tela = telaDaBarra(maquina_)) maquina_.alturaDasFotos(tela->frame.height());
+    maquina_.todasAsTelas(false);
     ponteiro_ = maquina_.mac().person().pointerLocation();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Plataforma/Views.h"
+#include "Simulador/NaTela.h"
 #include "Simulador/Passos.h"
 
 namespace quandri_sim {
@@ -26,57 +27,70 @@ constexpr double comOMenu = 2;
 int continuarNoMacOS27(Passos& p, Maquina& maquina, std::ostream& saida) {
     auto& mac = maquina.mac();
     auto& pessoa = mac.person();
+    auto foraDaBarraOSistema = [&] {
+        for (const auto& item : itensAVista(mac))
+            if (nomeDoItem(item) == "Spotlight" || nomeDoItem(item) == "Wi-Fi") return false;
+        return true;
+    };
 
-    p.passo(
-        "Quit, and open Quandri again: it collapses through the list, and the apps and the system's icons "
-        "left of the arrow leave the bar");
+    p.passo("Quit, and open Quandri again");
     mac.quitApp();
     mac.runUntilIdle();
     maquina.abrirOApp();
     maquina.esperar(1.5 + assentar);
-    p.fim("recolhe");
+    p.fim(
+        "recolhe",
+        "it collapses through the list, and the apps and the system's icons left of the arrow leave the bar",
+        [&] {
+            return setaAVista(mac) && setaRecolhida(mac) && iconesEscondidos(mac) > 0 &&
+                   foraDaBarraOSistema();
+        });
 
-    p.passo(
-        "The pointer rests on the arrow: the second bar shows the hidden apps by their icons and the "
-        "system's "
-        "icons by their symbols");
+    p.passo("The pointer rests on the arrow");
+    const auto usarSegunda = p.texto("Usar a segunda barra");
     if (!mac.appDefaults().boolForKey("segundaBarra")) {
-        p.diz("(first \"Usar a segunda barra\" is switched on in the status menu)");
-        pessoa.inNextMenu().choose("Usar a segunda barra");
-        pessoa.rightClick(descricaoDaSeta(maquina));
-        mac.runUntilIdle();
+        p.diz("(first \"" + usarSegunda + "\" is switched on in the status menu)");
+        escolherNoMenuDeStatus(maquina, {usarSegunda});
     }
     pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
     maquina.esperar(repouso);
-    const bool temOEscolhido = pessoa.movePointerOntoWindowButton(
-        [](const plataforma::Button& b) { return b.accessibilityLabel == escolhido; }, 0.3);
+    const bool temOEscolhido =
+        botoesDaSegundaBarra(mac) > 0 &&
+        pessoa.movePointerOntoWindowButton(
+            [](const plataforma::Button& b) { return b.accessibilityLabel == escolhido; }, 0.3);
     mac.runUntilIdle();
-    p.fim("segunda-barra");
+    p.fim("segunda-barra",
+          "the second bar shows the hidden apps by their icons and the system's icons by their symbols",
+          [&] { return botoesDaSegundaBarra(mac) > 0 && temOEscolhido; });
 
     if (temOEscolhido) {
         for (const auto& outro : mac.otherApps())
             if (outro.owner == "com.exemplo.timer")
                 mac.accessibility().app(outro.processIdentifier).press.menuOpenFor = comOMenu;
-        p.passo(std::string("A click on ") + escolhido +
-                ": the list gives that one app back, and once its item is on the bar it is pressed and its "
-                "menu opens");
+        p.passo(std::string("A click on ") + escolhido);
         pessoa.clickButton();
         maquina.esperar(1);
-        p.fim("clica-num-escondido");
+        bool devolvido = false;
+        for (const auto& item : itensAVista(mac))
+            if (nomeDoItem(item) == escolhido) devolvido = true;
+        p.fim("clica-num-escondido",
+              "the list gives that one app back, and once its item is on the bar it is pressed and its menu "
+              "opens",
+              [&] { return devolvido && menuDeOutroApp(mac) == escolhido; });
 
-        p.passo("The person closes its menu: the bar collapses again");
+        p.passo("The person closes its menu");
         maquina.esperar(comOMenu + assentar);
-        p.fim("recolhe-de-novo");
-    } else {
-        p.diz(std::string("(the second bar has no ") + escolhido + ")");
+        p.fim("recolhe-de-novo", "the bar collapses again",
+              [&] { return !menuDeOutroApp(mac) && setaRecolhida(mac) && iconesEscondidos(mac) > 0; });
     }
 
-    p.passo("A left click on the arrow gives every app and icon back to the bar");
+    p.passo("A left click on the arrow");
     pessoa.movePointer({720, 450}, 0.3);
     maquina.esperar(foraDaBarra);
-    pessoa.leftClick(descricaoDaSeta(maquina));
+    const bool clicou = setaAVista(mac) && pessoa.leftClick(descricaoDaSeta(maquina));
     maquina.esperar(2);
-    p.fim("clique-abre");
+    p.fim("clique-abre", "every app and icon comes back to the bar",
+          [&] { return clicou && !setaRecolhida(mac) && iconesEscondidos(mac) == 0; });
 
     return sairComCommandQ(p, maquina, saida);
 }

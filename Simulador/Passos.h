@@ -1,10 +1,15 @@
 #pragma once
 
-// The tours' steps as the person at the terminal follows them: each step's title, what it says,
-// the menu bar and a picture at its end, and the storyboard of them all beside the pictures.
+// The tours' steps as the person at the terminal follows them: what the person does, what it
+// brings once the machine confirms it (or, plainly, that it could not happen and what shows
+// instead), the lines said meanwhile, the menu bar and a picture at its end, and the storyboard of
+// them all beside the pictures.
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Simulador/Maquina.h"
 #include "Simulador/Roteiro.h"
@@ -25,46 +30,52 @@ constexpr double foraDaBarra = 1;
 
 class Passos {
 public:
-    Passos(Maquina& maquina, std::ostream& saida) : maquina_(maquina), saida_(saida) {
-        maquina_.aoDizer([this](std::string_view linha) { roteiro_.linha(linha); });
-    }
-    ~Passos() { maquina_.aoDizer({}); }
+    Passos(Maquina& maquina, std::ostream& saida);
+    ~Passos();
     Passos(const Passos&) = delete;
     Passos& operator=(const Passos&) = delete;
 
-    void passo(const std::string& titulo) {
-        saida_ << "\n── " << ++numero_ << ". " << titulo << " ──\n";
-        roteiro_.passo(titulo);
-    }
-    void fim(const std::string& foto) {
-        maquina_.esperarABarra();
-        maquina_.mostrar();
-        maquina_.fotografar(foto);
-    }
-    void diz(const std::string& texto) {
-        saida_ << "  " << texto << "\n";
-        roteiro_.linha(texto);
-    }
+    // Begins a step with what the person does. Its lines are held until the step ends, when its
+    // title says what the step brought, checked on the machine first.
+    void passo(std::string acao);
+    // Ends the step: the bar is let settle, shown and pictured, then `afirmacao` (what the person
+    // now sees) is said in the title when `verdade` holds; otherwise the step says it could not
+    // happen and what shows instead.
+    void fim(const std::string& foto, const std::string& afirmacao, const std::function<bool()>& verdade);
+    // The same without a picture (the step pictured itself on the way).
+    void concluir(const std::string& afirmacao, bool verdade);
+    void diz(const std::string& texto);
     // The storyboard beside the pictures.
-    void escreverRoteiro() {
-        if (auto pagina = maquina_.escreverPagina("passeio", roteiro_.html()))
-            saida_ << "\nThe whole tour on one page: " << pagina->string() << "\n";
-    }
+    void escreverRoteiro();
+
+    int passos() const { return numero_; }
+    int naoAconteceram() const { return naoAconteceram_; }
+
+    // A text of the app as it shows it in the running app's language (the key when it is not running).
+    std::string texto(std::string_view chave) const;
+    // A choice of "Recolher sozinho" as its row reads: "Depois de 5 s".
+    std::string depoisDe(long segundos) const;
 
 private:
+    void soltar(const std::string& titulo);
+
     Roteiro roteiro_;
     Maquina& maquina_;
     std::ostream& saida_;
+    std::string acao_;
+    std::string retido_;
+    bool aberto_ = false;
     int numero_ = 0;
+    int naoAconteceram_ = 0;
 };
 
-inline const char* descricaoDaSeta(Maquina& maquina) {
-    return maquina.mac().findItem("Esconder ícones") ? "Esconder ícones" : "Mostrar ícones escondidos";
-}
+// The description the arrow goes by now, in the running app's language, for the person's gestures.
+std::string descricaoDaSeta(Maquina& maquina);
 
-inline bool recolhida(Maquina& maquina) {
-    return maquina.mac().findItem("Mostrar ícones escondidos").has_value();
-}
+// Chooses the path in the status menu the arrow opens; whether it was chosen.
+bool escolherNoMenuDeStatus(Maquina& maquina, const std::vector<std::string>& caminho);
+// With the bar expanded, lets it collapse by itself first, and says so.
+void recolherSozinhaPrimeiro(Passos& p, Maquina& maquina);
 
 // The tour's last step: Command-Q in the status menu quits Quandri; then the storyboard. 0 when the
 // app quit and every picture was written.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,17 @@ namespace quandri_sim {
 class Roteiro {
 public:
     void passo(std::string titulo);
+    // The last step's title, once it is known.
+    void titular(std::string titulo);
     // A line the simulator said: a menu-bar line or a written picture's line are taken as such.
     void linha(std::string_view texto);
+
+    // The language of the Mac the tour ran on: the app's texts quoted on the page are in it.
+    void idioma(std::string codigo) { idioma_ = std::move(codigo); }
+
+    // Lines longer than this fold under a disclosure, as does a run of this many lines alike.
+    static constexpr std::size_t linhaLonga = 160;
+    static constexpr std::size_t linhasParecidas = 5;
 
     std::string html() const;
 
@@ -26,6 +36,7 @@ private:
         std::vector<std::string> fotos;
     };
     std::vector<Passo> passos_;
+    std::string idioma_;
 };
 
 // The text as HTML shows it literally: & < > " and ' as entities.

@@ -1,14 +1,24 @@
 #include "Plataforma/Simulada/OtherAppsMenus.h"
 
+#include <algorithm>
+
 #include "Plataforma/Simulada/VirtualClock.h"
 
 namespace plataforma::simulada {
 
-void OtherAppsMenus::open(int ownerPID, std::uint64_t itemId, Rect itemFrame, double seconds) {
-    aberto_ = OtherAppMenu{
-        ownerPID, itemId,
-        Rect::make(itemFrame.minX(), itemFrame.minY() - menuSize.height, menuSize.width, menuSize.height),
-        clock_.now().addingTimeInterval(seconds)};
+CGFloat keptOnScreen(CGFloat x, CGFloat width, Rect screen) {
+    const CGFloat margin = OtherAppsMenus::screenMargin;
+    const CGFloat rightmost = screen.maxX() - margin - width;
+    return std::max(screen.minX() + margin, std::min(x, rightmost));
+}
+
+void OtherAppsMenus::open(int ownerPID, std::uint64_t itemId, Rect itemFrame, double seconds,
+                          std::optional<Rect> screen) {
+    CGFloat x = itemFrame.minX();
+    if (screen) x = keptOnScreen(x, menuSize.width, *screen);
+    aberto_ = OtherAppMenu{ownerPID, itemId,
+                           Rect::make(x, itemFrame.minY() - menuSize.height, menuSize.width, menuSize.height),
+                           clock_.now().addingTimeInterval(seconds)};
     ++abertos_;
     const auto estaVez = ++geracao_;
     // The machine's clock: the person closes it whatever the app under test does meanwhile.

@@ -26,14 +26,23 @@ struct OtherAppMenu {
     Date closesAt;
 };
 
+// Where a menu of that width hanging from x goes so that it keeps the margin from the screen's
+// edges (on a screen too narrow for it, at the left margin).
+CGFloat keptOnScreen(CGFloat x, CGFloat width, Rect screen);
+
 class OtherAppsMenus {
 public:
     static constexpr Size menuSize{220, 160};
+    // How far a menu keeps from the screen's left and right edges, as a Mac shifts a menu that would
+    // leave the screen (the distance is a choice; a Mac's is a few points).
+    static constexpr CGFloat screenMargin = 5;
 
     explicit OtherAppsMenus(VirtualClock& clock) : clock_(clock) {}
 
-    // The app opens a menu below the item's frame; the person closes it after the seconds.
-    void open(int ownerPID, std::uint64_t itemId, Rect itemFrame, double seconds);
+    // The app opens a menu below the item's frame, shifted to stay on the screen; the person closes
+    // it after the seconds.
+    void open(int ownerPID, std::uint64_t itemId, Rect itemFrame, double seconds,
+              std::optional<Rect> screen = {});
     // The app quit: its menu goes with it.
     void closeMenusOf(int ownerPID);
     const std::optional<OtherAppMenu>& openMenu() const { return aberto_; }

@@ -113,18 +113,23 @@ struct Menus {
     MenuWindow menu;
     std::optional<MenuWindow> submenu;
     const MenuItem* parent = nullptr;
+    // The row of the submenu the pointer is on.
+    const MenuItem* chosen = nullptr;
     CGFloat x = 0;
     CGFloat subX = 0;
     // How far below the menu's top the submenu's top is: its first row level with its parent.
     CGFloat subDrop = 0;
 
-    Menus(const SimulatedTextSystem& textos, const Menu& open, const std::optional<std::string>& openSubmenu)
+    Menus(const SimulatedTextSystem& textos, const Menu& open, const std::optional<std::string>& openSubmenu,
+          const std::optional<std::string>& chosenInSubmenu = std::nullopt)
         : menu(textos, open) {
         if (!openSubmenu) return;
         const MenuWindow::Row* row = menu.row(*openSubmenu);
         if (!row || !row->item->submenu()) return;
         parent = row->item.get();
         submenu.emplace(textos, *row->item->submenu());
+        if (chosenInSubmenu)
+            if (const MenuWindow::Row* sub = submenu->row(*chosenInSubmenu)) chosen = sub->item.get();
         subDrop = menu.size().height - row->frame.maxY() - MenuWindow::padding;
     }
 
@@ -133,7 +138,8 @@ struct Menus {
         x = menuX;
         if (!submenu) return;
         subX = x + menu.size().width + menuGap;
-        if (subX + submenu->size().width > width) subX = x - menuGap - submenu->size().width;
+        if (subX + submenu->size().width > width - OtherAppsMenus::screenMargin)
+            subX = x - menuGap - submenu->size().width;
     }
     CGFloat depth() const {
         return std::max(menu.size().height, submenu ? subDrop + submenu->size().height : 0);
@@ -147,7 +153,7 @@ struct Menus {
     void draw(cairo_t* cairo, CGFloat top, bool shadows) const {
         drawWindow(cairo, menu, {x, top - menu.size().height}, parent, shadows);
         if (submenu)
-            drawWindow(cairo, *submenu, {subX, top - subDrop - submenu->size().height}, nullptr, shadows);
+            drawWindow(cairo, *submenu, {subX, top - subDrop - submenu->size().height}, chosen, shadows);
     }
 
     static void drawWindow(cairo_t* cairo, const MenuWindow& window, Point origin, const MenuItem* selected,
@@ -262,11 +268,11 @@ std::unique_ptr<CairoCanvas> drawScreen(SimulatedMac& mac, const PictureOptions&
     std::uint64_t fromItem = 0;
     CGFloat height = bar;
     if (open) {
-        menus.emplace(textOf(mac), *open, options.openSubmenu);
+        menus.emplace(textOf(mac), *open, options.openSubmenu, options.chosenInSubmenu);
         fromItem = mac.menuTracking().openedFromItem();
         CGFloat x = 0;
         if (auto item = mac.menuBar().item(fromItem)) x = item->frame.minX() - frame.minX();
-        x = std::clamp(x, 0.0, std::max(frame.width() - menus->menu.size().width, 0.0));
+        x = keptOnScreen(x, menus->menu.size().width, Rect{{0, 0}, frame.size});
         menus->place(x, frame.width());
         height = bar + menuGap + menus->depth() + belowMenus;
     }
@@ -308,7 +314,7 @@ std::optional<OpenMenuLayout> openMenuLayout(SimulatedMac& mac,
     CGFloat x = 0;
     if (auto item = mac.menuBar().item(mac.menuTracking().openedFromItem()))
         x = item->frame.minX() - frame.minX();
-    x = std::clamp(x, 0.0, std::max(frame.width() - menus.menu.size().width, 0.0));
+    x = keptOnScreen(x, menus.menu.size().width, Rect{{0, 0}, frame.size});
     menus.place(x, frame.width());
     const CGFloat top = frame.maxY() - bar - menuGap;
     OpenMenuLayout layout;
@@ -358,8 +364,11 @@ std::unique_ptr<CairoCanvas> drawWindows(SimulatedMac& mac, const std::vector<Pl
     const Rect frame = screen->frame;
     CGFloat lowest = frame.maxY() - bar;
     for (const auto& w : windows) lowest = std::min(lowest, w.frame.minY());
-    const CGFloat height = heightFor(
-        options, std::clamp(frame.maxY() - lowest + belowMenus, bar, std::max(frame.height(), bar)), frame);
+    CGFloat own = std::clamp(frame.maxY() - lowest + belowMenus, bar, std::max(frame.height(), bar));
+    // A pointer in the picture is shown whole: the wallpaper goes on below it.
+    if (options.pointer && frame.contains(*options.pointer) && frame.maxY() - options.pointer->y <= own)
+        own = std::max(own, frame.maxY() - options.pointer->y + pointerDepth);
+    const CGFloat height = heightFor(options, own, frame);
     Size size{frame.width(), height};
     auto canvas = std::make_unique<CairoCanvas>(size, options.scale);
     drawWallpaper(canvas->cairo(), size);
@@ -439,12 +448,69 @@ bool writeShownWindowsPicture(SimulatedMac& mac, const std::filesystem::path& fi
     return canvas && write(*canvas, file);
 }
 
-std::unique_ptr<CairoCanvas> drawTopOfScreen(SimulatedMac& mac, const PictureOptions& options) {
+namespace {
+
+// The first screen's picture among the other screens, as arranged: the same height from the highest
+// screen's top, as wide as all of them.
+std::unique_ptr<CairoCanvas> besideTheOtherScreens(SimulatedMac& mac, std::unique_ptr<CairoCanvas> first,
+                                                   const PictureOptions& options) {
+    const auto& screens = mac.screens().screens();
+    auto origin = mac.screens().originScreen();
+    if (!first || !origin || screens.size() < 2) return first;
+    CGFloat minX = origin->frame.minX(), maxX = origin->frame.maxX(), maxY = origin->frame.maxY();
+    for (const auto& s : screens) {
+        minX = std::min(minX, s.frame.minX());
+        maxX = std::max(maxX, s.frame.maxX());
+        maxY = std::max(maxY, s.frame.maxY());
+    }
+    const Rect all = Rect::make(minX, origin->frame.minY(), maxX - minX, maxY - origin->frame.minY());
+    const CGFloat firstHeight = first->pixelHeight() / options.scale;
+    const CGFloat top = all.maxY();
+    const Size size{all.width(), top - origin->frame.maxY() + firstHeight};
+    auto canvas = std::make_unique<CairoCanvas>(size, options.scale);
+    cairo_t* cairo = canvas->cairo();
+    fillRect(cairo, Rect{{0, 0}, size}, {0.12, 0.12, 0.14, 1});
+    // The picture's bottom is this high in global points.
+    const CGFloat bottom = top - size.height;
+    for (const auto& s : screens) {
+        if (s.frame == origin->frame) continue;
+        const Rect shown = Rect::make(s.frame.minX() - all.minX(), std::max(s.frame.minY(), bottom) - bottom,
+                                      s.frame.width(), s.frame.maxY() - std::max(s.frame.minY(), bottom));
+        if (shown.height() <= 0) continue;
+        cairo_save(cairo);
+        cairo_rectangle(cairo, shown.minX(), shown.minY(), shown.width(), shown.height());
+        cairo_clip(cairo);
+        cairo_translate(cairo, shown.minX(), shown.minY());
+        drawWallpaper(cairo, shown.size);
+        drawBarBackground(cairo, shown.width(), shown.height() - bar);
+        // The screens' edges, where the desk shows between them.
+        fillRect(cairo, Rect::make(0, 0, 1, shown.height()), {0.12, 0.12, 0.14, 1});
+        fillRect(cairo, Rect::make(shown.width() - 1, 0, 1, shown.height()), {0.12, 0.12, 0.14, 1});
+        cairo_restore(cairo);
+    }
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
+    cairo_set_source_surface(cairo, first->surface(), (origin->frame.minX() - all.minX()) * options.scale,
+                             (top - origin->frame.maxY()) * options.scale);
+    cairo_paint(cairo);
+    cairo_restore(cairo);
+    return canvas;
+}
+
+std::unique_ptr<CairoCanvas> drawFirstScreen(SimulatedMac& mac, const PictureOptions& options) {
     // An alert is in front of everything, and a menu the person opened is in front of the panels.
     const auto* alerts = dynamic_cast<const SimulatedAlerts*>(&mac.alerts());
     if ((alerts && alerts->current()) || !mac.menuTracking().openMenu())
         if (auto canvas = drawShownWindows(mac, options)) return canvas;
     return drawScreen(mac, options);
+}
+
+}  // namespace
+
+std::unique_ptr<CairoCanvas> drawTopOfScreen(SimulatedMac& mac, const PictureOptions& options) {
+    auto canvas = drawFirstScreen(mac, options);
+    if (options.allScreens) return besideTheOtherScreens(mac, std::move(canvas), options);
+    return canvas;
 }
 
 bool writeTopOfScreenPicture(SimulatedMac& mac, const std::filesystem::path& file,

@@ -39,11 +39,16 @@ struct PictureOptions {
     double scale = 2;
     // The title of an item of the open menu whose submenu is shown open.
     std::optional<std::string> openSubmenu;
+    // The title of a row of that submenu shown selected: the one the pointer is on as it is chosen.
+    std::optional<std::string> chosenInSubmenu;
     // Where the pointer is drawn, in global coordinates; nothing when absent or outside the picture.
     std::optional<Point> pointer;
     // A fixed height in points from the screen's top (a window that shows a strip of the screen);
     // each picture takes the height it needs otherwise. At most the screen's height.
     std::optional<CGFloat> height;
+    // The other screens too, beside the first where they are arranged, each its wallpaper under an
+    // empty bar (only the first screen's bar is modelled); the desk between them dark.
+    bool allScreens = false;
 };
 
 // False when the machine has no screen or the file cannot be written.

@@ -494,7 +494,7 @@ SimulatedAccessibility::Machine SimulatedMac::acessivel() {
     };
     maquina.quit = [this](int pid) { quitOtherApp(pid); };
     maquina.openMenu = [this](int pid, const BarItem& item, double segundos) {
-        outrosMenus_.open(pid, item.id, item.frame, segundos);
+        outrosMenus_.open(pid, item.id, item.frame, segundos, menuBar_.screenFrame());
     };
     maquina.menuClosesIn = [](int) -> std::optional<double> { return std::nullopt; };
     [[maybe_unused]] auto menuFechaEm = [this](int pid) -> std::optional<double> {

@@ -221,5 +221,58 @@ TEST_F(PicturesTest, theOpenMenuPictureIsTheMenusWindowAndTheScreenPictureHangsI
     mac.menuTracking().track(menu, timer, 0);
 }
 
+// A Mac keeps a menu on the screen, a few points from its edges, whatever item it hangs from.
+TEST_F(PicturesTest, menusNearTheScreensEdgeAreShiftedToKeepTheMarginFromIt) {
+    StatusItemInfo largo;
+    for (const auto& item : mac.statusItems())
+        if (item.autosaveName == "Item-Largo") largo = item;
+    const CGFloat direita = ScreenWidth - OtherAppsMenus::screenMargin;
+    // Wider than the room right of the item.
+    auto menu = smallMenu();
+    menu->addItem(MenuItem::make(std::string(50, 'W')));
+    mac.person().inNextMenu().look([&](const Menu&) {
+        auto layout = openMenuLayout(mac, std::string("Recolher sozinho"));
+        ASSERT_TRUE(layout);
+        ASSERT_GT(largo.frame.minX() + layout->menu.frame.width(), ScreenWidth);
+        EXPECT_LE(layout->menu.frame.maxX(), direita) << "the item ends at " << largo.frame.maxX();
+        EXPECT_GT(layout->menu.frame.maxX(), direita - 1);
+        ASSERT_TRUE(layout->submenu);
+        EXPECT_LE(layout->submenu->frame.maxX(), layout->menu.frame.minX()) << "no room right of it";
+    });
+    mac.menuTracking().track(menu, largo.id, 0);
+
+    // Another app's menu, below an item at either end of the bar.
+    const Rect tela = *mac.menuBar().screenFrame();
+    OtherAppsMenus menus(mac.clock());
+    menus.open(1, 1, Rect::make(ScreenWidth - 30, tela.maxY() - 24, 30, 24), 3, tela);
+    EXPECT_EQ(menus.openMenu()->frame.maxX(), direita);
+    menus.open(1, 1, Rect::make(-40, tela.maxY() - 24, 30, 24), 3, tela);
+    EXPECT_EQ(menus.openMenu()->frame.minX(), OtherAppsMenus::screenMargin);
+}
+
+// The submenu's row the pointer is on as it is chosen shows selected.
+TEST_F(PicturesTest, theRowChosenInTheSubmenuShowsSelected) {
+    auto menu = smallMenu();
+    mac.person().inNextMenu().look([&](const Menu&) {
+        auto layout = openMenuLayout(mac, std::string("Recolher sozinho"));
+        ASSERT_TRUE(layout && layout->submenu);
+        const auto& linha = layout->submenu->rows.front();
+        PictureOptions aberto;
+        aberto.openSubmenu = "Recolher sozinho";
+        PictureOptions escolhido = aberto;
+        escolhido.chosenInSubmenu = linha.item->title;
+        auto sem = drawTopOfScreen(mac, aberto);
+        auto com = drawTopOfScreen(mac, escolhido);
+        ASSERT_TRUE(sem && com);
+        // A point of the row past its text, from the picture's bottom (y up).
+        const Point p{layout->submenu->frame.maxX() - 12,
+                      layout->submenu->frame.minY() + linha.frame.midY() -
+                          (mac.menuBar().screenFrame()->maxY() - sem->pixelHeight() / Scale)};
+        EXPECT_GT(sem->colorAt(p).green, 0.9) << "the menu's own light background";
+        EXPECT_LT(com->colorAt(p).green, 0.8) << "the selection's colour";
+    });
+    mac.menuTracking().track(menu, timer, 0);
+}
+
 }  // namespace
 }  // namespace plataforma::simulada
