@@ -5,7 +5,6 @@
 // nothing hidden that a later expand or quit cannot give back.
 
 #include <algorithm>
-#include <map>
 
 #include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
@@ -40,12 +39,6 @@ std::string juntar(const std::vector<std::string>& partes, const char* entre) {
     std::string texto;
     for (const auto& parte : partes) texto += (texto.empty() ? "" : entre) + parte;
     return texto;
-}
-
-std::map<std::string, bool> todosCom(const std::vector<std::string>& ids, bool valor) {
-    std::map<std::string, bool> pedidos;
-    for (const auto& id : ids) pedidos[id] = valor;
-    return pedidos;
 }
 
 // Whether hiding the app through the list would switch its row: it has one, not off already.
@@ -142,7 +135,16 @@ void AppDelegate::recolherNoMacOS27(long rodada) {
     }
     if (lembrados != antes) EscondidosNoMacOS27::guardar(lembrados);
 
-    const auto mudados = CentralDeControle::permitir(todosCom(pedidos, false));
+    // An app already on record is asked for again through the row noted for it, so that a route of
+    // its that now reaches another row does not switch that one off unnoted.
+    std::vector<CentralDeControle::Troca> trocas;
+    for (const auto& id : pedidos) {
+        auto troca =
+            tem(antes, id) ? EscondidosNoMacOS27::devolucao(id) : CentralDeControle::Troca{id, {}, {}};
+        troca.isAllowed = PropertyList(false);
+        trocas.push_back(std::move(troca));
+    }
+    const auto mudados = CentralDeControle::trocar(trocas);
     std::vector<std::string> ficam;
     for (const auto& id : pedidos)
         if (tem(antes, id) || tem(mudados, id)) ficam.push_back(id);

@@ -176,35 +176,47 @@ const PropertyList* linhaDoDono(const PropertyList::Array& lista, const std::str
 }
 
 // Anexo runs from a disk image and has no row of its own: the row of a bundle that is not
-// installed lists it by its executable. After the collapse Anexo quits and goes to the Trash, the
-// expand's write repairs the entry, and Anexo's route to that row is gone; the row comes back all
-// the same.
-TEST_F(NadaSePerde, AnAppHiddenThroughAnotherAppsRowIsGivenBackByThatRowAfterItQuit) {
-    using plataforma::simulada::bundleLocation;
-    comAcesso();
+// installed lists it by its executable.
+class AnexoNaLinhaDeOutro : public NadaSePerde {
+protected:
     const std::string pasta = "/Volumes/Anexo/Anexo.app";
     const std::string executavel = pasta + "/Contents/MacOS/Anexo";
-    mac.fileSystem().writeFile(executavel, plataforma::dataFromText("executable"));
-    const int anexo =
-        mac.addApp("com.exemplo.anexo",
-                   {"com.exemplo.anexo", pasta, plataforma::ActivationPolicy::regular, "Anexo", executavel});
-    mac.addStatusItem({"com.exemplo.anexo", "Anexo", 28, "Item-0", 1500, "Anexo"});
-    auto lista = listaNoDisco().list;
-    lista.push_back(bundleLocation("com.exemplo.pacote"));
-    lista.push_back(PropertyList::Dictionary{
-        {"location", bundleLocation("com.exemplo.pacote")},
-        {"menuItemLocations",
-         PropertyList::Array{plataforma::simulada::executableLocation("file://" + executavel)}},
-        {"isAllowed", true}});
-    plataforma::simulada::installControlCenterList(mac, lista);
-    esperar(1);
-    ASSERT_NE(barra().find("Anexo"), std::string::npos) << barra();
+    int anexo = 0;
+    PropertyList::Array lista;
 
+    void SetUp() override {
+        using plataforma::simulada::bundleLocation;
+        comAcesso();
+        mac.fileSystem().writeFile(executavel, plataforma::dataFromText("executable"));
+        anexo = mac.addApp("com.exemplo.anexo", {"com.exemplo.anexo", pasta,
+                                                 plataforma::ActivationPolicy::regular, "Anexo", executavel});
+        mac.addStatusItem({"com.exemplo.anexo", "Anexo", 28, "Item-0", 1500, "Anexo"});
+        lista = listaNoDisco().list;
+        lista.push_back(bundleLocation("com.exemplo.pacote"));
+        lista.push_back(PropertyList::Dictionary{
+            {"location", bundleLocation("com.exemplo.pacote")},
+            {"menuItemLocations",
+             PropertyList::Array{plataforma::simulada::executableLocation("file://" + executavel)}},
+            {"isAllowed", true}});
+        plataforma::simulada::installControlCenterList(mac, lista);
+        esperar(1);
+        ASSERT_NE(barra().find("Anexo"), std::string::npos) << barra();
+    }
+    std::optional<bool> permitido(const std::string& dono) {
+        const auto agora = listaNoDisco().list;
+        const auto* linha = linhaDoDono(agora, dono);
+        return linha && linha->find("isAllowed") ? linha->find("isAllowed")->boolean() : std::nullopt;
+    }
+};
+
+// After the collapse Anexo quits and goes to the Trash, the expand's write repairs the entry, and
+// Anexo's route to that row is gone; the row comes back all the same.
+TEST_F(AnexoNaLinhaDeOutro, TheRowItWasHiddenThroughIsGivenBackAfterItQuit) {
     clicarNaSeta();
     esperar(5);
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_TRUE(temNoDiario("lista: com.exemplo.anexo na linha de com.exemplo.pacote")) << todoODiario();
-    EXPECT_EQ(linhaDoDono(listaNoDisco().list, "com.exemplo.pacote")->find("isAllowed")->boolean(), false);
+    EXPECT_EQ(permitido("com.exemplo.pacote"), false);
 
     mac.quitOtherApp(anexo);
     mac.fileSystem().trashItem(pasta);
@@ -213,8 +225,32 @@ TEST_F(NadaSePerde, AnAppHiddenThroughAnotherAppsRowIsGivenBackByThatRowAfterItQ
     // The entry naming the program that is gone was repaired on the way: the one change.
     auto esperada = lista;
     (*esperada.back().dictionary())["menuItemLocations"] =
-        PropertyList::Array{bundleLocation("com.exemplo.pacote")};
+        PropertyList::Array{plataforma::simulada::bundleLocation("com.exemplo.pacote")};
     EXPECT_EQ(listaNoDisco().list, esperada) << "every row as found, the other app's row allowed again";
+    EXPECT_TRUE(guardados().empty());
+}
+
+// While the collapse still follows the bar, the system gives Anexo a row of its own: the next round
+// asks for Anexo again through the row it was hidden through and leaves the new row alone, so the
+// expand leaves no row off.
+TEST_F(AnexoNaLinhaDeOutro, ARowOfItsOwnThatComesMeanwhileIsNotSwitchedOffUnnoted) {
+    clicarNaSeta();
+    esperar(0.1);
+    ASSERT_EQ(permitido("com.exemplo.pacote"), false);
+    auto comLinhaPropria = listaNoDisco().list;
+    comLinhaPropria.push_back(plataforma::simulada::bundleLocation("com.exemplo.anexo"));
+    comLinhaPropria.push_back(PropertyList::Dictionary{
+        {"location", plataforma::simulada::bundleLocation("com.exemplo.anexo")},
+        {"menuItemLocations", PropertyList::Array{plataforma::simulada::bundleLocation("com.exemplo.anexo")}},
+        {"isAllowed", true}});
+    plataforma::simulada::installControlCenterList(mac, comLinhaPropria);
+    esperar(5);
+
+    clicarNaSeta();
+    esperar(2);
+    EXPECT_EQ(permitido("com.exemplo.pacote"), true);
+    EXPECT_EQ(permitido("com.exemplo.anexo"), true);
+    EXPECT_TRUE(soEscondidos({}));
     EXPECT_TRUE(guardados().empty());
 }
 
