@@ -1,5 +1,6 @@
 #include "Plataforma/Mac/MacSystemCalls.h"
 
+#include <algorithm>
 #include <cstring>
 #include <errno.h>
 #include <signal.h>
