@@ -47,7 +47,8 @@ void sessao(benchmark::State& estado, const char* comando, const char* volta) {
                 interativo.executar(comando);
                 interativo.executar(volta);
             }
-            double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            double segundos =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
             if (f == 0) {
                 primeira = segundos;
                 heapDepoisDaPrimeira = heapEmUso();

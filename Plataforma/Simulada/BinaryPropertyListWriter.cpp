@@ -20,12 +20,16 @@ char32_t pontoUtf8(std::string_view s, std::size_t i, std::size_t& n) {
     const std::uint8_t c = byte(i);
     n = 1;
     if (c < 0x80) return c;
-    std::size_t tamanho = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    std::size_t tamanho = c >= 0xC2 && c <= 0xDF   ? 2
+                          : c >= 0xE0 && c <= 0xEF ? 3
+                          : c >= 0xF0 && c <= 0xF4 ? 4
+                                                   : 0;
     if (tamanho == 0 || i + tamanho > s.size()) return 0xFFFD;
     for (std::size_t k = 1; k < tamanho; ++k)
         if ((byte(i + k) & 0xC0) != 0x80) return 0xFFFD;
     const std::uint8_t d = byte(i + 1);
-    if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d > 0x8F))
+    if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) ||
+        (c == 0xF4 && d > 0x8F))
         return 0xFFFD;
     char32_t ponto = c & (0x7F >> tamanho);
     for (std::size_t k = 1; k < tamanho; ++k) ponto = (ponto << 6) | (byte(i + k) & 0x3F);
