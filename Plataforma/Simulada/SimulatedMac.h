@@ -299,7 +299,7 @@ public:
     }
     const std::vector<AlertRecord>& alertsShown() const { return alerts_.shown(); }
     std::vector<AlertRecord> unexpectedAlerts() const { return alerts_.unexpected(); }
-    const std::vector<MenuRecord>& menusShown() const { return menus_.shown(); }
+    const std::deque<MenuRecord>& menusShown() const { return menus_.shown(); }
     std::vector<MenuRecord> unexpectedMenus() const { return menus_.unexpected(); }
 
 private:

@@ -64,7 +64,9 @@ void SimulatedMenuTracking::track(std::shared_ptr<Menu> menu, std::uint64_t stat
     item_ = statusItemId;
     run_ = run;
     registros_.push_back(MenuRecord{menu, run, true, "", {}});
-    const std::size_t indice = registros_.size() - 1;
+    if (registros_.size() > shownKept) registros_.pop_front();
+    // A deque keeps its elements in place as records come and go at its ends.
+    MenuRecord& registro = registros_.back();
 
     app_.runNested(run, RunLoopMode::eventTracking, [&] {
         if (!sessoes_.empty()) {
@@ -75,7 +77,7 @@ void SimulatedMenuTracking::track(std::shared_ptr<Menu> menu, std::uint64_t stat
             pessoa_();
             fecharSeCancelado();
         } else {
-            registros_[indice].expected = false;
+            registro.expected = false;
         }
         // The person is done with it: a click elsewhere closes it.
         if (aberto_ == menu) fechar("dismiss");

@@ -124,7 +124,9 @@ public:
     // The process that owned the open menu ended: it is gone without a close call.
     void dropRun(int run);
 
-    const std::vector<MenuRecord>& shown() const { return registros_; }
+    // The menus shown, oldest first: the last `shownKept` of them (each holds its whole menu).
+    static constexpr std::size_t shownKept = 256;
+    const std::deque<MenuRecord>& shown() const { return registros_; }
     std::vector<MenuRecord> unexpected() const;
 
 private:
@@ -144,7 +146,7 @@ private:
     int run_ = 0;
     std::deque<MenuSession> sessoes_;
     std::function<void()> pessoa_;
-    std::vector<MenuRecord> registros_;
+    std::deque<MenuRecord> registros_;
     // The item chosen in the menu being tracked, and the closed menu held until it has acted.
     std::shared_ptr<MenuItem> escolhido_;
     std::shared_ptr<Menu> fechado_;

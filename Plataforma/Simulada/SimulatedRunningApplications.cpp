@@ -77,6 +77,20 @@ void SimulatedRunningApplications::add(Process process, std::function<Activation
     auto depois = std::find_if(processos_.begin(), processos_.end(),
                                [pid](const auto& outro) { return outro->processo.processIdentifier > pid; });
     processos_.insert(depois, std::move(registro));
+    esquecerOsMaisAntigos();
+}
+
+// The oldest ended processes go first; the list stays in the order of the process identifiers.
+void SimulatedRunningApplications::esquecerOsMaisAntigos() {
+    std::size_t terminados = 0;
+    for (const auto& registro : processos_) terminados += registro->processo.ended ? 1 : 0;
+    if (terminados <= endedKept) return;
+    std::size_t demais = terminados - endedKept;
+    std::erase_if(processos_, [&demais](const auto& registro) {
+        if (demais == 0 || !registro->processo.ended) return false;
+        --demais;
+        return true;
+    });
 }
 
 void SimulatedRunningApplications::end(int processIdentifier, Ending how) {

@@ -82,7 +82,10 @@ public:
     std::vector<std::shared_ptr<RunningApplication>> running();
     std::vector<std::shared_ptr<RunningApplication>> withBundleIdentifier(
         const std::string& bundleIdentifier);
-    // The record of that process, ended or not; and only while it runs.
+    // The record of that process, running or among the last ended ones; and only while it runs.
+    // A long session starts thousands of runs: only the last `endedKept` ended processes are kept
+    // (a handle given out keeps its own record).
+    static constexpr std::size_t endedKept = 64;
     const Process* find(int processIdentifier) const;
     const Process* findRunning(int processIdentifier) const;
     std::vector<Process> all() const;
@@ -91,6 +94,7 @@ public:
 
 private:
     void acabar(Registro& registro, Ending como);
+    void esquecerOsMaisAntigos();
     std::shared_ptr<RunningApplication> aberto(const std::shared_ptr<Registro>& registro);
 
     VirtualClock& relogio_;

@@ -185,5 +185,24 @@ TEST_F(MenuKeysTest, cancelTrackingFromAViewClosesTheMenuOnlyOnceTheClickHasRetu
     EXPECT_THAT(journal, ElementsAre("cancelTracking returned", "menuDidClose"));
 }
 
+// A long session shows thousands of menus: the machine keeps the last ones it showed, and lets the
+// older ones go with everything they held.
+TEST_F(MenuKeysTest, aLongSessionKeepsOnlyTheLastMenusShown) {
+    constexpr std::size_t mostrados = SimulatedMenuTracking::shownKept + 44;
+    std::weak_ptr<Menu> primeiro;
+    std::shared_ptr<Menu> ultimo;
+    for (std::size_t i = 0; i < mostrados; ++i) {
+        ultimo = std::make_shared<Menu>();
+        add(*ultimo, "Item " + std::to_string(i));
+        if (i == 0) primeiro = ultimo;
+        mac.person().inNextMenu().dismiss();
+        mac.menuTracking().track(ultimo, 0, mac.runNumber());
+    }
+    ASSERT_EQ(mac.menusShown().size(), SimulatedMenuTracking::shownKept);
+    EXPECT_EQ(mac.menusShown().back().menu, ultimo);
+    EXPECT_EQ(mac.menusShown().front().menu->items().front()->title, "Item 44");
+    EXPECT_TRUE(primeiro.expired());
+}
+
 }  // namespace
 }  // namespace plataforma::simulada

@@ -112,5 +112,24 @@ TEST_F(CopiasDoApp, openingAnythingButAnAppAnswersAnErrorOffTheMainThread) {
     EXPECT_EQ(mac.runs().size(), 1u);
 }
 
+// A long session starts thousands of processes: the running ones are all there, and of the ended
+// ones only the last.
+TEST_F(CopiasDoApp, aLongSessionKeepsTheRunningProcessesAndOnlyTheLastEndedOnes) {
+    const auto antes = mac.processes().all().size();
+    std::vector<int> terminados;
+    for (std::size_t i = 0; i < SimulatedRunningApplications::endedKept + 36; ++i) {
+        const int pid = mac.addApp("com.example.app" + std::to_string(i), "App");
+        mac.quitOtherApp(pid);
+        terminados.push_back(pid);
+    }
+    const int vivo = mac.addApp("com.example.viva", "Viva");
+    EXPECT_EQ(mac.processes().all().size(), antes + SimulatedRunningApplications::endedKept + 1);
+    EXPECT_EQ(mac.processes().find(terminados.front()), nullptr);
+    ASSERT_NE(mac.processes().find(terminados.back()), nullptr);
+    EXPECT_TRUE(mac.processes().find(terminados.back())->ended);
+    EXPECT_NE(mac.processes().findRunning(vivo), nullptr);
+    EXPECT_NE(mac.processes().findRunning(processInfo().processIdentifier()), nullptr);
+}
+
 }  // namespace
 }  // namespace plataforma::simulada
