@@ -15,6 +15,11 @@ namespace {
 constexpr double alturaDaLinha = 15;
 constexpr double margem = 8;
 
+// An X error ends the program under Xlib's own handler. The window can go away under the program
+// (another client destroys it) with requests for it still on their way, so an error is only noted:
+// the destruction itself arrives as an event and ends the loop.
+int anotarErro(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 struct JanelaX11::Conexao {
@@ -47,6 +52,7 @@ std::variant<std::unique_ptr<JanelaX11>, std::string> JanelaX11::conectar(const 
     janela->x_->display = XOpenDisplay(nome.c_str());
     auto* display = janela->x_->display;
     if (!display) return "cannot open the X display \"" + nome + "\"";
+    XSetErrorHandler(anotarErro);
     const Visual* visual = DefaultVisual(display, DefaultScreen(display));
     const int profundidade = DefaultDepth(display, DefaultScreen(display));
     if ((profundidade != 24 && profundidade != 32) || visual->red_mask != 0xff0000 ||
@@ -158,6 +164,12 @@ std::vector<Gesto> JanelaX11::gestos() {
                 }
                 break;
             }
+            case DestroyNotify:
+                if (e.xdestroywindow.window != x.janela) continue;
+                // Gone: nothing more is drawn on it, nor is it destroyed again.
+                x.janela = 0;
+                g.tipo = Gesto::Tipo::fechar;
+                break;
             case Expose:
                 if (e.xexpose.count != 0) continue;
                 g.tipo = Gesto::Tipo::expor;
@@ -182,6 +194,7 @@ std::vector<Gesto> JanelaX11::gestos() {
 
 void JanelaX11::pintar(cairo_surface_t* foto, const std::vector<std::string>& faixa) {
     auto& x = *x_;
+    if (!x.janela) return;
     cairo_t* c = cairo_create(x.superficie);
     cairo_save(c);
     cairo_scale(c, escala_, escala_);
@@ -225,6 +238,7 @@ void JanelaX11::pintar(cairo_surface_t* foto, const std::vector<std::string>& fa
 
 void JanelaX11::responderSonda(long numero, long turnos) {
     auto& x = *x_;
+    if (!x.janela) return;
     const long valores[] = {numero, quadros_, turnos};
     XChangeProperty(x.display, x.janela, x.resposta, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(valores), 3);

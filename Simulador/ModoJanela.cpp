@@ -5,9 +5,12 @@
 #include <cstring>
 #include <memory>
 #include <poll.h>
+#include <utility>
 
 #include "Plataforma/Events.h"
 #include "Plataforma/Simulada/AlertWindow.h"
+#include "Plataforma/Simulada/AppWindowPicture.h"
+#include "Plataforma/Simulada/OpenPanelWindow.h"
 #include "Plataforma/Simulada/Pictures.h"
 #include "Plataforma/Simulada/SimulatedAlerts.h"
 #include "Plataforma/Views.h"
@@ -52,10 +55,13 @@ struct Achado {
 };
 void procurar(const plataforma::View& vista, Point p, Achado& achado) {
     if (!Rect{{0, 0}, vista.frame.size}.contains(p)) return;
-    if (auto* botao = dynamic_cast<const plataforma::Button*>(&vista); botao && !botao->title.empty()) {
-        achado = {&vista, botao->title};
-    } else if (vista.accessibilityLabel && !vista.accessibilityLabel->empty()) {
+    // The menu clicks a control by its accessibility label, which a link's shorter title may not be
+    // ("Sobre" is labelled "Sobre o Quandri").
+    if (vista.accessibilityLabel && !vista.accessibilityLabel->empty()) {
         achado = {&vista, *vista.accessibilityLabel};
+    } else if (auto* botao = dynamic_cast<const plataforma::Button*>(&vista);
+               botao && !botao->title.empty()) {
+        achado = {&vista, botao->title};
     }
     for (const auto& filha : vista.subviews()) {
         const auto& f = filha->frame;
@@ -84,6 +90,19 @@ void juntarBotoes(const plataforma::View& vista, Point origem,
     }
 }
 
+// The controls of a menu's custom row by the label a click names them by, and their frames on the
+// screen; `origem` is where the view's bottom-left corner is.
+void juntarControles(const plataforma::View& vista, Point origem,
+                     std::vector<std::pair<std::string, Rect>>& controles) {
+    if (vista.accessibilityLabel && !vista.accessibilityLabel->empty())
+        controles.emplace_back(*vista.accessibilityLabel, Rect{origem, vista.frame.size});
+    for (const auto& filha : vista.subviews()) {
+        const auto& f = filha->frame;
+        const double y = vista.isFlipped() ? vista.frame.height() - f.maxY() : f.minY();
+        juntarControles(*filha, {origem.x + f.minX(), origem.y + y}, controles);
+    }
+}
+
 std::vector<std::pair<std::string, Rect>> botoesDaJanela(
     const plataforma::simulada::SimulatedWindow& janela) {
     std::vector<std::pair<std::string, Rect>> botoes;
@@ -100,6 +119,8 @@ ModoJanela::ModoJanela(Maquina& maquina, JanelaX11& janela) : maquina_(maquina),
     maquina_.mac().menuTracking().setPerson([this] { noMenu(); });
     static_cast<plataforma::simulada::SimulatedAlerts&>(maquina_.mac().alerts())
         .setAnswerer([this](const plataforma::Alert& alerta) { return noAlerta(alerta); });
+    maquina_.mac().openPanels().setAnswerer(
+        [this](const plataforma::OpenPanel& painel) { return noPainel(painel); });
     maquina_.acompanharABarra(false);
     maquina_.aoDizer([this](std::string_view linha) {
         linhas_.emplace_back(linha);
@@ -113,6 +134,7 @@ ModoJanela::ModoJanela(Maquina& maquina, JanelaX11& janela) : maquina_(maquina),
 ModoJanela::~ModoJanela() {
     maquina_.mac().menuTracking().setPerson({});
     static_cast<plataforma::simulada::SimulatedAlerts&>(maquina_.mac().alerts()).setAnswerer({});
+    maquina_.mac().openPanels().setAnswerer({});
     maquina_.aoDizer({});
 }
 
@@ -134,6 +156,7 @@ void ModoJanela::rodar() {
         maquina_.diz("The window was closed: Quandri quits.");
         maquina_.mac().quitApp();
         maquina_.mac().runUntilIdle();
+        maquina_.olhar();
     }
 }
 
@@ -187,7 +210,9 @@ Point ModoJanela::global(double x, double y) const {
 void ModoJanela::tratar(const Gesto& gesto) {
     auto& mac = maquina_.mac();
     auto& pessoa = mac.person();
-    const auto* alerta = static_cast<plataforma::simulada::SimulatedAlerts&>(mac.alerts()).current();
+    // An open panel is modal as an alert is: it takes the clicks and keys.
+    const bool alerta =
+        static_cast<plataforma::simulada::SimulatedAlerts&>(mac.alerts()).current() || painel_ != nullptr;
     switch (gesto.tipo) {
         case Gesto::Tipo::mover:
             mover(global(gesto.x, gesto.y));
@@ -197,6 +222,11 @@ void ModoJanela::tratar(const Gesto& gesto) {
             // In a menu or at an alert the release acts; elsewhere the button goes down where the
             // pointer is, on the bar or in one of the app's windows.
             if (gesto.botao != 1 || pessoa.openMenu() || alerta) break;
+            // A window's close button tracks its own click, as on a Mac: nothing under it hears it.
+            if (sobreOFechar(ponteiro_)) {
+                fechando_ = true;
+                break;
+            }
             pessoa.pressButton();
             break;
         case Gesto::Tipo::soltar:
@@ -236,15 +266,32 @@ void ModoJanela::mover(Point p) {
         // The menu's tracking takes the pointer: a row with a submenu opens it as the pointer rests
         // on it; over the submenu it stays open.
         auto layout = plataforma::simulada::openMenuLayout(mac, submenu_);
-        if (!layout || (layout->submenu && layout->submenu->frame.contains(p))) return;
-        if (!layout->menu.frame.contains(p)) return;
-        const Point dentro{p.x - layout->menu.frame.minX(), p.y - layout->menu.frame.minY()};
+        if (!layout) return;
+        // The row a click would choose shows selected, as on a Mac.
+        auto sob = [&](const plataforma::simulada::PlacedMenu& menu) -> const plataforma::MenuItem* {
+            const Point dentro{p.x - menu.frame.minX(), p.y - menu.frame.minY()};
+            for (const auto& linha : menu.rows)
+                if (linha.frame.contains(dentro) && !linha.item->isSeparator && !linha.item->view() &&
+                    linha.item->enabled)
+                    return linha.item.get();
+            return nullptr;
+        };
+        if (layout->submenu && layout->submenu->frame.contains(p)) {
+            auto* item = sob(*layout->submenu);
+            linhaNoSubmenu_ = item ? std::optional<std::string>(item->title) : std::nullopt;
+            return;
+        }
+        linhaNoSubmenu_.reset();
+        if (!layout->menu.frame.contains(p)) {
+            linha_.reset();
+            return;
+        }
         submenu_.reset();
-        for (const auto& linha : layout->menu.rows)
-            if (linha.frame.contains(dentro) && linha.item->submenu()) submenu_ = linha.item->title;
+        linha_.reset();
+        if (auto* item = sob(layout->menu)) (item->submenu() ? submenu_ : linha_) = item->title;
         return;
     }
-    if (static_cast<plataforma::simulada::SimulatedAlerts&>(mac.alerts()).current()) return;
+    if (static_cast<plataforma::simulada::SimulatedAlerts&>(mac.alerts()).current() || painel_) return;
     // One event at once: the wall clock, not a path, times the hand's movements.
     mac.person().movePointer(p, 0);
 }
@@ -258,11 +305,19 @@ void ModoJanela::soltar(const Gesto& gesto) {
         clicarNoMenu(p);
         return;
     }
+    if (painel_) {
+        clicarNoPainel(p);
+        return;
+    }
     if (static_cast<plataforma::simulada::SimulatedAlerts&>(mac.alerts()).current()) {
         clicarNoAlerta(p);
         return;
     }
     if (gesto.botao == 1) {
+        if (std::exchange(fechando_, false)) {
+            if (pessoa.clickCloseButtonAt(p)) maquina_.diz("closed the window with its close button");
+            return;
+        }
         if (pessoa.isButtonDown()) pessoa.releaseButton();
         return;
     }
@@ -310,6 +365,19 @@ void ModoJanela::clicarNoMenu(Point p) {
     // A click outside the menus closes them, as on a Mac.
     submenu_.reset();
     pessoa.dismissMenu();
+}
+
+bool ModoJanela::sobreOFechar(Point p) const {
+    auto* janelas = maquina_.mac().appWindows();
+    if (!janelas) return false;
+    for (auto* janela : janelas->shownWindows()) {
+        const Rect quadro = janela->placedFrame();
+        if (!quadro.contains(p)) continue;
+        auto botao = plataforma::simulada::closeButtonFrame(*janela, quadro.size);
+        return botao &&
+               Rect{{quadro.minX() + botao->minX(), quadro.minY() + botao->minY()}, botao->size}.contains(p);
+    }
+    return false;
 }
 
 bool ModoJanela::clicarNoAlerta(Point p) {
@@ -361,6 +429,17 @@ void ModoJanela::tecla(const Gesto& gesto) {
         } else if (gesto.tecla.size() == 1) {
             pessoa.pressKey(gesto.tecla, gesto.comando ? plataforma::ModifierFlags::command : 0);
         }
+    } else if (painel_) {
+        if (gesto.tecla == "Return" || gesto.tecla == "KP_Enter") {
+            if (const auto* aberto = mac.openPanels().current()) {
+                *painel_ = plataforma::simulada::OpenPanelAnswer{
+                    plataforma::simulada::OpenPanelAnswer::How::click, aberto->directory, 0};
+                maquina_.diz("answered the panel with Return: " + aberto->directory);
+            }
+        } else if (gesto.tecla == "Escape") {
+            *painel_ = plataforma::simulada::OpenPanelAnswer{};
+            maquina_.diz("cancelled the panel with Escape");
+        }
     } else if (alerta && resposta_) {
         if (gesto.tecla == "Return" || gesto.tecla == "KP_Enter") {
             *resposta_ = plataforma::alertFirstButtonReturn;
@@ -375,8 +454,12 @@ void ModoJanela::noMenu() {
     maquina_.mac().runUntilIdle();
     maquina_.mostrar();
     submenu_.reset();
+    linha_.reset();
+    linhaNoSubmenu_.reset();
     laco([this] { return !maquina_.mac().person().openMenu(); });
     submenu_.reset();
+    linha_.reset();
+    linhaNoSubmenu_.reset();
 }
 
 long ModoJanela::noAlerta(const plataforma::Alert& alerta) {
@@ -393,6 +476,48 @@ long ModoJanela::noAlerta(const plataforma::Alert& alerta) {
                      ".");
     }
     return *resposta;
+}
+
+std::optional<plataforma::simulada::OpenPanelAnswer> ModoJanela::noPainel(const plataforma::OpenPanel&) {
+    std::optional<plataforma::simulada::OpenPanelAnswer> resposta;
+    {
+        Restaurar<std::optional<plataforma::simulada::OpenPanelAnswer>*> esperando(painel_, &resposta);
+        maquina_.diz(
+            "(click its default button to choose the file it shows selected, or Cancel; Return and "
+            "Escape do the same)");
+        laco([&resposta] { return resposta.has_value(); });
+    }
+    if (!resposta) {
+        maquina_.diz("The window was closed: the panel is cancelled.");
+        resposta = plataforma::simulada::OpenPanelAnswer{};
+    }
+    return resposta;
+}
+
+bool ModoJanela::clicarNoPainel(Point p) {
+    auto& mac = maquina_.mac();
+    const auto* painel = mac.openPanels().current();
+    auto tela = mac.screens().mainScreen();
+    if (!painel || !tela || !painel_) return false;
+    auto janela = plataforma::simulada::openPanelWindow(textos(maquina_), *painel);
+    const Rect quadro = plataforma::simulada::centredWindowFrame(*tela, janela.size);
+    const Point dentro{p.x - quadro.minX(), p.y - quadro.minY()};
+    using Tipo = plataforma::simulada::DialogPart::Kind;
+    for (auto tipo : {Tipo::button, Tipo::defaultButton})
+        for (const auto* parte : janela.partsOf(tipo)) {
+            if (!parte->frame.contains(dentro)) continue;
+            const auto titulo = parte->text.plainText();
+            if (tipo == Tipo::defaultButton) {
+                *painel_ = plataforma::simulada::OpenPanelAnswer{
+                    plataforma::simulada::OpenPanelAnswer::How::click, painel->directory, 0};
+                maquina_.diz("clicked \"" + titulo + "\" with " + painel->directory + " selected");
+            } else {
+                *painel_ = plataforma::simulada::OpenPanelAnswer{};
+                maquina_.diz("clicked \"" + titulo + "\": the panel is cancelled");
+            }
+            return true;
+        }
+    return false;
 }
 
 std::vector<std::string> ModoJanela::faixa() const {
@@ -431,6 +556,16 @@ void ModoJanela::mostrarEstado() {
     if (auto layout = plataforma::simulada::openMenuLayout(maquina_.mac(), submenu_)) {
         auto linhas = [&](const plataforma::simulada::PlacedMenu& menu, const std::string& recuo) {
             for (const auto& linha : menu.rows)
+                if (auto vista = linha.item->view()) {
+                    std::vector<std::pair<std::string, Rect>> controles;
+                    juntarControles(
+                        *vista,
+                        {menu.frame.minX() + linha.frame.minX(), menu.frame.minY() + linha.frame.minY()},
+                        controles);
+                    for (const auto& [rotulo, quadro] : controles)
+                        maquina_.diz(recuo + "control \"" + rotulo + "\": " + lugar(quadro));
+                }
+            for (const auto& linha : menu.rows)
                 if (!linha.item->isSeparator && !linha.item->title.empty())
                     maquina_.diz(recuo + "row \"" + linha.item->title + "\": " +
                                  lugar(Rect{{menu.frame.minX() + linha.frame.minX(),
@@ -441,9 +576,27 @@ void ModoJanela::mostrarEstado() {
         if (layout->submenu) linhas(*layout->submenu, "  ");
     }
     if (auto* janelas = maquina_.mac().appWindows())
-        for (auto* janela : janelas->shownWindows())
+        for (auto* janela : janelas->shownWindows()) {
             for (const auto& [titulo, quadro] : botoesDaJanela(*janela))
                 maquina_.diz("button \"" + titulo + "\": " + lugar(quadro));
+            const Rect quadro = janela->placedFrame();
+            if (auto botao = plataforma::simulada::closeButtonFrame(*janela, quadro.size))
+                maquina_.diz(
+                    "close button of \"" + janela->title + "\": " +
+                    lugar(Rect{{quadro.minX() + botao->minX(), quadro.minY() + botao->minY()}, botao->size}));
+        }
+    if (const auto* painel = maquina_.mac().openPanels().current())
+        if (auto principal = maquina_.mac().screens().mainScreen()) {
+            auto janela = plataforma::simulada::openPanelWindow(textos(maquina_), *painel);
+            const Rect quadro = plataforma::simulada::centredWindowFrame(*principal, janela.size);
+            using Tipo = plataforma::simulada::DialogPart::Kind;
+            for (auto tipo : {Tipo::defaultButton, Tipo::button})
+                for (const auto* parte : janela.partsOf(tipo))
+                    maquina_.diz(
+                        "panel button \"" + parte->text.plainText() + "\": " +
+                        lugar(Rect{{quadro.minX() + parte->frame.minX(), quadro.minY() + parte->frame.minY()},
+                                   parte->frame.size}));
+        }
     for (const auto& item : maquina_.mac().statusItems())
         if (item.visible && item.onScreen &&
             (item.description == "Esconder ícones" || item.description == "Mostrar ícones escondidos" ||
@@ -458,7 +611,13 @@ void ModoJanela::desenhar(bool mesmoIgual) {
     plataforma::simulada::PictureOptions opcoes;
     opcoes.pointer = ponteiro_;
     opcoes.height = tela->frame.height();
-    if (maquina_.mac().person().openMenu()) opcoes.openSubmenu = submenu_;
+    // The item a Command-drag carries shows under the pointer.
+    opcoes.draggedItem = maquina_.mac().person().draggedItem();
+    if (maquina_.mac().person().openMenu()) {
+        opcoes.openSubmenu = submenu_;
+        opcoes.chosenInSubmenu = linhaNoSubmenu_;
+        opcoes.selectedRow = linha_;
+    }
     auto canvas = plataforma::simulada::drawTopOfScreen(maquina_.mac(), opcoes);
     if (!canvas) return;
     auto linhas = janela_.faixaVisivel() ? faixa() : std::vector<std::string>{};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Plataforma/Alert.h"
+#include "Plataforma/Simulada/SimulatedOpenPanels.h"
 #include "Plataforma/Valores/Geometry.h"
 #include "Simulador/JanelaX11.h"
 #include "Simulador/Maquina.h"
@@ -43,10 +44,16 @@ private:
     void tecla(const Gesto& gesto);
     void noMenu();
     long noAlerta(const plataforma::Alert& alerta);
+    // The open panel: the loop runs until the person clicks its default button (the file it shows
+    // selected), Cancel, or presses Return or Escape.
+    std::optional<plataforma::simulada::OpenPanelAnswer> noPainel(const plataforma::OpenPanel& painel);
+    bool clicarNoPainel(plataforma::Point p);
     // A click in the open menu: chooses the row under the pointer (a control of a custom row by its
     // label); outside every menu it closes the menu.
     void clicarNoMenu(plataforma::Point p);
     bool clicarNoAlerta(plataforma::Point p);
+    // Whether the point is on the close button of the frontmost of the app's windows there.
+    bool sobreOFechar(plataforma::Point p) const;
     void desenhar(bool mesmoIgual);
     std::vector<std::string> faixa() const;
     void mostrarEstado();
@@ -63,9 +70,16 @@ private:
     plataforma::Point ponteiro_;
     // The row of the open menu whose submenu shows, as the pointer rests on it.
     std::optional<std::string> submenu_;
+    // The rows under the pointer, shown selected: of the open menu, and of the submenu that shows.
+    std::optional<std::string> linha_;
+    std::optional<std::string> linhaNoSubmenu_;
     // Set while an alert waits for the person; the answer goes there.
     std::optional<long>* resposta_ = nullptr;
+    // Set while an open panel waits for the person; the answer goes there.
+    std::optional<plataforma::simulada::OpenPanelAnswer>* painel_ = nullptr;
     bool comando_ = false;
+    // The left button went down on a window's close button.
+    bool fechando_ = false;
     std::deque<std::string> linhas_;
     // The last frame shown, to show a new one only when it differs.
     std::vector<unsigned char> quadro_;

@@ -45,6 +45,17 @@ void drawTitleBar(cairo_t* cairo, const SimulatedTextSystem& text, const Content
     }
 }
 
+}  // namespace
+
+std::optional<Rect> closeButtonFrame(const ContentWindow& window, Size size) {
+    const WindowStyleMask style = window.styleMask();
+    if ((style & WindowStyle::titled) == 0 || (style & WindowStyle::closable) == 0) return std::nullopt;
+    const CGFloat middle = size.height - titleBarHeight / 2;
+    return Rect::make(8, middle - lightDiameter / 2, lightDiameter, lightDiameter);
+}
+
+namespace {
+
 // What a view tree shows, each with its top left corner in the window (y up).
 struct Shown {
     Point topLeft;

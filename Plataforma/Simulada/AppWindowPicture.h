@@ -16,6 +16,7 @@
 // and frame, in the pointer's terms: from the top-left corner of its screen, y down.
 
 #include <cairo.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ void drawAppWindow(cairo_t* cairo, const SimulatedTextSystem& text, const Conten
                    Point origin);
 
 std::vector<std::string> describeWindow(const ContentWindow& window);
+
+// The red close button of a titled, closable window of the given size, as it is drawn: its frame
+// in the window's points (origin at its bottom left, y up); nothing when the window has none.
+std::optional<Rect> closeButtonFrame(const ContentWindow& window, Size size);
 
 // A button of a window as the person finds it: its tag, its accessibility label (else its title),
 // and its frame on the screen (global coordinates, y up), in the order of the tree.

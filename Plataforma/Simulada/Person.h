@@ -118,6 +118,9 @@ public:
         releaseButton();
     }
     bool isButtonDown() const { return pressao_.has_value(); }
+    // The item a Command-press took and the system drags with the pointer until the release; 0 when
+    // none is being dragged.
+    std::uint64_t draggedItem() const { return pressao_ ? pressao_->arrastado : 0; }
     // Command goes down or up: a flags-changed event.
     void holdCommand();
     void releaseCommand();
@@ -139,6 +142,9 @@ public:
     // Presses Return in the key window: the button whose key equivalent it is. False when there is
     // no key window or no such button.
     bool pressReturn();
+    // Clicks the close button of the frontmost of the app's windows that has one at this point
+    // (global coordinates): the window closes as its button closes it. False when none is there.
+    bool clickCloseButtonAt(Point point);
     // Clicks the close button of the app's frontmost closable window. False when there is none.
     bool closeFrontWindow();
     // Moves the pointer onto the middle of the first button, in the app's windows on the screen

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Plataforma/Simulada/AppWindowPicture.h"
 #include "Plataforma/Simulada/Person.h"
 #include "Plataforma/Simulada/SimulatedMac.h"
 #include "Plataforma/Views.h"
@@ -36,6 +37,22 @@ bool Person::pressWindowButton(std::string_view title) {
             button->highlighted = false;
             button->performClick();
         });
+        return true;
+    }
+    return false;
+}
+
+bool Person::clickCloseButtonAt(Point point) {
+    auto* windows = mac_.appWindows();
+    if (!windows) return false;
+    for (auto* window : windows->shownWindows()) {
+        const Rect frame = window->placedFrame();
+        auto button = closeButtonFrame(*window, frame.size);
+        if (!button ||
+            !Rect{{frame.minX() + button->minX(), frame.minY() + button->minY()}, button->size}.contains(
+                point))
+            continue;
+        mac_.callApp(mac_.runNumber(), [&] { window->close(); });
         return true;
     }
     return false;

@@ -89,15 +89,26 @@ void drawNotch(cairo_t* cairo, Rect notch) {
 
 // The bar of the screen, its bottom at the given height of the picture.
 void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar, Rect screen, CGFloat bottom,
-             std::uint64_t highlighted) {
+             std::uint64_t highlighted, const PictureOptions* options = nullptr) {
     drawBarBackground(cairo, screen.width(), bottom);
     // Only the first screen's bar is modelled: another screen's shows empty.
     if (menuBar.screenFrame() != screen) return;
     drawAppMenus(cairo, textos, menuBar, screen, bottom);
+    const std::uint64_t dragged = options && options->pointer ? options->draggedItem : 0;
+    std::shared_ptr<const BarItem> carried;
     for (const auto& item : menuBar.items()) {
         if (!item->isVisible() || !menuBar.isOnScreen(*item)) continue;
+        if (item->id == dragged) {
+            carried = item;
+            continue;
+        }
         Rect r = Rect::make(item->frame.minX() - screen.minX(), bottom, item->frame.width(), bar);
         drawStatusItem(cairo, textos, *item, r, item->id == highlighted);
+    }
+    // Over the others, its middle under the pointer.
+    if (carried) {
+        const CGFloat x = options->pointer->x - screen.minX() - carried->frame.width() / 2;
+        drawStatusItem(cairo, textos, *carried, Rect::make(x, bottom, carried->frame.width(), bar), true);
     }
     if (auto clock = menuBar.clockFrame()) {
         Rect r = Rect::make(clock->minX() - screen.minX(), bottom, clock->width(), bar);
@@ -121,9 +132,14 @@ struct Menus {
     CGFloat subDrop = 0;
 
     Menus(const SimulatedTextSystem& textos, const Menu& open, const std::optional<std::string>& openSubmenu,
-          const std::optional<std::string>& chosenInSubmenu = std::nullopt)
+          const std::optional<std::string>& chosenInSubmenu = std::nullopt,
+          const std::optional<std::string>& selectedRow = std::nullopt)
         : menu(textos, open) {
-        if (!openSubmenu) return;
+        if (!openSubmenu) {
+            if (const MenuWindow::Row* row = selectedRow ? menu.row(*selectedRow) : nullptr)
+                parent = row->item.get();
+            return;
+        }
         const MenuWindow::Row* row = menu.row(*openSubmenu);
         if (!row || !row->item->submenu()) return;
         parent = row->item.get();
@@ -268,7 +284,7 @@ std::unique_ptr<CairoCanvas> drawScreen(SimulatedMac& mac, const PictureOptions&
     std::uint64_t fromItem = 0;
     CGFloat height = bar;
     if (open) {
-        menus.emplace(textOf(mac), *open, options.openSubmenu, options.chosenInSubmenu);
+        menus.emplace(textOf(mac), *open, options.openSubmenu, options.chosenInSubmenu, options.selectedRow);
         fromItem = mac.menuTracking().openedFromItem();
         CGFloat x = 0;
         if (auto item = mac.menuBar().item(fromItem)) x = item->frame.minX() - frame.minX();
@@ -287,7 +303,7 @@ std::unique_ptr<CairoCanvas> drawScreen(SimulatedMac& mac, const PictureOptions&
     Size size{frame.width(), heightFor(options, height, frame)};
     auto canvas = std::make_unique<CairoCanvas>(size, options.scale);
     drawWallpaper(canvas->cairo(), size);
-    drawBar(canvas->cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem);
+    drawBar(canvas->cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem, &options);
     if (menus) menus->draw(canvas->cairo(), size.height - bar - menuGap, true);
     if (!open && outro)
         drawOtherAppMenu(canvas->cairo(), textOf(mac), mac.menuBar(), *outro, frame.minX(),
@@ -372,7 +388,7 @@ std::unique_ptr<CairoCanvas> drawWindows(SimulatedMac& mac, const std::vector<Pl
     Size size{frame.width(), height};
     auto canvas = std::make_unique<CairoCanvas>(size, options.scale);
     drawWallpaper(canvas->cairo(), size);
-    drawBar(canvas->cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, 0);
+    drawBar(canvas->cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, 0, &options);
     // The picture's bottom is this high on the screen.
     const CGFloat bottom = frame.maxY() - height;
     for (const auto& w : windows)

@@ -41,6 +41,11 @@ struct PictureOptions {
     std::optional<std::string> openSubmenu;
     // The title of a row of that submenu shown selected: the one the pointer is on as it is chosen.
     std::optional<std::string> chosenInSubmenu;
+    // An item the person Command-drags: drawn under the pointer, as the system carries it, rather
+    // than in its slot.
+    std::uint64_t draggedItem = 0;
+    // The title of a row of the open menu shown selected, the pointer on it (no submenu open).
+    std::optional<std::string> selectedRow;
     // Where the pointer is drawn, in global coordinates; nothing when absent or outside the picture.
     std::optional<Point> pointer;
     // A fixed height in points from the screen's top (a window that shows a strip of the screen);

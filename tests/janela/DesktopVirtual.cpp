@@ -261,6 +261,17 @@ int SimuladorNaJanela::fecharEEsperar() {
     e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
     XSendEvent(display_, janela_, False, NoEventMask, &e);
     XFlush(display_);
+    return esperarOFim();
+}
+
+int SimuladorNaJanela::destruirEEsperar() {
+    if (!janela()) return -1;
+    XDestroyWindow(display_, janela_);
+    XFlush(display_);
+    return esperarOFim();
+}
+
+int SimuladorNaJanela::esperarOFim() {
     // Its last lines are read while it ends.
     while (lerMais()) {
         pollfd pedido{saida_, POLLIN, 0};

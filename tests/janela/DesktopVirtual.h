@@ -67,9 +67,12 @@ public:
 
     // Waits for the program to end after its window was closed; its exit status.
     int fecharEEsperar();
+    // Another client destroys the window (as a window manager's kill does); the exit status.
+    int destruirEEsperar();
 
 private:
     bool lerMais();
+    int esperarOFim();
 
     Display* display_ = nullptr;
     Window janela_ = 0;

@@ -6,12 +6,14 @@
 #include <cairo.h>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <regex>
 #include <string>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "tests/janela/DesktopVirtual.h"
@@ -65,10 +67,11 @@ protected:
             desktop_.emplace(std::move(*iniciado));
         if (!desktop_)
             GTEST_SKIP() << "Xvfb is not installed; \"bash scripts/preparar.sh testes\" installs it";
-        sim_.emplace(*desktop_, (casa_.pasta() / "casa").string());
+        sim_.emplace(*desktop_, (casa_.pasta() / "casa").string(), opcoes());
         ASSERT_NE(sim_->janela(), 0u) << "the window never showed";
         // The first launch's welcome window, closed with a click on its button.
         ASSERT_TRUE(sim_->esperarLinha("Window: Bem-vindo ao Quandri"));
+        if (!fecharBoasVindas()) return;
         sim_->tecla("F2");
         auto botao = lugar(sim_->esperarLinha("button \"Começar\": "));
         ASSERT_TRUE(botao);
@@ -81,6 +84,20 @@ protected:
         ASSERT_TRUE(sim_->esperarLinha("the arrow: "));
         for (auto i = antes; i < sim_->linhas().size(); ++i)
             ASSERT_EQ(sim_->linhas()[i].find("Bem-vindo"), std::string::npos) << sim_->linhas()[i];
+    }
+
+    // The simulated Mac's options, for a fixture of another Mac.
+    virtual std::vector<std::string> opcoes() const { return {}; }
+    // The set-up closes the welcome window, unless the test does it.
+    virtual bool fecharBoasVindas() const { return true; }
+
+    // Moves onto what F2's state names by the line's start, and clicks it with the left button.
+    void clicarEm(const std::string& linha) {
+        sim_->tecla("F2");
+        auto l = lugar(sim_->esperarLinha(linha));
+        ASSERT_TRUE(l) << "the state names no " << linha;
+        sim_->mover(l->first.meio(), l->second.meio());
+        sim_->botao(Button1);
     }
 
     // Where the arrow is now, from the state F2 prints.
@@ -200,6 +217,120 @@ TEST_F(JanelaAoVivo, TheWindowShowsWhatThePictureOfTheSameMomentShows) {
         }
     cairo_surface_destroy(foto);
     EXPECT_EQ(diferentes, 0) << "pixels that differ between the window and " << arquivo;
+}
+
+TEST_F(JanelaAoVivo, AWindowDestroyedFromOutsideEndsTheSimulatorCleanlyAndFreesItsFolders) {
+    ASSERT_TRUE(sim_->esperarLinha("título=Central", true));
+    EXPECT_EQ(sim_->destruirEEsperar(), 0);
+    EXPECT_TRUE(sim_->esperarLinha("The window was closed: Quandri quits.", true));
+    EXPECT_TRUE(sim_->esperarLinha("Quandri quit (run 1 ended)", true));
+    // The home folder's lock is free: another simulator may take it.
+    const int trava = ::open((casa_.pasta() / "casa" / ".quandri-sim.lock").c_str(), O_RDWR);
+    ASSERT_GE(trava, 0);
+    EXPECT_EQ(::flock(trava, LOCK_EX | LOCK_NB), 0);
+    ::close(trava);
+}
+
+TEST_F(JanelaAoVivo, TheMenusFooterLinksOpenAboutAndQuit) {
+    auto s = seta();
+    sim_->mover(s.meio(), yDaBarra);
+    sim_->botao(3);
+    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    // Quandri's About is its welcome window, shown again.
+    clicarEm("control \"Sobre o Quandri\"");
+    ASSERT_TRUE(sim_->esperarLinha("Window: Bem-vindo ao Quandri"));
+
+    sim_->mover(s.meio(), yDaBarra);
+    sim_->botao(3);
+    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    clicarEm("control \"Sair do Quandri\"");
+    EXPECT_TRUE(sim_->esperarLinha("Quandri quit (run 1 ended)"));
+}
+
+TEST_F(JanelaAoVivo, TheMenuRowUnderThePointerShowsSelected) {
+    auto s = seta();
+    sim_->mover(s.meio(), yDaBarra);
+    sim_->botao(3);
+    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    sim_->tecla("F2");
+    auto linha = lugar(sim_->esperarLinha("row \"Usar a segunda barra\""));
+    ASSERT_TRUE(linha);
+    // Right of the row's title and left of the drawn pointer, whose tip is where the hand is.
+    const int x = (linha->first.ate - 14) * pixelsPorPonto;
+    const int y = linha->second.meio();
+    auto selecionada = [&] {
+        sim_->sondar();
+        int largura = 0, altura = 0;
+        const auto tela = sim_->capturar(largura, altura);
+        const unsigned cor = tela[static_cast<std::size_t>(y * largura + x)];
+        return (cor & 0xff) > 0xc0 && ((cor >> 16) & 0xff) < 0x60;
+    };
+    EXPECT_FALSE(selecionada());
+    sim_->mover((linha->first.ate - 6) * pixelsPorPonto, y);
+    EXPECT_TRUE(selecionada()) << "the row under the pointer is drawn in the accent colour";
+    sim_->mover(720 * pixelsPorPonto, 600 * pixelsPorPonto);
+    EXPECT_FALSE(selecionada());
+}
+
+TEST_F(JanelaAoVivo, ASuperDragCarriesTheArrowUnderThePointer) {
+    auto s = seta();
+    const int xAlvo = 1100 * pixelsPorPonto;
+    // The bar left of the pointer's tip there, where the carried arrow's left half goes.
+    auto regiao = [&] {
+        sim_->sondar();
+        int largura = 0, altura = 0;
+        auto tela = sim_->capturar(largura, altura);
+        std::vector<unsigned> pixels;
+        for (int y = 0; y < 24 * pixelsPorPonto; ++y)
+            for (int x = xAlvo - 12 * pixelsPorPonto; x < xAlvo - 2; ++x)
+                pixels.push_back(tela[static_cast<std::size_t>(y * largura + x)]);
+        return pixels;
+    };
+    sim_->mover(xAlvo, yDaBarra);
+    const auto semArrastar = regiao();
+    sim_->mover(s.meio(), yDaBarra);
+    sim_->teclaAbaixo("Super_L", true);
+    sim_->botaoAbaixo(Button1, true);
+    sim_->mover(xAlvo, yDaBarra);
+    const auto arrastando = regiao();
+    sim_->botaoAbaixo(Button1, false);
+    sim_->teclaAbaixo("Super_L", false);
+    int diferentes = 0;
+    for (std::size_t i = 0; i < semArrastar.size(); ++i) diferentes += semArrastar[i] != arrastando[i];
+    EXPECT_GT(diferentes, 20) << "the arrow is drawn where the hand carries it";
+    EXPECT_TRUE(sim_->esperarLinha("divisa arrastada para"));
+}
+
+class JanelaComBoasVindas : public JanelaAoVivo {
+protected:
+    bool fecharBoasVindas() const override { return false; }
+};
+
+TEST_F(JanelaComBoasVindas, TheWelcomeWindowsCloseButtonClosesIt) {
+    clicarEm("close button of ");
+    ASSERT_TRUE(sim_->esperarLinha("closed the window with its close button"));
+    sim_->sondar();
+    const auto antes = sim_->linhas().size();
+    sim_->tecla("F2");
+    ASSERT_TRUE(sim_->esperarLinha("the arrow: "));
+    for (auto i = antes; i < sim_->linhas().size(); ++i)
+        EXPECT_EQ(sim_->linhas()[i].find("Bem-vindo"), std::string::npos) << sim_->linhas()[i];
+}
+
+class JanelaNoMacOS27 : public JanelaAoVivo {
+protected:
+    std::vector<std::string> opcoes() const override { return {"--macos", "27"}; }
+};
+
+TEST_F(JanelaNoMacOS27, TheOpenPanelIsDrawnAndItsButtonGrantsTheList) {
+    auto s = seta();
+    sim_->mover(s.meio(), yDaBarra);
+    sim_->botao(3);
+    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    clicarEm("row \"Liberar a lista da barra de menus…\"");
+    ASSERT_TRUE(sim_->esperarLinha("open panel \"Liberar a lista da barra de menus\""));
+    clicarEm("panel button \"Permitir\"");
+    EXPECT_TRUE(sim_->esperarLinha("acesso à Central de Controle: liberado"));
 }
 
 }  // namespace
