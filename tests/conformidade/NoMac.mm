@@ -29,4 +29,35 @@ void desmontarBancada() {
     mac.reset();
 }
 
+namespace {
+
+// The button of the alert's window that answers with the response: NSAlert tags its buttons with
+// their responses, the first 1000.
+NSButton* botaoDaResposta(NSView* vista, long resposta) {
+    if ([vista isKindOfClass:[NSButton class]] && [(NSButton*)vista tag] == resposta) return (NSButton*)vista;
+    for (NSView* filha in vista.subviews)
+        if (NSButton* achado = botaoDaResposta(filha, resposta)) return achado;
+    return nil;
+}
+
+}  // namespace
+
+void manterOProximoMenuAberto(double) {
+    // The person leaves the menu alone: it stays open until the case cancels its tracking.
+}
+
+void responderAoProximoAlerta(long resposta, double segundosLendo) {
+    // The main queue is drained in the modal-panel mode too: the press happens inside runModal.
+    dispatch_after(
+        dispatch_time(DISPATCH_TIME_NOW, static_cast<int64_t>(segundosLendo * NSEC_PER_SEC)),
+        dispatch_get_main_queue(), ^{
+          NSWindow* alerta = NSApp.modalWindow;
+          NSButton* botao = alerta ? botaoDaResposta(alerta.contentView, resposta) : nil;
+          if (botao)
+              [botao performClick:nil];
+          else
+              [NSApp abortModal];  // no such alert up: runModal answers the abort, and the case fails
+        });
+}
+
 }  // namespace conformidade
