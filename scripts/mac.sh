@@ -8,6 +8,10 @@
 #
 #   QUANDRI_MACOS_SDK=/path/to/sdk bash scripts/mac.sh
 #
+# Optional: QUANDRI_FONTE_DA_MARCA names the kit's brand font file to ship in the bundle,
+# QUANDRI_SPARKLE a folder holding Sparkle.framework to link and embed; QUANDRI_MAC_TAREFAS the
+# number of compile jobs (4).
+#
 # It leaves build/mac/Quandri.app and build/mac/testes_conformidade (the conformance suite, to run
 # on a Mac). Without an SDK it says how to get one and exits 0, having built nothing.
 set -euo pipefail
@@ -154,7 +158,8 @@ EOF
   echo "mac: building for $arq in $pasta"
   cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$pasta/toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DQUANDRI_AVISOS_SAO_ERROS=ON -DQUANDRI_BENCH=OFF \
-    -DQUANDRI_GTEST_FONTES="$gtest" -DQUANDRI_JSON_CABECALHOS="$saida/terceiros" >"$pasta/configuracao.log" ||
+    -DQUANDRI_GTEST_FONTES="$gtest" -DQUANDRI_JSON_CABECALHOS="$saida/terceiros" \
+    -DQUANDRI_FONTE_DA_MARCA="${QUANDRI_FONTE_DA_MARCA:-}" -DQUANDRI_SPARKLE="${QUANDRI_SPARKLE:-}" >"$pasta/configuracao.log" ||
     { cat "$pasta/configuracao.log" >&2; exit 1; }
   cmake --build "$pasta" -j "${QUANDRI_MAC_TAREFAS:-4}" --target Quandri testes_conformidade -- -k 0
 done
