@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "Plataforma/ProcessWide.h"
 #include "Velarim/Diario.h"
@@ -22,6 +24,21 @@ namespace ItensDaBarra {
 namespace {
 
 ProcessWide<std::vector<std::string>> calados;
+
+// What is kept of one running app between discoveries: its extras bar's element, and the first
+// child's identifier of each item read, by index and title (it names a system icon and does not
+// change). Kept until the app quits or the element answers that it is gone.
+struct Lembrado {
+    AXUIElementRef barra;
+    std::map<std::pair<long, std::string>, std::optional<std::string>> extras;
+    // The system's uptime when the app last said it has no extras bar (most background agents):
+    // it is asked again only a while later.
+    std::optional<double> semBarraEm;
+};
+
+// How long an app without an extras bar is taken at its word.
+constexpr double esperaSemBarra = 5;
+ProcessWide<std::map<int, Lembrado>> lembrados;
 
 // Read in one round trip per item; the order is what lerItem expects.
 const std::vector<std::string> atributosDoItem = {"AXPosition",    "AXSize",       "AXTitle",
@@ -66,7 +83,8 @@ std::optional<std::string> extraDe(const AXAttributeResult& filhos) {
 }
 
 std::optional<ItemDaBarra> lerItem(const AXUIElementRef& filho,
-                                   const std::shared_ptr<RunningApplication>& app, long ordem) {
+                                   const std::shared_ptr<RunningApplication>& app, long ordem,
+                                   Lembrado& lembrado) {
     if (!filho) return std::nullopt;
     comPressa(*filho);
     auto lidos = accessibility().copyMultipleAttributeValues(*filho, atributosDoItem);
@@ -89,30 +107,132 @@ std::optional<ItemDaBarra> lerItem(const AXUIElementRef& filho,
         item.titulo = *descricao;
     item.quadro = Rect{*posicao, *tamanho};
     if (const auto* identificador = v[4].as<std::string>()) item.identificador = *identificador;
-    item.extra = extraDe(v[5]);
+    const std::pair chave{ordem, item.titulo};
+    if (auto visto = lembrado.extras.find(chave); visto != lembrado.extras.end()) {
+        item.extra = visto->second;
+    } else {
+        item.extra = extraDe(v[5]);
+        lembrado.extras.emplace(chave, item.extra);
+    }
     item.ordem = ordem;
     return item;
 }
 
-void lerApp(const std::shared_ptr<RunningApplication>& app, std::vector<ItemDaBarra>& itens) {
-    auto& ax = accessibility();
-    auto elemento = ax.createApplication(app->processIdentifier());
+void anotarCalado(const RunningApplication& app, AXError erro, std::vector<std::string>& semResposta) {
+    if (calou(erro))
+        semResposta.push_back(app.bundleIdentifier().value_or("?") + "(" +
+                              std::to_string(static_cast<int>(erro)) + ")");
+}
+
+// The app's extras bar: the one kept from an earlier discovery, else read from the app's element.
+AXUIElementRef barraDe(const RunningApplication& app, Lembrado& lembrado,
+                       std::vector<std::string>& semResposta) {
+    if (lembrado.barra) return lembrado.barra;
+    const double agora = processInfo().systemUptime();
+    if (lembrado.semBarraEm && agora - *lembrado.semBarraEm < esperaSemBarra) return nullptr;
+    lembrado.semBarraEm.reset();
+    auto elemento = accessibility().createApplication(app.processIdentifier());
     comPressa(*elemento);
-    auto barra = ax.copyAttributeValue(*elemento, "AXExtrasMenuBar");
+    auto barra = accessibility().copyAttributeValue(*elemento, "AXExtrasMenuBar");
     if (!barra.ok()) {
-        if (calou(barra.error))
-            calados->push_back(app->bundleIdentifier().value_or("?") + "(" +
-                               std::to_string(static_cast<int>(barra.error)) + ")");
-        return;
+        if (barra.error == AXError::noValue) lembrado.semBarraEm = agora;
+        anotarCalado(app, barra.error, semResposta);
+        return nullptr;
     }
     const auto* extras = barra.as<AXUIElementRef>();
-    if (!extras || !*extras) return;
+    if (!extras || !*extras) return nullptr;
     comPressa(**extras);
-    auto filhos = ax.copyAttributeValue(**extras, "AXChildren");
+    lembrado.barra = *extras;
+    return lembrado.barra;
+}
+
+void lerApp(const std::shared_ptr<RunningApplication>& app, Lembrado& lembrado,
+            std::vector<ItemDaBarra>& itens, std::vector<std::string>& semResposta) {
+    const bool lembrada = lembrado.barra != nullptr;
+    auto extras = barraDe(*app, lembrado, semResposta);
+    if (!extras) return;
+    auto filhos = accessibility().copyAttributeValue(*extras, "AXChildren");
+    if (lembrada && !filhos.ok()) {
+        if (filhos.error != AXError::invalidUIElement) {
+            anotarCalado(*app, filhos.error, semResposta);
+            return;
+        }
+        // The app made its bar again: read it afresh.
+        lembrado = Lembrado{};
+        return lerApp(app, lembrado, itens, semResposta);
+    }
     const auto* lista = filhos.as<std::vector<AXUIElementRef>>();
     if (!lista) return;
     for (std::size_t i = 0; i < lista->size(); ++i)
-        if (auto item = lerItem((*lista)[i], app, static_cast<long>(i))) itens.push_back(std::move(*item));
+        if (auto item = lerItem((*lista)[i], app, static_cast<long>(i), lembrado))
+            itens.push_back(std::move(*item));
+}
+
+// The running apps whose items are read: every other app but extensions and background processes
+// other than the bar's agents. This app's own elements would be answered by its own main thread:
+// the app knows its items from their windows instead.
+std::vector<std::shared_ptr<RunningApplication>> appsDaBarra() {
+    std::vector<std::shared_ptr<RunningApplication>> apps;
+    const int eu = processInfo().processIdentifier();
+    for (auto& app : sharedWorkspace().runningApplications())
+        if (app && app->processIdentifier() != eu && leDaBarra(*app)) apps.push_back(std::move(app));
+    return apps;
+}
+
+// The reading itself, on the calling thread; what is kept of apps that quit is let go.
+std::vector<ItemDaBarra> ler(const std::vector<std::shared_ptr<RunningApplication>>& apps,
+                             std::map<int, Lembrado>& lembrancas, std::vector<std::string>& semResposta) {
+    std::erase_if(lembrancas, [&](const auto& par) {
+        return std::none_of(apps.begin(), apps.end(),
+                            [&](const auto& app) { return app->processIdentifier() == par.first; });
+    });
+    std::vector<ItemDaBarra> itens;
+    for (const auto& app : apps) lerApp(app, lembrancas[app->processIdentifier()], itens, semResposta);
+    std::stable_sort(itens.begin(), itens.end(), [](const ItemDaBarra& a, const ItemDaBarra& b) {
+        return a.quadro.minX() < b.quadro.minX();
+    });
+    return itens;
+}
+
+struct Pedido {
+    Para para;
+    std::function<void(const std::vector<ItemDaBarra>&)> aoTerminar;
+};
+
+// One discovery at a time: the requests it answers, and those that wait for the next one.
+struct Fila {
+    bool rodando = false;
+    std::vector<Pedido> atuais;
+    std::vector<Pedido> proximos;
+};
+ProcessWide<Fila> fila;
+
+void comecar() {
+    auto& f = *fila;
+    f.rodando = true;
+    f.atuais = std::move(f.proximos);
+    f.proximos.clear();
+    struct Resultado {
+        std::vector<ItemDaBarra> itens;
+        std::vector<std::string> semResposta;
+    };
+    auto resultado = std::make_shared<Resultado>();
+    // Taken here, on the main thread; only the work touches what is kept between discoveries, and
+    // one discovery runs at a time.
+    backgroundQueue().async(
+        [apps = appsDaBarra(), resultado, lembrancas = &*lembrados] {
+            resultado->itens = ler(apps, *lembrancas, resultado->semResposta);
+        },
+        [resultado] {
+            auto& agora = *fila;
+            *calados = std::move(resultado->semResposta);
+            auto atendidos = std::move(agora.atuais);
+            agora.atuais.clear();
+            agora.rodando = false;
+            for (auto& pedido : atendidos)
+                if (pedido.aoTerminar) pedido.aoTerminar(resultado->itens);
+            if (!fila->rodando && !fila->proximos.empty()) comecar();
+        });
 }
 
 }  // namespace
@@ -122,20 +242,30 @@ std::vector<std::string>& semResposta() { return *calados; }
 std::vector<ItemDaBarra> todos() {
     if (!privacy().accessibilityTrusted()) return {};
     calados->clear();
-    std::vector<ItemDaBarra> itens;
-    // This app's own elements would be answered by its own main thread, which a read from it
-    // blocks until the timeout runs out: the app knows its items from their windows instead.
-    const int eu = processInfo().processIdentifier();
-    for (const auto& app : sharedWorkspace().runningApplications())
-        if (app && app->processIdentifier() != eu && leDaBarra(*app)) lerApp(app, itens);
-    std::stable_sort(itens.begin(), itens.end(), [](const ItemDaBarra& a, const ItemDaBarra& b) {
-        return a.quadro.minX() < b.quadro.minX();
-    });
-    return itens;
+    return ler(appsDaBarra(), *lembrados, *calados);
+}
+
+void descobrir(Para para, std::function<void(const std::vector<ItemDaBarra>&)> aoTerminar) {
+    if (!privacy().accessibilityTrusted()) {
+        mainRunLoop().async([aoTerminar = std::move(aoTerminar)] {
+            if (aoTerminar) aoTerminar({});
+        });
+        return;
+    }
+    auto& f = *fila;
+    // A newer request supersedes an older one of the same purpose, waiting or being answered.
+    auto mesmo = [para](const Pedido& pedido) { return pedido.para == para; };
+    std::erase_if(f.atuais, mesmo);
+    std::erase_if(f.proximos, mesmo);
+    f.proximos.push_back({para, std::move(aoTerminar)});
+    if (!f.rodando) comecar();
 }
 
 std::vector<ItemDaBarra> escondidos(std::optional<CGFloat> barrinhaX) {
-    auto itens = todos();
+    return escondidos(todos(), barrinhaX);
+}
+
+std::vector<ItemDaBarra> escondidos(std::vector<ItemDaBarra> itens, std::optional<CGFloat> barrinhaX) {
     std::vector<ClosedRange<CGFloat>> trechos;
     trechos.reserve(itens.size());
     for (const auto& item : itens) trechos.push_back({item.quadro.minX(), item.quadro.maxX()});
@@ -166,13 +296,15 @@ void apertar(const ItemDaBarra& item, std::function<void(bool)> aoTerminar) {
 }
 
 void anotarNoDiario() {
-    auto itens = todos();
-    diario().log("diagnóstico: %{public}ld ícones vistos pela Acessibilidade",
-                 static_cast<long>(itens.size()));
-    for (const auto& item : itens)
-        diario().log("ícone x=%{public}ld largura=%{public}ld app=%{public}s título=%{public}s id=%{public}s",
-                     inteiro(item.quadro.minX()), inteiro(item.quadro.width()),
-                     item.app->bundleIdentifier().value_or("?"), item.titulo, item.identificador);
+    descobrir(Para::diagnostico, [](const std::vector<ItemDaBarra>& itens) {
+        diario().log("diagnóstico: %{public}ld ícones vistos pela Acessibilidade",
+                     static_cast<long>(itens.size()));
+        for (const auto& item : itens)
+            diario().log(
+                "ícone x=%{public}ld largura=%{public}ld app=%{public}s título=%{public}s id=%{public}s",
+                inteiro(item.quadro.minX()), inteiro(item.quadro.width()),
+                item.app->bundleIdentifier().value_or("?"), item.titulo, item.identificador);
+    });
 }
 
 }  // namespace ItensDaBarra

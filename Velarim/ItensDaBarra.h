@@ -35,7 +35,7 @@ struct ItemDaBarra {
     std::string chave() const;
 };
 
-// Every app's status items, read afresh through Accessibility on every call, on the main thread.
+// Every other app's status items, read through Accessibility.
 namespace ItensDaBarra {
 
 // Background-only agents whose items are read all the same.
@@ -51,10 +51,22 @@ inline constexpr float esperaPorLeitura = 0.2f;
 std::vector<std::string>& semResposta();
 
 // Every item of every other app, left to right; items with equal left edges keep the order of the
-// running apps and of their children. Empty without Accessibility.
+// running apps and of their children. Empty without Accessibility. Read on the calling thread, which
+// each round trip to another app blocks: the app itself asks through descobrir.
 std::vector<ItemDaBarra> todos();
 
+// What a discovery is for. A newer request for the same purpose supersedes an older one.
+enum class Para { fotos, segundaBarra, apertar, recolherNaLista, diagnostico };
+
+// todos() on the background queue, one discovery at a time, its answer handed to the main thread
+// (with semResposta). Requests made while one runs are answered together by the next one. Each
+// app's extras bar is kept from one discovery to the next until the app quits or the element is
+// gone, so a later discovery costs a round trip per app and one per item.
+void descobrir(Para para, std::function<void(const std::vector<ItemDaBarra>&)> aoTerminar);
+
 // Other apps' items that lie wholly left of the divider, left to right; none without a divider.
+std::vector<ItemDaBarra> escondidos(std::vector<ItemDaBarra> itens,
+                                    std::optional<plataforma::CGFloat> barrinhaX);
 std::vector<ItemDaBarra> escondidos(std::optional<plataforma::CGFloat> barrinhaX);
 
 // Writes what Accessibility sees of the bar to the log.

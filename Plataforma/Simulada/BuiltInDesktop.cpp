@@ -120,6 +120,7 @@ void instalarLista(SimulatedMac& mac, PropertyListFormat formato) {
 }  // namespace
 
 void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options) {
+    mac.accessibility().setRoundTripLatency(options.accessibilityRoundTrip);
     const Rect principal = options.notchedLaptop ? laptopComNotch : laptop;
     std::vector<Screen> telas{options.notchedLaptop ? SimulatedScreens::withNotch(principal, larguraDoNotch)
                                                     : SimulatedScreens::withMenuBar(principal)};

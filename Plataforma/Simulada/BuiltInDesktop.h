@@ -40,6 +40,9 @@ struct BuiltInDesktopOptions {
     // The update feed offers the version after the app's, with notes in both of its languages;
     // otherwise it offers nothing newer.
     bool updateAvailable = false;
+    // What each Accessibility round trip to another app costs, the messages there and back (a
+    // choice of the order a Mac takes).
+    double accessibilityRoundTrip = 0.001;
 };
 
 void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options = {});

@@ -16,13 +16,15 @@ class SimulatedAccessibility::Elemento final : public AXUIElement {
 public:
     enum class Tipo { aplicativo, barraDeExtras, item, filho };
 
-    Elemento(int processo, Tipo qual, std::uint64_t item = 0, std::size_t filho = 0)
-        : pid(processo), tipo(qual), itemId(item), indiceDoFilho(filho) {}
+    Elemento(int processo, Tipo qual, std::uint64_t item = 0, std::size_t filho = 0, int geracaoDaBarra = 0)
+        : pid(processo), tipo(qual), itemId(item), indiceDoFilho(filho), geracao(geracaoDaBarra) {}
 
     const int pid;
     const Tipo tipo;
     const std::uint64_t itemId;
     const std::size_t indiceDoFilho;
+    // Of an extras menu bar: the one it belongs to.
+    const int geracao;
     // Set on this element alone; what is read from it starts with the default.
     mutable double timeout = defaultMessagingTimeout;
 };
@@ -137,6 +139,8 @@ AXError SimulatedAccessibility::viagem(const Elemento& elemento) {
     if (elemento.tipo == Elemento::Tipo::item || elemento.tipo == Elemento::Tipo::filho) {
         if (!itemVivo(elemento)) return AXError::invalidUIElement;
     }
+    if (elemento.tipo == Elemento::Tipo::barraDeExtras && elemento.geracao != app.extrasMenuBarGeneration)
+        return AXError::invalidUIElement;
     return AXError::success;
 }
 
@@ -189,7 +193,9 @@ AXAttributeResult SimulatedAccessibility::atributo(const Elemento& elemento, std
             if (roteiro != apps_.end() && !roteiro->second.hasExtrasMenuBar) return semValor();
             auto processo = machine_.process(elemento.pid);
             if (!processo || itensDe(*processo).empty()) return semValor();
-            return valor(AXUIElementRef(std::make_shared<Elemento>(elemento.pid, Tipo::barraDeExtras)));
+            const int geracao = roteiro == apps_.end() ? 0 : roteiro->second.extrasMenuBarGeneration;
+            return valor(
+                AXUIElementRef(std::make_shared<Elemento>(elemento.pid, Tipo::barraDeExtras, 0, 0, geracao)));
         }
         case Tipo::barraDeExtras: {
             if (nome == "AXRole") return valor(std::string("AXMenuBar"));

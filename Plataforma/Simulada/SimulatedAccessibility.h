@@ -72,6 +72,9 @@ struct AppAccessibility {
     std::optional<AXError> refusal;
     // Without one, "AXExtrasMenuBar" has no value even while the app shows items.
     bool hasExtrasMenuBar = true;
+    // Raised when the app makes its extras menu bar anew: the elements of the earlier one answer
+    // invalidUIElement from then on.
+    int extrasMenuBarGeneration = 0;
     std::optional<AfterReads> afterReads;
 
     // How a press of one of its items goes.

@@ -496,8 +496,7 @@ SimulatedAccessibility::Machine SimulatedMac::acessivel() {
     maquina.openMenu = [this](int pid, const BarItem& item, double segundos) {
         outrosMenus_.open(pid, item.id, item.frame, segundos, menuBar_.screenFrame());
     };
-    maquina.menuClosesIn = [](int) -> std::optional<double> { return std::nullopt; };
-    [[maybe_unused]] auto menuFechaEm = [this](int pid) -> std::optional<double> {
+    maquina.menuClosesIn = [this](int pid) -> std::optional<double> {
         const auto& aberto = outrosMenus_.openMenu();
         if (!aberto || aberto->ownerPID != pid) return std::nullopt;
         return aberto->closesAt.timeIntervalSince(clock_.now());

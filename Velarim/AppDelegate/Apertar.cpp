@@ -41,24 +41,33 @@ void AppDelegate::apertarQuandoAparecer(const std::string& chave, long tentativa
         macOS27 ? esperaPeloLugarNaLista : esperaPeloLugar,
         weakly(shared_from_this(), [chave, tentativa, reesconder, p](AppDelegate& app) {
             if (p != app.pedidoDeMostrar) return;
-            if (auto item = acharNaBarra(chave)) {
-                const int processo = item->app->processIdentifier();
-                ItensDaBarra::apertar(
-                    *item, weakly(app.shared_from_this(),
-                                  [chave, reesconder, p, processo](AppDelegate& dono, bool aceito) {
-                                      diario().log("segunda barra apertou %{public}s: %{public}s", chave,
-                                                   aceito ? "ok" : "recusado");
-                                      dono.recolherQuandoOMenuFechar(processo, 0, reesconder, false, p);
-                                  }));
-                return;
-            }
-            if (app.macOS27 && tentativa < tentativasNaLista) {
-                app.apertarQuandoAparecer(chave, tentativa + 1, reesconder, p);
-                return;
-            }
-            diario().log("segunda barra: %{public}s sumiu da barra", chave);
-            app.recolher();
+            ItensDaBarra::descobrir(
+                ItensDaBarra::Para::apertar,
+                weakly(app.shared_from_this(), [chave, tentativa, reesconder, p](
+                                                   AppDelegate& dono, const std::vector<ItemDaBarra>& itens) {
+                    dono.apertarEntre(itens, chave, tentativa, reesconder, p);
+                }));
         }));
+}
+
+void AppDelegate::apertarEntre(const std::vector<ItemDaBarra>& itens, const std::string& chave,
+                               long tentativa, bool reesconder, long p) {
+    if (p != pedidoDeMostrar) return;
+    if (auto item = acharEntre(itens, chave)) {
+        const int processo = item->app->processIdentifier();
+        ItensDaBarra::apertar(*item, weakly(shared_from_this(), [chave, reesconder, p, processo](
+                                                                    AppDelegate& dono, bool aceito) {
+            diario().log("segunda barra apertou %{public}s: %{public}s", chave, aceito ? "ok" : "recusado");
+            dono.recolherQuandoOMenuFechar(processo, 0, reesconder, false, p);
+        }));
+        return;
+    }
+    if (macOS27 && tentativa < tentativasNaLista) {
+        apertarQuandoAparecer(chave, tentativa + 1, reesconder, p);
+        return;
+    }
+    diario().log("segunda barra: %{public}s sumiu da barra", chave);
+    recolher();
 }
 
 void AppDelegate::recolherQuandoOMenuFechar(int processo, long tentativa, bool sempre, bool menuVisto,

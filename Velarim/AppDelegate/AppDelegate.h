@@ -107,22 +107,30 @@ public:
 
     // The second bar.
     void fotografarVisiveis();
+    void fotografarEntre(std::vector<ItemDaBarra> itens);
     // Opens the second bar with pictures of the hidden icons, below the menu bar, once the divider
     // is glued.
     void mostrarSegundaBarra();
     // Opens it now, right-aligned under the arrow on the arrow's screen; without a window or a
     // screen for the arrow, expands in place instead.
     void mostrarSegundaBarraAgora();
+    // The strip of the hidden ones among the items a discovery found.
+    void mostrarSegundaBarraCom(const std::vector<ItemDaBarra>& itens);
     void clicouNaSegundaBarra(const std::string& chave);
     // Presses the item of the key once the bar has laid it out (Apertar.cpp), then collapses the
     // bar when its menu closes. pedido: the expand it belongs to, the current one when absent.
     void apertarQuandoAparecer(const std::string& chave, long tentativa, bool reesconder,
                                std::optional<long> pedido);
+    // The same, once the bar's items were discovered.
+    void apertarEntre(const std::vector<ItemDaBarra>& itens, const std::string& chave, long tentativa,
+                      bool reesconder, long pedido);
     // sempre: collapse at the end even when the bar is collapsed already.
     void recolherQuandoOMenuFechar(int processo, long tentativa, bool sempre, bool menuVisto, long pedido);
 
     // The list mode of macOS 27.
     void recolherNoMacOS27(long rodada);
+    // The collapse's round once the bar's items were discovered.
+    void recolherNoMacOS27Com(const std::vector<ItemDaBarra>& itens, long rodada, long pedido);
     void devolverNoMacOS27();
     // Explains why the open panel comes, then opens it if the person goes on.
     void pedirAcessoNoMacOS27();
@@ -139,6 +147,8 @@ public:
     // An item of some app found again by its key, "app:" and a bundle identifier, or "sistema:" and
     // a system icon's name; never one that takes no room.
     static std::optional<ItemDaBarra> acharNaBarra(const std::string& chave);
+    // The same among items a discovery found.
+    static std::optional<ItemDaBarra> acharEntre(std::vector<ItemDaBarra> itens, const std::string& chave);
 
     // The state, in the order the app declares it.
     std::shared_ptr<plataforma::StatusItem> botao;

@@ -34,7 +34,10 @@ std::vector<std::string> AppDelegate::escondidosAbertos() const {
 }
 
 std::optional<ItemDaBarra> AppDelegate::acharNaBarra(const std::string& chave) {
-    auto itens = ItensDaBarra::todos();
+    return acharEntre(ItensDaBarra::todos(), chave);
+}
+
+std::optional<ItemDaBarra> AppDelegate::acharEntre(std::vector<ItemDaBarra> itens, const std::string& chave) {
     // An item that takes no room cannot be pressed or pictured.
     std::erase_if(itens, [](const ItemDaBarra& item) { return !(item.quadro.width() > 0); });
     auto primeiro = [&](auto&& serve) -> std::optional<ItemDaBarra> {

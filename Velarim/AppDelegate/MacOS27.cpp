@@ -71,10 +71,19 @@ void AppDelegate::recolherNoMacOS27(long rodada) {
         Permissoes::pedir(Permissoes::Tipo::acessibilidade);
         return;
     }
+    ItensDaBarra::descobrir(
+        ItensDaBarra::Para::recolherNaLista,
+        weakly(shared_from_this(), [rodada, pedido](AppDelegate& app, const std::vector<ItemDaBarra>& itens) {
+            // A newer collapse, or an expand, took over while the items were read.
+            if (app.rodadaDeRecolher != pedido) return;
+            app.recolherNoMacOS27Com(itens, rodada, pedido);
+        }));
+}
+
+void AppDelegate::recolherNoMacOS27Com(const std::vector<ItemDaBarra>& itens, long rodada, long pedido) {
     auto meuApp = mainBundle().bundleIdentifier();
     if (meuApp.empty()) meuApp = identificadorFixo;
 
-    const auto itens = ItensDaBarra::todos();
     // The app's own first item is the arrow: its window tells where it is.
     std::optional<CGFloat> divisaX;
     if (auto seta = trechoDaSeta()) divisaX = seta->lowerBound;

@@ -13,14 +13,20 @@ using namespace plataforma;
 
 void AppDelegate::fotografarVisiveis() {
     if (recolhido || !privacy().screenCapturePreflight() || !privacy().accessibilityTrusted()) return;
+    if (!posicao(barrinha.get())) return;
+    ItensDaBarra::descobrir(
+        ItensDaBarra::Para::fotos,
+        weakly(shared_from_this(),
+               [](AppDelegate& app, const std::vector<ItemDaBarra>& itens) { app.fotografarEntre(itens); }));
+}
+
+void AppDelegate::fotografarEntre(std::vector<ItemDaBarra> itens) {
+    // The bar may have collapsed while the items were read.
     auto divisa = posicao(barrinha.get());
-    if (!divisa) return;
-    const int eu = processInfo().processIdentifier();
+    if (recolhido || !divisa) return;
     // On screen, in the stretch the next collapse hides.
-    auto itens = ItensDaBarra::todos();
     std::erase_if(itens, [&](const ItemDaBarra& item) {
-        return item.app->processIdentifier() == eu || !(item.quadro.width() > 0) || item.quadro.minX() < 0 ||
-               item.quadro.maxX() > *divisa + 1;
+        return !(item.quadro.width() > 0) || item.quadro.minX() < 0 || item.quadro.maxX() > *divisa + 1;
     });
     segunda.guardarFotos(itens);
 }
@@ -50,7 +56,23 @@ void AppDelegate::mostrarSegundaBarraAgora() {
         mostrarSegundaBarraNoMacOS27(telaDoMouse().value_or(*tela), janela->frame().maxX());
         return;
     }
-    auto itens = ItensDaBarra::escondidos(posicao(barrinha.get()));
+    const long pedido = pedidoDeMostrar;
+    ItensDaBarra::descobrir(
+        ItensDaBarra::Para::segundaBarra,
+        weakly(shared_from_this(), [pedido](AppDelegate& app, const std::vector<ItemDaBarra>& itens) {
+            // An expand meanwhile took the place of the strip.
+            if (pedido != app.pedidoDeMostrar || !app.recolhido) return;
+            app.mostrarSegundaBarraCom(itens);
+        }));
+}
+
+void AppDelegate::mostrarSegundaBarraCom(const std::vector<ItemDaBarra>& todos) {
+    Window* janela = botao && botao->button() ? botao->button()->window() : nullptr;
+    if (!janela) return;
+    auto tela = janela->screen();
+    if (!tela) tela = screens().mainScreen();
+    if (!tela) return;
+    auto itens = ItensDaBarra::escondidos(todos, posicao(barrinha.get()));
     diario().log("segunda barra com %{public}ld ícones", static_cast<long>(itens.size()));
     segunda.mostrar(itens, janela->frame().maxX(), *tela);
 }

@@ -71,15 +71,16 @@ TEST_F(Apertar, TheItemIsPressedOnceLaidOutAndTheBarCollapsesAtTheFirstCheckAfte
     EXPECT_EQ(barra(), barraAberta);
     esperar(0.04);
     EXPECT_TRUE(mac.accessibility().presses().empty()) << "the app waits 0.35 s";
-    esperar(0.02);
+    // Then it finds the item again off the main thread, a few round trips of a millisecond.
+    esperar(0.1);
     ASSERT_EQ(mac.accessibility().presses().size(), 1u);
     EXPECT_TRUE(mac.accessibility().presses()[0].menuOpened);
     EXPECT_TRUE(menuDaNuvemAberto());
     EXPECT_EQ(quantasVezes(std::string(apertouANuvem) + "ok"), 1);
 
-    esperar(2.9);
+    esperar(2.8);
     EXPECT_EQ(barra(), barraAberta);
-    esperar(0.6);
+    esperar(0.7);
     EXPECT_FALSE(menuDaNuvemAberto());
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(quantasVezes(menuVisto), 1);

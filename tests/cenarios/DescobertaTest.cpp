@@ -64,10 +64,29 @@ protected:
         return lista;
     }
     simulada::SimulatedAccessibility& ax() { return mac.accessibility(); }
+    // One discovery asked from the app's main thread, and its answer once it came back.
+    std::vector<ItemDaBarra> descobrir() {
+        std::vector<ItemDaBarra> itens;
+        naApp([&] {
+            ItensDaBarra::descobrir(ItensDaBarra::Para::diagnostico,
+                                    [&](const std::vector<ItemDaBarra>& achados) { itens = achados; });
+        });
+        esperar(1);
+        return itens;
+    }
+    // Round trips the app made per item found, in one discovery.
+    double idasPorItem() {
+        const int eu = mac.runs().back().processIdentifier;
+        const long antes = ax().roundTripsBy(eu);
+        const auto itens = descobrir();
+        return static_cast<double>(ax().roundTripsBy(eu) - antes) / static_cast<double>(itens.size());
+    }
 };
 
 TEST_F(Descoberta, twoSecondsAfterStartTheLogListsEveryItemLeftToRight) {
     primeiroUsoComASetaNoLugar();
+    // Read off the main thread, the list comes a few round trips later.
+    esperar(0.5);
     const auto linhas = diario();
     auto inicio =
         std::find(linhas.begin(), linhas.end(), "diagnóstico: 16 ícones vistos pela Acessibilidade");
@@ -172,9 +191,13 @@ TEST_F(Descoberta, appsThatDoNotAnswerAreNotedWithTheirCodesAndCostTheShortTimeo
     abrirOApp();
 
     const Date antes = mac.clock().now();
+    const int eu = mac.runs().back().processIdentifier;
+    const long idas = ax().roundTripsBy(eu);
     auto nomes = titulos(todos());
-    // Three reads that each waited 0.2 s: the two slow apps' bars and the hung app's one item.
-    EXPECT_NEAR(mac.clock().now().timeIntervalSince(antes), 0.6, 1e-6);
+    // Three reads that each waited 0.2 s: the two slow apps' bars and the hung app's one item;
+    // every other round trip its millisecond.
+    const double viagens = static_cast<double>(ax().roundTripsBy(eu) - idas - 3);
+    EXPECT_NEAR(mac.clock().now().timeIntervalSince(antes), 0.6 + viagens * ax().roundTripLatency(), 1e-4);
     EXPECT_THAT(ItensDaBarra::semResposta(),
                 ElementsAre("com.exemplo.lento(-25204)", "com.exemplo.antigo(-25208)",
                             "com.exemplo.recusa(-25211)", "?(-25204)"));
@@ -249,6 +272,90 @@ TEST_F(Descoberta, anAppThatQuitsBetweenTwoReadsIsLeftOutAndItsItemIsNotFoundAga
     EXPECT_FALSE(achar("com.exemplo.sai#Sai#0"));
     // The element kept from before answers an error, not a value.
     EXPECT_FALSE(accessibility().copyAttributeValue(*antes->elemento, "AXPosition").ok());
+}
+
+// A discovery keeps each app's extras bar for the next one: a later discovery costs one round
+// trip per app and one per item. What is kept goes with an app that quits, and with a bar that
+// answers that it is gone.
+TEST_F(Descoberta, aLaterDiscoveryReadsEachAppsKeptBarAndCostsAtMostTwoRoundTripsPerItem) {
+    // A bare run of the app: nothing but these discoveries reads the bar.
+    mac.launch([] { plataforma::sharedApplication().run(); });
+    mac.runUntilIdle();
+    const double primeira = idasPorItem();
+    const double seguinte = idasPorItem();
+    EXPECT_GT(primeira, 2);
+    EXPECT_LE(seguinte, 2);
+    EXPECT_LT(seguinte, primeira);
+
+    // Nuvem makes its bar anew: its kept element answers that it is gone, and it is read afresh.
+    const int nuvem = processoDe("com.exemplo.nuvem");
+    ++ax().app(nuvem).extrasMenuBarGeneration;
+    auto nomes = titulos(descobrir());
+    EXPECT_EQ(std::count(nomes.begin(), nomes.end(), "Nuvem"), 1);
+    EXPECT_LE(idasPorItem(), 2) << "and kept again";
+
+    // An app that quits and starts again is a new process: read afresh, its items found.
+    mac.quitOtherApp(nuvem);
+    outroApp("com.exemplo.nuvem", "Nuvem", 400);
+    nomes = titulos(descobrir());
+    EXPECT_EQ(std::count(nomes.begin(), nomes.end(), "Nuvem"), 1);
+}
+
+// One discovery at a time: what is asked meanwhile waits for the next one, which answers every
+// purpose that waits, and a newer request supersedes an older one of the same purpose.
+TEST_F(Descoberta, OneDiscoveryRunsAtATimeAndANewerRequestSupersedesAnOlderOneOfItsPurpose) {
+    abrirOApp();
+    esperar(3);
+    const int eu = mac.runs().back().processIdentifier;
+    std::vector<std::string> respostas;
+    const long antes = ax().roundTripsBy(eu);
+    naApp([&] {
+        using ItensDaBarra::Para;
+        auto anotar = [&](std::string nome) {
+            return [&respostas, nome](const std::vector<ItemDaBarra>& itens) {
+                respostas.push_back(nome + " " + std::to_string(itens.size()));
+            };
+        };
+        ItensDaBarra::descobrir(Para::fotos, anotar("fotos"));
+        ItensDaBarra::descobrir(Para::segundaBarra, anotar("faixa antiga"));
+        ItensDaBarra::descobrir(Para::apertar, anotar("apertar"));
+        ItensDaBarra::descobrir(Para::segundaBarra, anotar("faixa"));
+    });
+    esperar(1);
+    EXPECT_THAT(respostas, ElementsAre("fotos 16", "apertar 16", "faixa 16"));
+    const long porDescoberta = (ax().roundTripsBy(eu) - antes) / 2;
+    EXPECT_EQ(descobrir().size(), 16u);
+    EXPECT_EQ(ax().roundTripsBy(eu) - antes, 3 * porDescoberta) << "two discoveries answered the four";
+}
+
+// The main thread never waits on other apps, even on a slow one: not at launch, nor to expand, nor
+// for the rest that opens the second bar, nor for a click in it.
+TEST_F(Descoberta, TheMainThreadWaitsOnNoAppAtLaunchExpandRestAndClick) {
+    ax().app(processoDe("com.exemplo.clima")).answerTime = 0.05;
+    mac.appDefaults().setBool("segundaBarra", true);
+    const double inicio = ax().mainThreadBlockedSeconds();
+    recolhidoNumaNovaAbertura();
+    EXPECT_EQ(ax().mainThreadBlockedSeconds(), inicio) << "launch";
+
+    auto seta = mac.findItem("Mostrar ícones escondidos");
+    ASSERT_TRUE(seta);
+    mac.person().movePointer({seta->frame.midX(), seta->frame.midY()}, 0.2);
+    mac.person().rest(1);
+    ASSERT_FALSE(mac.appWindows()->shownWindows().empty()) << "the strip is up";
+    EXPECT_EQ(ax().mainThreadBlockedSeconds(), inicio) << "rest";
+    ASSERT_TRUE(mac.person().movePointerOntoWindowButton(
+        [](const plataforma::Button& b) { return b.accessibilityLabel == "Clima"; }));
+    mac.person().clickButton();
+    esperar(5);
+    ASSERT_EQ(ax().presses().size(), 1u);
+    EXPECT_EQ(ax().mainThreadBlockedSeconds(), inicio) << "click in the strip";
+
+    mac.person().movePointer({720, 450}, 0.2);
+    esperar(2);
+    mac.person().leftClick("Mostrar ícones escondidos");
+    esperar(2);
+    EXPECT_EQ(barra(), barraAberta);
+    EXPECT_EQ(ax().mainThreadBlockedSeconds(), inicio) << "expand";
 }
 
 }  // namespace

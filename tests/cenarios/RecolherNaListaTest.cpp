@@ -151,6 +151,8 @@ TEST_F(RecolherNaLista, AppsThatDoNotAnswerAreNamedInTheLog) {
     const int lento = outroAppComLinha("com.exemplo.lento", "Lento", {1000});
     mac.accessibility().app(lento).answerTime = plataforma::simulada::AppAccessibility::neverAnswers;
     clicarNaSeta();
+    // The items are read off the main thread; the silent app holds that read for its timeout.
+    esperar(0.5);
     bool achou = false;
     for (const auto& linha : diario())
         achou |= linha.starts_with("recolher no macOS 27 vê: ") &&

@@ -186,7 +186,7 @@ TEST_F(SegundaBarraNoMacOS27, AClickGivesBackThatOneAppPressesItOnceItShowsAndCo
     EXPECT_TRUE(soEscondidos(semOTimer));
     EXPECT_TRUE(mac.accessibility().presses().empty());
 
-    esperar(0.4);
+    esperar(0.5);
     ASSERT_EQ(mac.accessibility().presses().size(), 1u);
     EXPECT_EQ(mac.accessibility().presses()[0].processIdentifier, pidDe("com.exemplo.timer"));
     EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.timer: ok"), 1);
@@ -212,7 +212,7 @@ TEST_F(SegundaBarraNoMacOS27, AClickOnASystemIconGivesBackOnlyItsSettingAndPress
     EXPECT_EQ(mac.appDefaults().dictionaryForKey("sistemaEscondido"),
               (plataforma::PropertyList::Dictionary{{"spotlight", PropertyList(std::int64_t{-1})}}));
     EXPECT_EQ(barra(), "Wi-Fi ‹‹ Bateria Central 09:00");
-    esperar(0.4);
+    esperar(0.5);
     EXPECT_EQ(quantasVezes("segunda barra apertou sistema:wifi: ok"), 1);
     esperar(6);
     EXPECT_EQ(barra(), "‹‹ Bateria Central 09:00") << "hidden again once its menu closed";
@@ -233,7 +233,7 @@ TEST_F(SegundaBarraNoMacOS27, AnAppWhoseRowCouldNotBeSetIsForgottenAndPressedAll
     auto semOTimer = appsDaMesa;
     std::erase(semOTimer, "com.exemplo.timer");
     EXPECT_EQ(guardados(), semOTimer) << "forgotten all the same";
-    esperar(0.4);
+    esperar(0.5);
     EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.timer: ok"), 1);
 }
 

@@ -47,12 +47,31 @@ protected:
 TEST_F(SimulatedPressTest, aPressOpensTheItemsMenuAsAWindowOfItsAppUntilThePersonClosesIt) {
     aperto().menuOpenFor = 2;
     auto elemento = item();
+    EXPECT_EQ(accessibility().performAction(*elemento, "AXShowMenu"), AXError::actionUnsupported);
     EXPECT_EQ(accessibility().performAction(*elemento, "AXPress"), AXError::success);
     EXPECT_TRUE(menuAberto());
-    EXPECT_EQ(accessibility().performAction(*elemento, "AXShowMenu"), AXError::actionUnsupported);
     mac.advance(1.9);
     EXPECT_TRUE(menuAberto());
     mac.advance(0.2);
+    EXPECT_FALSE(menuAberto());
+}
+
+// While the app's menu is up its main thread tracks the menu: a read waits until it closes, or
+// costs the element's timeout when that comes first.
+TEST_F(SimulatedPressTest, whileThePressedAppsMenuIsUpItsReadsWaitForItToClose) {
+    aperto().menuOpenFor = 2;
+    auto elemento = item();
+    accessibility().performAction(*elemento, "AXPress");
+    mac.advance(0.5);
+    Date antes = mac.clock().now();
+    accessibility().setMessagingTimeout(*elemento, 0.2f);
+    EXPECT_EQ(accessibility().copyAttributeValue(*elemento, "AXTitle").error, AXError::cannotComplete);
+    EXPECT_NEAR(mac.clock().now().timeIntervalSince(antes), 0.2, 1e-4);
+    accessibility().setMessagingTimeout(*elemento, 0);
+    antes = mac.clock().now();
+    EXPECT_TRUE(accessibility().copyAttributeValue(*elemento, "AXTitle").ok());
+    EXPECT_NEAR(mac.clock().now().timeIntervalSince(antes), 1.3, 1e-4) << "until the person closed it";
+    mac.runUntilIdle();
     EXPECT_FALSE(menuAberto());
 }
 
