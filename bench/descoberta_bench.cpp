@@ -160,7 +160,8 @@ void PrincipalBloqueadoNaSegundaBarra(benchmark::State& estado) {
         ++vezes;
     }
     estado.counters["principal_bloqueado_ms_faixa"] = 1000 * naFaixa / static_cast<double>(vezes ? vezes : 1);
-    estado.counters["principal_bloqueado_ms_clique"] = 1000 * noClique / static_cast<double>(vezes ? vezes : 1);
+    estado.counters["principal_bloqueado_ms_clique"] =
+        1000 * noClique / static_cast<double>(vezes ? vezes : 1);
 }
 BENCHMARK(PrincipalBloqueadoNaSegundaBarra)->Unit(benchmark::kMillisecond);
 

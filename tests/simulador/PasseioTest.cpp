@@ -12,6 +12,7 @@
 namespace quandri_sim::testes {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -77,7 +78,9 @@ TEST(PasseioDoSimulador, TheTourWritesItsStoryboardBesideItsPicturesOneStepARow)
     // Each picture opens at its full size; the diagnostic lines fold under their first one; the
     // app's texts carry the Mac's language.
     EXPECT_THAT(html, HasSubstr("<a href=\"14-repousa-na-seta.png\"><img src=\"14-repousa-na-seta.png\""));
-    EXPECT_THAT(html, HasSubstr("<details><summary>09:00:02.000 com.velarim.Quandri[barra] ícone x="));
+    // The diagnostics come once the bar was read off the main thread, some milliseconds later.
+    EXPECT_THAT(
+        html, ContainsRegex("<details><summary>09:00:02\\.0[0-9][0-9] com\\.velarim\\.Quandri\\[barra\\] "));
     EXPECT_THAT(html, HasSubstr(" lines more like it)</summary>"));
     EXPECT_THAT(html, HasSubstr("<p>On a Mac in <span lang=\"en\">Portuguese (pt-BR)</span>"));
     EXPECT_THAT(html, HasSubstr("<div lang=\"pt-BR\">"));
