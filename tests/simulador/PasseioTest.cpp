@@ -3,6 +3,7 @@
 #include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,23 @@ TEST(PasseioDoSimulador, TheTourShowsASubmenuChoiceAndAnAlertWithItsPlannedAnswe
             (fotos / "09-como-usar.png").string()));
     EXPECT_TRUE(std::filesystem::exists(fotos / "08-recolher-sozinho.png"));
     EXPECT_THAT(e.saida, HasSubstr("Quandri quit (run 2 ended)"));
-    // The README's example picture.
+    // The README's example picture, with the person's pointer on the arrow they right-clicked: the
+    // arrow's place follows from the position the drag before it wrote.
     EXPECT_TRUE(std::filesystem::exists(fotos / "07-menu.png"));
+    std::smatch posicao;
+    const auto arrasto = passo(e.saida, 7);
+    ASSERT_TRUE(std::regex_search(arrasto, posicao, std::regex(R"(divisa arrastada para (\d+))")));
+    const double meioDaSeta = 1440 - std::stod(posicao[1]) - 12;
+    cairo_surface_t* menu = cairo_image_surface_create_from_png((fotos / "07-menu.png").c_str());
+    ASSERT_EQ(cairo_surface_status(menu), CAIRO_STATUS_SUCCESS);
+    std::uint32_t argb = 0;
+    // Inside the drawn cursor: 3 points right of its tip and 10 below it.
+    std::memcpy(&argb,
+                cairo_image_surface_get_data(menu) + 22 * 2 * cairo_image_surface_get_stride(menu) +
+                    static_cast<int>((meioDaSeta + 3) * 2) * 4,
+                4);
+    cairo_surface_destroy(menu);
+    EXPECT_LT((argb >> 16 & 0xff) + (argb >> 8 & 0xff) + (argb & 0xff), 0x60u) << std::hex << argb;
 
     // The next tour reads the new delay.
     auto segunda = maquina.rodar({});
