@@ -19,10 +19,11 @@ cd "$(dirname "$0")/.."
 raiz=$(pwd)
 
 sdk=${QUANDRI_MACOS_SDK:-}
-if [ -z "$sdk" ] || [ ! -d "$sdk" ]; then
-  if [ -n "$sdk" ]; then
-    echo "mac: QUANDRI_MACOS_SDK names \"$sdk\", which is not a folder." >&2
-  fi
+if [ -n "$sdk" ] && [ ! -d "$sdk" ]; then
+  echo "mac: QUANDRI_MACOS_SDK names \"$sdk\", which is not a folder." >&2
+  exit 1
+fi
+if [ -z "$sdk" ]; then
   cat <<'EOF'
 mac: no macOS SDK, so the cross-build is skipped. To run it, bring an SDK onto this machine, e.g.
 mac:   git clone https://github.com/hexops/xcode-frameworks /some/place/xcode-frameworks
