@@ -11,6 +11,9 @@ void SimulatedLog::write(std::string_view subsystem, std::string_view category, 
                          std::string text) {
     Entry entrada{relogio_.now(), std::string(subsystem), std::string(category), level, std::move(text)};
     entradas_.push_back(entrada);
+    // The oldest half goes at once, so each entry is moved a bounded number of times.
+    if (guardar_ > 0 && entradas_.size() >= 2 * guardar_)
+        entradas_.erase(entradas_.begin(), entradas_.end() - static_cast<std::ptrdiff_t>(guardar_));
     if (eco_) std::fprintf(stderr, "%s\n", formatEntry(entrada).c_str());
     // The listener gets its own copy: it may log again or clear the log while it runs.
     if (ouvinte_) ouvinte_(entrada);

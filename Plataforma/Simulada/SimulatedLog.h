@@ -42,6 +42,9 @@ public:
     void setEcho(bool echo) { eco_ = echo; }
     // Called with each entry right after it is kept.
     void setListener(std::function<void(const Entry&)> listener) { ouvinte_ = std::move(listener); }
+    // Keeps only about the last `count` entries (from `count` to twice as many), for a reader that
+    // takes each entry as it comes (the simulator's long sessions); by default every one is kept.
+    void keepAtMost(std::size_t count) { guardar_ = count; }
 
     // "HH:MM:SS.mmm subsystem[category] text" in UTC, with " (error)" after an error's text.
     static std::string formatEntry(const Entry& entry);
@@ -50,6 +53,7 @@ private:
     const RunLoop& relogio_;
     std::vector<Entry> entradas_;
     bool eco_ = false;
+    std::size_t guardar_ = 0;
     std::function<void(const Entry&)> ouvinte_;
 };
 

@@ -38,3 +38,18 @@ TEST(SimulatedLog, KeepsEachEntryDatedByTheClock) {
     log.clear();
     EXPECT_TRUE(log.entries().empty());
 }
+
+// A reader that takes each entry as it comes lets the log keep only the last ones.
+TEST(SimulatedLog, KeepsOnlyTheLastEntriesWhenAskedAndHandsEachToItsListener) {
+    VirtualClock relogio;
+    SimulatedLog log(relogio);
+    log.keepAtMost(3);
+    int ouvidas = 0;
+    log.setListener([&](const SimulatedLog::Entry&) { ++ouvidas; });
+    for (int i = 0; i < 100; ++i) log.write(Subsistema, "Barra", LogLevel::standard, std::to_string(i));
+    EXPECT_EQ(ouvidas, 100);
+    EXPECT_GE(log.entries().size(), 3u);
+    EXPECT_LT(log.entries().size(), 6u);
+    EXPECT_EQ(log.entries().back().text, "99");
+    EXPECT_FALSE(log.contains("0"));
+}
