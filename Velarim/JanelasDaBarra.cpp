@@ -52,4 +52,21 @@ bool algumaDoProcessoAcima(const PropertyList::Array& janelas, int processo, lon
     return false;
 }
 
+std::vector<long> doProcessoForaDaBarra(const PropertyList::Array& janelas, int processo,
+                                        CGFloat alturaDaBarra) {
+    std::vector<long> numeros;
+    for (const auto& janela : janelas) {
+        const auto* dono = janela.find("kCGWindowOwnerPID");
+        const auto* numeroDaJanela = janela.find("kCGWindowNumber");
+        const auto* limites = janela.find("kCGWindowBounds");
+        if (!dono || !numeroDaJanela || !limites || dono->integer() != processo) continue;
+        auto n = numeroDaJanela->integer();
+        auto y = numero(*limites, "Y");
+        auto altura = numero(*limites, "Height");
+        if (!n || !y || !altura || !(*y + *altura > alturaDaBarra)) continue;
+        numeros.push_back(static_cast<long>(*n));
+    }
+    return numeros;
+}
+
 }  // namespace velarim::JanelasDaBarra

@@ -21,4 +21,10 @@ bool algumaNaCamada(const plataforma::PropertyList::Array& janelas, long camada)
 // stands above the status items.
 bool algumaDoProcessoAcima(const plataforma::PropertyList::Array& janelas, int processo, long camada);
 
+// The numbers ("kCGWindowNumber") of the process's windows that reach below the menu bar, whose
+// top is "kCGWindowBounds" Y 0 and height the bar's: whatever a pressed item opened (a menu, a
+// popover, a panel) hangs there, while the app's status items sit in the bar.
+std::vector<long> doProcessoForaDaBarra(const plataforma::PropertyList::Array& janelas, int processo,
+                                        plataforma::CGFloat alturaDaBarra);
+
 }  // namespace velarim::JanelasDaBarra

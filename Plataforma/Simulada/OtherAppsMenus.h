@@ -24,6 +24,8 @@ struct OtherAppMenu {
     Rect frame;
     // When the person closes it, on the machine's clock.
     Date closesAt;
+    // Its window's level: a menu's, or a popover's or a panel's.
+    long level = 101;
 };
 
 // Where a menu of that width hanging from x goes so that it keeps the margin from the screen's
@@ -33,6 +35,7 @@ CGFloat keptOnScreen(CGFloat x, CGFloat width, Rect screen);
 class OtherAppsMenus {
 public:
     static constexpr Size menuSize{220, 160};
+    static constexpr long menuLevel = 101;
     // How far a menu keeps from the screen's left and right edges, as a Mac shifts a menu that would
     // leave the screen (the distance is a choice; a Mac's is a few points).
     static constexpr CGFloat screenMargin = 5;
@@ -41,17 +44,21 @@ public:
 
     // The app opens a menu below the item's frame, shifted to stay on the screen; the person closes
     // it after the seconds.
+    // At another level than a menu's it is a popover or a panel, which may show a moment later.
     void open(int ownerPID, std::uint64_t itemId, Rect itemFrame, double seconds,
-              std::optional<Rect> screen = {});
+              std::optional<Rect> screen = {}, long level = menuLevel, double after = 0);
     // The app quit: its menu goes with it.
     void closeMenusOf(int ownerPID);
-    const std::optional<OtherAppMenu>& openMenu() const { return aberto_; }
+    // The one up now, once it showed.
+    const std::optional<OtherAppMenu>& openMenu() const { return mostrado_; }
     // How many menus were opened, for tests.
     int opened() const { return abertos_; }
 
 private:
     VirtualClock& clock_;
     std::optional<OtherAppMenu> aberto_;
+    // aberto_ once its delay passed.
+    std::optional<OtherAppMenu> mostrado_;
     std::uint64_t geracao_ = 0;
     int abertos_ = 0;
 };

@@ -90,7 +90,7 @@ AXError SimulatedAccessibility::performAction(const AXUIElement& element, std::s
     const bool recusou = aperto.answer != AXError::success && aperto.answer != AXError::cannotComplete;
     const bool alcancavel = item->onBar && item->laidOut && !item->orderedOut && bar_.isOnScreen(*item);
     if (!recusou && aperto.opensMenu && alcancavel && machine_.openMenu) {
-        machine_.openMenu(elemento->pid, *item, aperto.menuOpenFor);
+        machine_.openMenu(elemento->pid, *item, aperto.menuOpenFor, aperto.windowLevel, aperto.showsAfter);
         registro.menuOpened = true;
     }
     apertos_.push_back(registro);

@@ -83,7 +83,12 @@ struct AppAccessibility {
         // cannotComplete: the app's menu tracking held its main thread until the element's timeout
         // ran out.
         AXError answer = AXError::success;
+        // Whether it shows something: the item's menu (at the pop-up menu level, 101, its tracking
+        // holding the app's main thread), or at another level a popover or a panel, which hold
+        // nothing and may come a moment after the press was answered.
         bool opensMenu = true;
+        long windowLevel = 101;
+        double showsAfter = 0;
         // How long the person keeps the menu open before closing it.
         double menuOpenFor = 3;
     };
@@ -109,7 +114,9 @@ public:
         // An app quits of its own accord.
         std::function<void(int processIdentifier)> quit;
         // A pressed app opens the menu of its item, for the seconds the person keeps it open.
-        std::function<void(int processIdentifier, const BarItem& item, double seconds)> openMenu;
+        std::function<void(int processIdentifier, const BarItem& item, double seconds, long level,
+                           double after)>
+            openMenu;
         // How long the app's open menu stays open yet; none when it has none open.
         std::function<std::optional<double>(int processIdentifier)> menuClosesIn;
     };

@@ -493,12 +493,14 @@ SimulatedAccessibility::Machine SimulatedMac::acessivel() {
         return AccessibleProcess{processo->owner, processo->run};
     };
     maquina.quit = [this](int pid) { quitOtherApp(pid); };
-    maquina.openMenu = [this](int pid, const BarItem& item, double segundos) {
-        outrosMenus_.open(pid, item.id, item.frame, segundos, menuBar_.screenFrame());
+    maquina.openMenu = [this](int pid, const BarItem& item, double segundos, long nivel, double depois) {
+        outrosMenus_.open(pid, item.id, item.frame, segundos, menuBar_.screenFrame(), nivel, depois);
     };
     maquina.menuClosesIn = [this](int pid) -> std::optional<double> {
         const auto& aberto = outrosMenus_.openMenu();
-        if (!aberto || aberto->ownerPID != pid) return std::nullopt;
+        // Only a menu's tracking holds the app's main thread; a popover or a panel does not.
+        if (!aberto || aberto->ownerPID != pid || aberto->level != OtherAppsMenus::menuLevel)
+            return std::nullopt;
         return aberto->closesAt.timeIntervalSince(clock_.now());
     };
     return maquina;

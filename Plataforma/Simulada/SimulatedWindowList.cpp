@@ -41,7 +41,7 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
     }
     if (const auto& outro = mac_.otherAppsMenus().openMenu()) {
         const Rect& r = outro->frame;
-        lista.push_back({otherAppMenuWindow, popUpMenuLevel,
+        lista.push_back({otherAppMenuWindow, outro->level,
                          Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()), outro->ownerPID,
                          true});
     }

@@ -2,6 +2,8 @@
 // pressed through Accessibility, and the bar collapses again when the item's menu has closed. Each
 // step first checks that no newer expand took over.
 
+#include <algorithm>
+
 #include "Plataforma/Platform.h"
 #include "Plataforma/WeakCapture.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
@@ -26,10 +28,24 @@ constexpr long checagensSemMenu = 8;
 constexpr long checagensComMenu = 599;
 constexpr long tentativasNaLista = 8;
 
-bool menuDoAppAberto(int processo) {
+// The process's windows on the screen below the bar: what a press may open hangs there.
+std::vector<long> foraDaBarra(int processo) {
     auto janelas = windowList().copyWindowInfo(true);
-    return janelas &&
-           JanelasDaBarra::algumaDoProcessoAcima(*janelas, processo, windowList().statusWindowLevel());
+    if (!janelas) return {};
+    return JanelasDaBarra::doProcessoForaDaBarra(*janelas, processo, systemStatusBar().thickness());
+}
+
+// Whatever the pressed item opened is up: its app's menu above the status items, or any window of
+// it below the bar that was not there before the press (a popover, a panel, at whatever level).
+bool algoDoAppAberto(int processo, const std::vector<long>& jaNaTela) {
+    auto janelas = windowList().copyWindowInfo(true);
+    if (!janelas) return false;
+    if (JanelasDaBarra::algumaDoProcessoAcima(*janelas, processo, windowList().statusWindowLevel()))
+        return true;
+    for (long numero :
+         JanelasDaBarra::doProcessoForaDaBarra(*janelas, processo, systemStatusBar().thickness()))
+        if (std::find(jaNaTela.begin(), jaNaTela.end(), numero) == jaNaTela.end()) return true;
+    return false;
 }
 
 }  // namespace
@@ -55,10 +71,11 @@ void AppDelegate::apertarEntre(const std::vector<ItemDaBarra>& itens, const std:
     if (p != pedidoDeMostrar) return;
     if (auto item = acharEntre(itens, chave)) {
         const int processo = item->app->processIdentifier();
-        ItensDaBarra::apertar(*item, weakly(shared_from_this(), [chave, reesconder, p, processo](
+        auto jaNaTela = foraDaBarra(processo);
+        ItensDaBarra::apertar(*item, weakly(shared_from_this(), [chave, reesconder, p, processo, jaNaTela](
                                                                     AppDelegate& dono, bool aceito) {
             diario().log("segunda barra apertou %{public}s: %{public}s", chave, aceito ? "ok" : "recusado");
-            dono.recolherQuandoOMenuFechar(processo, 0, reesconder, false, p);
+            dono.recolherQuandoOMenuFechar(processo, 0, reesconder, false, p, jaNaTela);
         }));
         return;
     }
@@ -71,14 +88,15 @@ void AppDelegate::apertarEntre(const std::vector<ItemDaBarra>& itens, const std:
 }
 
 void AppDelegate::recolherQuandoOMenuFechar(int processo, long tentativa, bool sempre, bool menuVisto,
-                                            long pedido) {
+                                            long pedido, std::vector<long> jaNaTela) {
     if (pedido != pedidoDeMostrar) return;
     auto deNovo = [&](double espera, bool visto) {
         mainRunLoop().after(espera, weakly(shared_from_this(), [=](AppDelegate& app) {
-                                app.recolherQuandoOMenuFechar(processo, tentativa + 1, sempre, visto, pedido);
+                                app.recolherQuandoOMenuFechar(processo, tentativa + 1, sempre, visto, pedido,
+                                                              jaNaTela);
                             }));
     };
-    const bool aberto = menuDoAppAberto(processo) || algumMenuAberto();
+    const bool aberto = algoDoAppAberto(processo, jaNaTela) || algumMenuAberto();
     if (aberto && tentativa <= checagensComMenu) return deNovo(intervaloComMenu, true);
     if (!aberto && tentativa < checagensSemMenu && !menuVisto) return deNovo(intervaloSemMenu, false);
     if (recolhido && !sempre) return;

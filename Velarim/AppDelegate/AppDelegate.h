@@ -125,7 +125,9 @@ public:
     void apertarEntre(const std::vector<ItemDaBarra>& itens, const std::string& chave, long tentativa,
                       bool reesconder, long pedido);
     // sempre: collapse at the end even when the bar is collapsed already.
-    void recolherQuandoOMenuFechar(int processo, long tentativa, bool sempre, bool menuVisto, long pedido);
+    // jaNaTela: the numbers of the app's windows below the bar before the press, which are not its.
+    void recolherQuandoOMenuFechar(int processo, long tentativa, bool sempre, bool menuVisto, long pedido,
+                                   std::vector<long> jaNaTela = {});
 
     // The list mode of macOS 27.
     void recolherNoMacOS27(long rodada);

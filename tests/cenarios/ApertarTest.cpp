@@ -194,6 +194,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Resposta{"ocupadoSemMenu", AXError::cannotComplete, false, "ok", naoApareceu, false}),
     [](const ::testing::TestParamInfo<Resposta>& caso) { return std::string(caso.param.nome); });
 
+// What a pressed item shows: its menu, a popover or a panel at other levels (some a moment after
+// the press was answered), or nothing. The bar stays expanded while any of them is up, and
+// collapses at the first look after it closed; with nothing, about 2 s after the press.
+struct Mostra {
+    const char* nome;
+    bool abre;
+    long nivel;
+    double depois;
+};
+void PrintTo(const Mostra& m, std::ostream* saida) { *saida << m.nome; }
+
+class ApertoMostra : public Apertar, public ::testing::WithParamInterface<Mostra> {};
+
+TEST_P(ApertoMostra, TheBarStaysOpenWhileWhatThePressShowedIsUpAndCollapsesOnceItCloses) {
+    const auto& c = GetParam();
+    recolhido();
+    apertoDaNuvem().opensMenu = c.abre;
+    apertoDaNuvem().windowLevel = c.nivel;
+    apertoDaNuvem().showsAfter = c.depois;
+    apertoDaNuvem().menuOpenFor = 4;
+    clicarNaFoto("Nuvem");
+    esperar(3.5);
+    EXPECT_EQ(barra(), c.abre ? barraAberta : barraRecolhida) << "3.5 s after the click";
+    EXPECT_EQ(quantasVezes(menuVisto), 0);
+    esperar(1.5);
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_EQ(quantasVezes(c.abre ? menuVisto : naoApareceu), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cenario, ApertoMostra,
+    ::testing::Values(Mostra{"menu", true, 101, 0}, Mostra{"popoverNoNivelDoStatus", true, 25, 0},
+                      Mostra{"popoverDeMenu", true, 101, 0.3}, Mostra{"painelFlutuante", true, 3, 0.3},
+                      Mostra{"painelComum", true, 0, 0.5}, Mostra{"nada", false, 101, 0}),
+    [](const ::testing::TestParamInfo<Mostra>& caso) { return std::string(caso.param.nome); });
+
 class ApertarNoNotch : public Apertar {
 protected:
     ApertarNoNotch() : Apertar({.notchedLaptop = true}) {

@@ -87,4 +87,27 @@ TEST(JanelasDaBarra, anAppsMenuIsAWindowOfItsProcessWithAnIntegerLayerAboveTheSt
         EXPECT_EQ(JanelasDaBarra::algumaDoProcessoAcima({c.janela}, App, Status), c.aberto) << c.oQue;
 }
 
+// What a pressed item opened hangs below the bar: a window of its process that reaches below the
+// bar's height, at any level; its status items sit in the bar.
+TEST(JanelasDaBarra, theWindowsOfAProcessBelowTheBarAreNamedByTheirNumbers) {
+    auto deProcesso = [](PropertyList pid, PropertyList numero, PropertyList y, PropertyList altura) {
+        return PropertyList(Dicionario{
+            {"kCGWindowOwnerPID", std::move(pid)},
+            {"kCGWindowNumber", std::move(numero)},
+            {"kCGWindowLayer", 3},
+            {"kCGWindowBounds", Dicionario{{"X", 10}, {"Y", y}, {"Width", 30}, {"Height", altura}}}});
+    };
+    const PropertyList::Array janelas{
+        deProcesso(7, 1, 0, 24),      // its status item, in the bar
+        deProcesso(7, 2, 24, 160),    // a menu or a popover below it
+        deProcesso(7, 3, 0, 300),     // a panel from the top of the screen down
+        deProcesso(8, 4, 24, 160),    // another process's
+        deProcesso(7, "5", 24, 160),  // a number that is text
+        deProcesso(7, 6, "24", 160),  // bounds that are not numbers
+        PropertyList(Dicionario{{"kCGWindowOwnerPID", 7}, {"kCGWindowNumber", 9}}),
+    };
+    EXPECT_EQ(JanelasDaBarra::doProcessoForaDaBarra(janelas, 7, 24), (std::vector<long>{2, 3}));
+    EXPECT_TRUE(JanelasDaBarra::doProcessoForaDaBarra({}, 7, 24).empty());
+}
+
 }  // namespace
