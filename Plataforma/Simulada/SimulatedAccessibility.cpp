@@ -163,9 +163,12 @@ std::vector<const BarItem*> SimulatedAccessibility::itensDe(const AccessibleProc
     for (const auto& item : bar_.items())
         if (item->onBar && item->owner == processo.owner && item->run == processo.run)
             lista.push_back(item.get());
-    // In the order the app made them, not their order on the bar (a choice: the real order is
-    // not documented, and this one keeps an item's index when the person drags it).
-    std::sort(lista.begin(), lista.end(), [](const BarItem* a, const BarItem* b) { return a->id < b->id; });
+    // In the order the app made them, or their order on the bar: the real order is not
+    // documented, and the machine runs both.
+    std::sort(lista.begin(), lista.end(), [this](const BarItem* a, const BarItem* b) {
+        if (porPosicao_ && a->frame.minX() != b->frame.minX()) return a->frame.minX() < b->frame.minX();
+        return a->id < b->id;
+    });
     return lista;
 }
 

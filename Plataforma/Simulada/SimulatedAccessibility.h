@@ -135,6 +135,9 @@ public:
     AppAccessibility& app(int processIdentifier) { return apps_[processIdentifier]; }
     ItemAccessibility& item(std::uint64_t itemId) { return itens_[itemId]; }
 
+    // The children of an extras menu bar in their order on the bar instead of creation order.
+    void setChildrenByPosition(bool byPosition) { porPosicao_ = byPosition; }
+
     // What every round trip costs on top of the app's answer time: the messages there and back
     // (0 unless the desktop or a test sets it).
     void setRoundTripLatency(double seconds) { latencia_ = seconds; }
@@ -179,6 +182,7 @@ private:
     std::map<int, long> porApp_;
     std::vector<PressRecord> apertos_;
     double latencia_ = 0;
+    bool porPosicao_ = false;
     double bloqueadoNoPrincipal_ = 0;
 };
 

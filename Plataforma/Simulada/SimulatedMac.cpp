@@ -146,6 +146,7 @@ SimulatedMac::SimulatedMac(Options options)
           clock_, processes_, [this] { return nextPid_++; }, [this] { return agoraDaPessoa(); }) {
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
     tasks_.setFileSystem(&files_);
+    accessibility_.setChildrenByPosition(options_.extrasMenuBarChildrenByPosition);
     tasks_.setWaiting([this] {
         if (processo_) processo_->loop.runFor(0);
     });

@@ -80,6 +80,9 @@ struct SimulatedMacOptions {
     // the pointer's movements over it reach its window, and so the app's local monitors. Not known
     // for a Mac: both are run.
     bool mouseMovedInEnteredExitedAreas = true;
+    // The order of an app's status items among its extras menu bar's children: the order the app
+    // made them (false) or their order on the bar, left to right. Not documented: both are run.
+    bool extrasMenuBarChildrenByPosition = false;
     bool echoLogToStandardError = false;
     // The environment each run of the app starts with.
     std::map<std::string, std::string> environment;

@@ -13,6 +13,13 @@ namespace velarim {
 
 using namespace plataforma;
 
+namespace {
+
+// The bar lays the items out again after a drag.
+constexpr double esperaDepoisDoArraste = 0.5;
+
+}  // namespace
+
 void AppDelegate::mouseParouNosIcones() {
     diario().log("mouse parou nos ícones");
     if (!recolhido || !prefs.mostrarAoPassar) return;
@@ -51,6 +58,13 @@ void AppDelegate::mouseClicouNaBarra() {
 }
 
 void AppDelegate::mouseArrastouNaBarra() {
+    // The person may have moved an item among its app's others, whose keys (by index) may then
+    // name one another's: the pictures are taken again where the items now stand.
+    if (!macOS27 && !recolhido) {
+        mainRunLoop().after(esperaDepoisDoArraste,
+                            weakly(shared_from_this(), [](AppDelegate& app) { app.fotografarVisiveis(); }));
+        return;
+    }
     // A drag in the bar can bring hidden apps back in list mode; collapse again if still collapsed.
     if (!macOS27 || !recolhido) return;
     mainRunLoop().after(0.6, weakly(shared_from_this(), [](AppDelegate& app) {
