@@ -80,8 +80,8 @@ TEST_P(OrdemDosFilhos, TheTwinsPicturesAndPressesFollowThemAfterADragSwapsThem) 
         mac.runUntilIdle();
         ASSERT_TRUE(item) << mostrado.chave;
         ASSERT_TRUE(mostrado.imagem);
-        const auto* foto =
-            dynamic_cast<const plataforma::simulada::SimulatedBitmap*>(mostrado.imagem->platformImage().get());
+        const auto* foto = dynamic_cast<const plataforma::simulada::SimulatedBitmap*>(
+            mostrado.imagem->platformImage().get());
         ASSERT_NE(foto, nullptr) << mostrado.chave;
         EXPECT_EQ(foto->width(), std::lround(2 * item->quadro.width())) << mostrado.chave;
     }
@@ -89,9 +89,10 @@ TEST_P(OrdemDosFilhos, TheTwinsPicturesAndPressesFollowThemAfterADragSwapsThem) 
 
     // A click on the wide one's picture presses the wide one.
     ASSERT_TRUE(mac.person().movePointerOntoWindowButton([&](const plataforma::Button& b) {
-        const auto* foto = b.image ? dynamic_cast<const plataforma::simulada::SimulatedBitmap*>(
-                                         b.image->platformImage().get())
-                                   : nullptr;
+        const auto* foto =
+            b.image
+                ? dynamic_cast<const plataforma::simulada::SimulatedBitmap*>(b.image->platformImage().get())
+                : nullptr;
         return b.accessibilityLabel && b.accessibilityLabel->ends_with("Olho") && foto && foto->width() == 88;
     }));
     mac.person().clickButton();
@@ -100,9 +101,10 @@ TEST_P(OrdemDosFilhos, TheTwinsPicturesAndPressesFollowThemAfterADragSwapsThem) 
     EXPECT_EQ(mac.accessibility().presses().back().itemId, largo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cenario, OrdemDosFilhos, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& caso) {
-    return caso.param ? std::string("PelaPosicao") : std::string("PelaCriacao");
-});
+INSTANTIATE_TEST_SUITE_P(Cenario, OrdemDosFilhos, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& caso) {
+                             return caso.param ? std::string("PelaPosicao") : std::string("PelaCriacao");
+                         });
 
 }  // namespace
 }  // namespace cenarios
