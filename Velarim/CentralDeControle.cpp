@@ -61,12 +61,6 @@ std::optional<PropertyList::Dictionary> lerDireto() {
     return *valor->dictionary();
 }
 
-std::string juntar(const std::vector<std::string>& partes, const char* entre) {
-    std::string saida;
-    for (const auto& parte : partes) saida += (saida.empty() ? "" : entre) + parte;
-    return saida;
-}
-
 }  // namespace
 
 namespace {

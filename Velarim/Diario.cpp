@@ -30,4 +30,10 @@ std::string textoDoQuadro(const std::optional<plataforma::Rect>& quadro) {
            textoDoNumero(quadro->width()) + ", " + textoDoNumero(quadro->height()) + ")";
 }
 
+std::string juntar(const std::vector<std::string>& partes, const char* entre) {
+    std::string texto;
+    for (const auto& parte : partes) texto += (texto.empty() ? "" : entre) + parte;
+    return texto;
+}
+
 }  // namespace velarim

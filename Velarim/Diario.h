@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Plataforma/Log.h"
 #include "Plataforma/Valores/Geometry.h"
@@ -19,5 +20,8 @@ std::string texto(std::string_view chave);
 std::string textoDoNumero(double valor);
 std::string textoOuNil(const std::optional<double>& valor);
 std::string textoDoQuadro(const std::optional<plataforma::Rect>& quadro);
+
+// How the log prints a list: its parts with `entre` between them, nothing for none.
+std::string juntar(const std::vector<std::string>& partes, const char* entre = ", ");
 
 }  // namespace velarim

@@ -26,12 +26,6 @@ void guardar(const std::map<std::string, long>& registro) {
     plataforma::standardUserDefaults().setObject(chaveDoRegistro, PropertyList(std::move(guardado)));
 }
 
-std::string juntar(const std::vector<std::string>& partes) {
-    std::string texto;
-    for (const auto& parte : partes) texto += (texto.empty() ? "" : ", ") + parte;
-    return texto;
-}
-
 }  // namespace
 
 std::map<std::string, long> escondidos() {

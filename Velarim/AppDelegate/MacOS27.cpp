@@ -35,12 +35,6 @@ bool tem(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-std::string juntar(const std::vector<std::string>& partes, const char* entre) {
-    std::string texto;
-    for (const auto& parte : partes) texto += (texto.empty() ? "" : entre) + parte;
-    return texto;
-}
-
 // Whether hiding the app through the list would switch its row: it has one, not off already.
 bool seriaEscondido(const std::optional<CentralDeControle::Linha>& linha) {
     return linha && !(linha->isAllowed && linha->isAllowed->boolean() == false);
