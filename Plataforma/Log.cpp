@@ -1,6 +1,9 @@
 #include "Plataforma/Log.h"
 
+#include <limits>
+
 #include "Plataforma/Platform.h"
+#include "Plataforma/Valores/FormatScan.h"
 
 namespace plataforma {
 
@@ -31,62 +34,32 @@ std::string comoTexto(const LogArgument& a, std::string_view conversao, std::str
 }  // namespace
 
 std::string renderLogFormat(std::string_view f, std::span<const LogArgument> args) {
-    std::string saida;
-    std::size_t proximo = 0;
-    std::size_t i = 0;
-    while (i < f.size()) {
-        if (f[i] != '%') {
-            saida += f[i++];
-            continue;
-        }
-        std::size_t inicio = i++;
-        if (i < f.size() && f[i] == '%') {
-            saida += '%';
-            ++i;
-            continue;
-        }
-        // Optional decorations: {public}, {private}, {bool,public}, {BOOL}.
+    static constexpr FormatRules regras{.decorations = true,
+                                        .longestLength = std::numeric_limits<std::size_t>::max(),
+                                        .conversions = "sdiu@"};
+    return scanFormat(f, regras, [&](const FormatDirective& d, std::string& saida) {
+        if (d.argument >= args.size()) return;
+        // Decorations: {public}, {private}, {bool,public}, {BOOL}.
         bool privado = false;
         std::string_view tipo;
-        if (i < f.size() && f[i] == '{') {
-            auto fecha = f.find('}', i);
-            if (fecha == std::string_view::npos) {
-                saida.append(f.substr(inicio));
-                break;
-            }
-            std::string_view decoracoes = f.substr(i + 1, fecha - i - 1);
-            while (!decoracoes.empty()) {
-                auto virgula = decoracoes.find(',');
-                std::string_view d = decoracoes.substr(0, virgula);
-                while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-                if (d == "private")
-                    privado = true;
-                else if (d != "public")
-                    tipo = d;
-                if (virgula == std::string_view::npos) break;
-                decoracoes.remove_prefix(virgula + 1);
-            }
-            i = fecha + 1;
+        std::string_view decoracoes = d.decorations;
+        while (!decoracoes.empty()) {
+            auto virgula = decoracoes.find(',');
+            std::string_view palavra = decoracoes.substr(0, virgula);
+            while (!palavra.empty() && palavra.front() == ' ') palavra.remove_prefix(1);
+            if (palavra == "private")
+                privado = true;
+            else if (palavra != "public")
+                tipo = palavra;
+            if (virgula == std::string_view::npos) break;
+            decoracoes.remove_prefix(virgula + 1);
         }
-        while (i < f.size() && (f[i] == 'l' || f[i] == 'h' || f[i] == 'z' || f[i] == 'q')) ++i;
-        if (i >= f.size()) {
-            saida.append(f.substr(inicio));
-            break;
-        }
-        char c = f[i++];
-        if (c != 's' && c != 'd' && c != 'i' && c != 'u' && c != '@') {
-            saida.append(f.substr(inicio, i - inicio));
-            continue;
-        }
-        std::size_t indice = proximo++;
-        if (indice >= args.size()) continue;
         if (privado) {
             saida += "<private>";
-            continue;
+            return;
         }
-        saida += comoTexto(args[indice], std::string_view(&c, 1), tipo);
-    }
-    return saida;
+        saida += comoTexto(args[d.argument], std::string_view(&d.conversion, 1), tipo);
+    });
 }
 
 void Logger::enviar(LogLevel level, std::string text) const {
