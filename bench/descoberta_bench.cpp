@@ -95,7 +95,7 @@ struct AppNaMesa : Mesa {
         mac.launch(velarim::principal);
         mac.advance(4);
     }
-    double bloqueado() const { return mac.accessibility().mainThreadBlockedSeconds(); }
+    double bloqueado() { return mac.accessibility().mainThreadBlockedSeconds(); }
 };
 
 void principal(benchmark::State& estado, double segundos, long vezes) {
