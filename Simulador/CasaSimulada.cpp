@@ -102,34 +102,46 @@ void tomarAsDeDentro(const fs::path& pasta, TravasDeDentro& travas) {
     }
 }
 
-// What the simulator made in the home: the preferences daemon's files in Library/Preferences, and
-// those folders once nothing else is left in them. The mark, the lock and the pictures folder (whose
-// own list says what it holds) stay; whatever else is there is the person's, and is left too. Links
-// are removed as links, never followed.
-std::string esvaziar(const fs::path& pasta, std::vector<fs::path>& deixados) {
+// Removes the preferences daemon's files from the folder at pasta/relativa, then that folder and
+// its parents up to pasta's (excluded) once nothing else is left in them. Links are removed as
+// links, never followed, and a folder reached through a link is left alone.
+std::string esvaziarPreferencias(const fs::path& pasta, const fs::path& relativa) {
     std::error_code erro;
-    const auto biblioteca = pasta / "Library";
-    const auto preferencias = biblioteca / "Preferences";
-    if (fs::symlink_status(preferencias, erro).type() == fs::file_type::directory &&
-        fs::symlink_status(biblioteca, erro).type() == fs::file_type::directory) {
-        std::vector<fs::path> seus;
-        for (auto it = fs::directory_iterator(preferencias, erro); !erro && it != fs::directory_iterator();
-             it.increment(erro)) {
-            std::error_code tipo;
-            auto t = it->symlink_status(tipo).type();
-            bool arquivo = t == fs::file_type::regular || t == fs::file_type::symlink;
-            if (arquivo && arquivoDePreferencias(it->path().filename().string())) seus.push_back(it->path());
-        }
-        if (erro) return preferencias.string() + ": " + erro.message();
-        for (const auto& seu : seus) {
-            fs::remove(seu, erro);
-            if (erro) return seu.string() + ": " + erro.message();
-        }
-        fs::remove(preferencias, erro);  // only when empty
-        erro.clear();
-        fs::remove(biblioteca, erro);
+    fs::path caminho = pasta;
+    for (const auto& parte : relativa) {
+        caminho /= parte;
+        if (fs::symlink_status(caminho, erro).type() != fs::file_type::directory) return "";
+    }
+    std::vector<fs::path> seus;
+    for (auto it = fs::directory_iterator(caminho, erro); !erro && it != fs::directory_iterator();
+         it.increment(erro)) {
+        std::error_code tipo;
+        auto t = it->symlink_status(tipo).type();
+        bool arquivo = t == fs::file_type::regular || t == fs::file_type::symlink;
+        if (arquivo && arquivoDePreferencias(it->path().filename().string())) seus.push_back(it->path());
+    }
+    if (erro) return caminho.string() + ": " + erro.message();
+    for (const auto& seu : seus) {
+        fs::remove(seu, erro);
+        if (erro) return seu.string() + ": " + erro.message();
+    }
+    for (; caminho != pasta; caminho = caminho.parent_path()) {
+        fs::remove(caminho, erro);  // only when empty
         erro.clear();
     }
+    return "";
+}
+
+// What the simulator made in the home: the preferences daemon's files in Library/Preferences and
+// in Control Center's group container, and those folders once nothing else is left in them. The
+// mark, the lock and the pictures folder (whose own list says what it holds) stay; whatever else is
+// there is the person's, and is left too.
+std::string esvaziar(const fs::path& pasta, std::vector<fs::path>& deixados) {
+    std::error_code erro;
+    for (const char* preferencias :
+         {"Library/Group Containers/group.com.apple.controlcenter/Library/Preferences",
+          "Library/Preferences"})
+        if (auto problema = esvaziarPreferencias(pasta, preferencias); !problema.empty()) return problema;
     for (auto it = fs::directory_iterator(pasta, erro); !erro && it != fs::directory_iterator();
          it.increment(erro)) {
         auto nome = it->path().filename();

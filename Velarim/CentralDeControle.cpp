@@ -131,6 +131,7 @@ const std::string& arquivo() {
 
 bool acessoAberto() { return *aberto; }
 plataforma::Date ultimaReconexao() { return *reconexao; }
+void anotarReconexao() { *reconexao = plataforma::now(); }
 
 bool SoOArquivo::shouldEnable(const std::string& caminho) const { return padronizado(caminho) == caminho_; }
 
@@ -190,6 +191,18 @@ void pedirAcesso() {
     anotarNoDiario();
 }
 
+namespace {
+
+std::optional<ListaLida> listaDe(const plataforma::Data& dados) {
+    ListaLida lida;
+    auto lista = plataforma::propertyListSerialization().propertyList(dados, lida.formato);
+    if (!lista || !lista->array()) return std::nullopt;
+    lida.lista = *lista->array();
+    return lida;
+}
+
+}  // namespace
+
 std::optional<ListaLida> lerLista() {
     abrirMarcador();
     std::optional<plataforma::Data> dados;
@@ -205,11 +218,16 @@ std::optional<ListaLida> lerLista() {
         if (achado == conteudo->end() || !achado->second.data()) return std::nullopt;
         dados = *achado->second.data();
     }
-    ListaLida lida;
-    auto lista = plataforma::propertyListSerialization().propertyList(*dados, lida.formato);
-    if (!lista || !lista->array()) return std::nullopt;
-    lida.lista = *lista->array();
-    return lida;
+    return listaDe(*dados);
+}
+
+std::optional<ListaLida> lerListaNoDisco() {
+    abrirMarcador();
+    auto conteudo = lerDireto();
+    if (!conteudo) return std::nullopt;
+    auto achado = conteudo->find(chaveDaLista);
+    if (achado == conteudo->end() || !achado->second.data()) return std::nullopt;
+    return listaDe(*achado->second.data());
 }
 
 std::optional<std::string> identificador(const PropertyList* local) {
@@ -368,7 +386,9 @@ std::vector<std::string> trocar(const std::vector<Troca>& pedidas) {
     for (const auto* troca : feitasPor) resultado.push_back(troca->id);
     if (!resultado.empty()) {
         const auto& primeiro = *feitasPor.front();
-        conferida = lerLista();
+        // From the file itself: a daemon whose write failed may still serve the new value from memory.
+        conferida = lerListaNoDisco();
+        if (!conferida && gravou) conferida = lerLista();
         const auto confere = conferida ? estadoDa(conferida->lista, primeiro) : std::string("sem leitura");
         diario().log("lista: %{public}s → %{public}s; gravou=%{bool,public}d; confere no arquivo=%{public}s",
                      juntar(resultado, ", ").c_str(), comoFica(primeiro.isAllowed), gravou, confere.c_str());

@@ -23,6 +23,8 @@ const std::string& arquivo();
 bool acessoAberto();
 // When the app last ended one of the system's agents.
 plataforma::Date ultimaReconexao();
+// Notes that the app ends one of the system's agents now.
+void anotarReconexao();
 
 // The open panel's delegate: only the one file may be chosen.
 class SoOArquivo {
@@ -48,6 +50,9 @@ struct ListaLida {
     plataforma::PropertyListFormat formato = plataforma::PropertyListFormat::binary;
 };
 std::optional<ListaLida> lerLista();
+// The list as the file on the disk holds it, past what the preferences daemon keeps in memory: what
+// the agents read when they start and what outlives the daemon. Absent without access to the file.
+std::optional<ListaLida> lerListaNoDisco();
 // Sets each app's row to allowed (true) or hidden (false); the identifiers whose rows were set.
 std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos);
 // Where a row was found: its position, and its "location" as found there (absent: none).

@@ -86,7 +86,8 @@ constexpr auto extras = std::array{
 void iniciarAgentes(SimulatedMac& mac) {
     const bool macOS27 = mac.systemVersion().majorVersion >= 27;
     for (const auto& agente : agentes)
-        if (!macOS27 || agente.nome != "MenuBarAgent")
+        // On macOS 27 the system's agents started those two with the machine.
+        if (!macOS27 || (agente.nome != "MenuBarAgent" && agente.id != "com.apple.controlcenter"))
             mac.addApp(std::string(agente.id),
                        ProcessDescription{std::string(agente.id), std::string(agente.caminho),
                                           agente.politica, std::string(agente.nome), std::nullopt});
@@ -103,6 +104,12 @@ void descreverExtras(SimulatedMac& mac) {
 }
 
 void instalarLista(SimulatedMac& mac, PropertyListFormat formato) {
+    // A list an earlier session left in the home folder is the system's as it was left.
+    if (mac.fileSystem().contentsAt(controlCenterFilePath())) {
+        mac.menuBarAgentReads();
+        mac.controlCenterReads();
+        return;
+    }
     std::vector<TrackedApp> apps;
     for (auto it = outros.rbegin(); it != outros.rend(); ++it) {
         TrackedApp app{std::string(it->owner), std::nullopt, true};

@@ -106,7 +106,7 @@ void installControlCenterList(SimulatedMac& mac, const PropertyList::Array& list
                               const PropertyList::Dictionary& otherKeys) {
     const auto caminho = controlCenterFilePath();
     mac.fileSystem().writeFile(caminho, controlCenterFileBytes(list, format, otherKeys));
-    mac.fileSystem().putOutsideSandbox(caminho);
+    mac.fileSystem().protectInGroupContainer(caminho);
     // Written as the daemon writes: it serves the new file from now on.
     mac.preferences().forgetFiles();
     mac.menuBarAgentReads();

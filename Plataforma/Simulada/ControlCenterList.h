@@ -59,7 +59,8 @@ struct AppOnBar {
 std::set<std::string, std::less<>> appsNotAllowed(const PropertyList::Array& list,
                                                   const std::vector<AppOnBar>& apps);
 
-// Writes the file into the machine's home folder, outside the app's sandbox, holding that list; the
+// Writes the file into the machine's home folder, protected as another app's group container is,
+// holding that list; the
 // menu bar's agent reads it.
 void installControlCenterList(SimulatedMac& mac, const PropertyList::Array& list,
                               PropertyListFormat format = PropertyListFormat::binary,

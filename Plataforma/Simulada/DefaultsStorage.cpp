@@ -58,6 +58,22 @@ std::optional<fs::path> DefaultsStorage::fileForDomain(std::string_view name) co
     return *home_ / "Library" / "Preferences" / (std::string(name) + std::string(extensao));
 }
 
+std::optional<PropertyList::Dictionary> DefaultsStorage::readFileInHome(const std::string& relativePath) {
+    if (!home_) return std::nullopt;
+    std::string relatado;
+    auto lido = arquivos_.read((*home_ / relativePath).string(), relatado);
+    if (lido.outcome != DomainFileRead::Outcome::read) return std::nullopt;
+    return std::move(lido.values);
+}
+
+bool DefaultsStorage::writeFileInHome(const std::string& relativePath, const Data& bytes) {
+    if (!home_) return false;
+    const auto caminho = *home_ / relativePath;
+    if (!arquivos_.makeFolder(caminho.parent_path().string())) return false;
+    auto vez = arquivos_.takeTurn(caminho.string());
+    return vez && arquivos_.write(caminho.string(), bytes);
+}
+
 const PropertyList::Dictionary& DefaultsStorage::domain(std::string_view name) {
     return carregar(name).valores;
 }

@@ -71,6 +71,14 @@ public:
     // Where a domain lives in the folder mode; absent in memory or for a name that is no file name.
     std::optional<std::filesystem::path> fileForDomain(std::string_view name) const;
 
+    // A file the daemon keeps elsewhere in the home (another app's group container), at a path
+    // relative to it: read and written through the same checks, turns and confinement as the
+    // domains' files. Nothing without a home folder. The read is absent when the file is missing or
+    // cannot be read (logged; corrupt contents are set aside); the write is false when it failed
+    // (logged).
+    std::optional<PropertyList::Dictionary> readFileInHome(const std::string& relativePath);
+    bool writeFileInHome(const std::string& relativePath, const Data& bytes);
+
     // Hears every change of every domain in memory, with the domain's name, when it is made
     // (including contents that reach memory from a file read again). Listeners may change the
     // storage themselves.

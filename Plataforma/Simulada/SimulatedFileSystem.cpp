@@ -180,6 +180,7 @@ void SimulatedFileSystem::writeFile(const std::string& path, Data contents, std:
     no.tipo = FileType::regular;
     no.conteudo = std::move(contents);
     if (modified) no.modificado = *modified;
+    if (auto disco = naDisco_.find(path); disco != naDisco_.end()) disco->second(no.conteudo);
 }
 
 void SimulatedFileSystem::makeSymbolicLink(const std::string& path, std::string target) {
@@ -299,7 +300,7 @@ std::optional<std::string> SimulatedFileSystem::copyItem(const std::string& from
 }
 
 bool SimulatedFileSystem::readableByApp(const std::string& path) const {
-    return !foraDoSandbox_.contains(path) || concedidos_.contains(path);
+    return !protegidos_.contains(path) || concedidos_.contains(path);
 }
 
 std::optional<Data> SimulatedFileSystem::contentsAtPath(const std::string& path) const {

@@ -46,11 +46,13 @@ public:
     std::unique_ptr<FileHandle> openForReading(const std::string& path, bool nonBlocking) override;
     std::optional<Data> contentsAtPath(const std::string& path) const override;
 
-    // The app's sandbox. A path put outside it (another app's group container) neither opens nor
-    // reads for the app until the running process was granted it: by the person's choice in an open
-    // panel, or by a security-scoped access it started. Grants end with the process. Paths are
-    // compared as given, with no link followed: the sandbox grants the exact file.
-    void putOutsideSandbox(const std::string& path) { foraDoSandbox_.insert(path); }
+    // The protection of other apps' group containers (what a Mac guards of them from an app that is
+    // not sandboxed; the product has no sandbox of its own). A protected path (a file in another
+    // app's group container) neither opens nor reads for the app until the running process was
+    // granted it: by the person's choice in an open panel, or by a security-scoped access it
+    // started. Grants end with the process. Paths are compared as given, with no link followed: the
+    // grant is for the exact file. Everything else of the person's is the app's to read.
+    void protectInGroupContainer(const std::string& path) { protegidos_.insert(path); }
     void grantAccess(const std::string& path) { concedidos_.insert(path); }
     void revokeGrants() { concedidos_.clear(); }
     bool readableByApp(const std::string& path) const;
@@ -66,6 +68,11 @@ public:
     void setExtendedAttribute(const std::string& path, const std::string& name, bool recursive);
     // xattr -d[r]: false when the entry is missing.
     bool removeExtendedAttribute(const std::string& path, const std::string& name, bool recursive);
+    // Every later write of the file at path (as given) is also handed to `write`: a file the
+    // machine keeps on a real disk as well.
+    void keepOnDisk(const std::string& path, std::function<void(const Data&)> write) {
+        naDisco_[path] = std::move(write);
+    }
     // The next trash or copy fails with this description.
     void failNextTrash(std::string description) { falhaDoLixo_ = std::move(description); }
     void failNextCopy(std::string description) { falhaDaCopia_ = std::move(description); }
@@ -92,8 +99,9 @@ private:
     std::optional<std::string> falhaDoLixo_;
     std::optional<std::string> falhaDaCopia_;
     std::function<void(const std::string&)> travar_;
-    std::set<std::string> foraDoSandbox_;
+    std::set<std::string> protegidos_;
     std::set<std::string> concedidos_;
+    std::map<std::string, std::function<void(const Data&)>> naDisco_;
 };
 
 }  // namespace plataforma::simulada

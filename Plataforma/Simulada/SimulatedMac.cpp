@@ -8,6 +8,7 @@
 #include "Plataforma/Simulada/ControlCenterList.h"
 #include "Plataforma/Simulada/Localizations.h"
 #include "Plataforma/Simulada/ProcessRunLoop.h"
+#include "Plataforma/Simulada/PropertyListCodec.h"
 #include "Plataforma/Simulada/SimulatedApplication.h"
 #include "Plataforma/Simulada/SimulatedBundle.h"
 #include "Plataforma/Simulada/SimulatedNotificationCenter.h"
@@ -166,14 +167,26 @@ SimulatedMac::SimulatedMac(Options options)
     });
     panels_.setExists([this](const std::string& caminho) { return files_.fileExists(caminho); });
     panels_.setChosen([this](const std::string& caminho) { bookmarks_.chosen(caminho); });
-    preferences_.setChanged([this](const std::string&) { agents_.synchronized(); });
+    preferences_.setFailedSynchronizeKeepsValues(options_.failedSynchronizeKeepsValues);
+    preferences_.setChanged([this](const std::string&) {
+        if (options_.agentsRead == SimulatedMacOptions::AgentsRead::atSynchronize) agents_.synchronized();
+    });
     systemCalls_.setProcessTable([this] { return tabelaDeProcessos(); });
     systemCalls_.setKill([this](std::int32_t pid, int sinal) { return agents_.signal(pid, sinal); });
     agents_.setRead([this](const std::string& agente) {
         if (agente == SystemAgents::menuBarAgent) menuBarAgentReads();
-        if (agente == SystemAgents::controlCenter) controlCenterReads();
+        if (agente == SystemAgents::controlCenter) {
+            devolverItensDaCentral();
+            controlCenterReads();
+        }
     });
-    if (options_.systemVersion.majorVersion >= 27) agents_.start(600);
+    agents_.setEnded([this](const std::string& agente, int pid) {
+        if (agente == SystemAgents::controlCenter) tirarItensDaCentral(pid);
+    });
+    if (options_.systemVersion.majorVersion >= 27) {
+        guardarAListaNoDisco();
+        agents_.start(600);
+    }
     log_.setEcho(options_.echoLogToStandardError);
     screens_.setScreens({SimulatedScreens::withMenuBar(telaPadrao)});
 }
@@ -600,6 +613,44 @@ void SimulatedMac::controlCenterReads() {
         }
     }
     menuBar_.setItemsNotShown(std::move(fora));
+}
+
+// Control Center's items leave the bar with its process, their positions kept, and what they are
+// is kept for the process that starts again: new items, so whatever referred to the old ones
+// (Accessibility elements among them) no longer reaches anything.
+void SimulatedMac::tirarItensDaCentral(int pid) {
+    std::vector<std::uint64_t> seus;
+    for (const auto& item : menuBar_.items()) {
+        if (item->run != 0 || item->owner != SystemAgents::controlCenterOwner) continue;
+        seus.push_back(item->id);
+        itensDaCentral_.push_back({OtherStatusItem{item->owner, item->title, item->length, item->autosaveName,
+                                                   std::nullopt, item->description, item->pinned},
+                                   accessibility_.item(item->id)});
+    }
+    for (auto id : seus)
+        if (auto item = menuBar_.item(id)) menuBar_.takeOff(*item);
+    outrosMenus_.closeMenusOf(pid);
+}
+
+void SimulatedMac::devolverItensDaCentral() {
+    for (auto& [item, acessivel] : std::exchange(itensDaCentral_, {})) {
+        const auto id = addStatusItem(std::move(item));
+        accessibility_.item(id) = std::move(acessivel);
+    }
+}
+
+// With a home folder, the Control Center file lives there beside the other preferences: what an
+// earlier session (or one killed mid-way) left is what this one starts with, and every write of it
+// reaches the disk at once, through the daemon's own checks, turns and confinement.
+void SimulatedMac::guardarAListaNoDisco() {
+    if (!options_.homeFolder) return;
+    const auto caminho = controlCenterFilePath();
+    if (auto guardado = storage_.readFileInHome(controlCenterFile)) {
+        files_.writeFile(caminho, binaryPropertyList(PropertyList(std::move(*guardado))));
+        files_.protectInGroupContainer(caminho);
+    }
+    files_.keepOnDisk(caminho,
+                      [this](const Data& bytes) { storage_.writeFileInHome(controlCenterFile, bytes); });
 }
 
 void SimulatedMac::menuBarAgentReads() {

@@ -83,6 +83,13 @@ struct SimulatedMacOptions {
     // The order of an app's status items among its extras menu bar's children: the order the app
     // made them (false) or their order on the bar, left to right. Not documented: both are run.
     bool extrasMenuBarChildrenByPosition = false;
+    // Whether the preferences daemon, when a synchronize of a path domain fails, goes on serving the
+    // values set from memory (true) or drops them and serves the file (false). Not known for a Mac.
+    bool failedSynchronizeKeepsValues = false;
+    // When the system's agents (the menu bar's, Control Center's) apply a write of what they serve:
+    // at the synchronize that wrote it, or only when they start again. Not known for a Mac.
+    enum class AgentsRead { atSynchronize, onlyAtStart };
+    AgentsRead agentsRead = AgentsRead::atSynchronize;
     bool echoLogToStandardError = false;
     // The environment each run of the app starts with.
     std::map<std::string, std::string> environment;
@@ -338,6 +345,9 @@ private:
     // What Accessibility knows of the processes.
     SimulatedAccessibility::Machine acessivel();
     std::vector<SystemCalls::ProcessRecord> tabelaDeProcessos() const;
+    void guardarAListaNoDisco();
+    void tirarItensDaCentral(int pid);
+    void devolverItensDaCentral();
 
     Options options_;
     VirtualClock clock_;
@@ -387,6 +397,8 @@ private:
     SimulatedBookmarks bookmarks_;
     SimulatedOpenPanels panels_;
     SystemAgents agents_;
+    // Control Center's items while its process is down, to be put back when it starts again.
+    std::vector<std::pair<OtherStatusItem, ItemAccessibility>> itensDaCentral_;
     // The app's Info.plist as its bundle on the disk holds it, to know the app in a copy.
     Data infoDoApp_;
     std::string executavel_;

@@ -64,7 +64,7 @@ bool SimulatedPreferences::synchronize(const std::string& domain, PreferencesUse
     auto* conteudo = arquivo(domain);
     if (!conteudo) return false;
     if (std::exchange(falharSincronizacao_, false)) {
-        arquivos_.erase(domain);
+        if (!mantemAoFalhar_) arquivos_.erase(domain);
         return false;
     }
     files_.writeFile(domain + ".plist", binaryPropertyList(PropertyList(*conteudo)));

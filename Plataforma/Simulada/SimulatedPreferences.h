@@ -5,9 +5,9 @@
 //   any host under its own name, for the current host under "<name>.<host identifier>" (the ByHost
 //   file a Mac keeps; the identifier is a fixed text here).
 // - A domain named by an absolute path is the file at that path plus ".plist" on the machine's
-//   disk. The daemon serves it to a sandboxed app only while the app may read the file (the
-//   sandbox rule of SimulatedFileSystem): otherwise a copy answers nothing, a set is dropped and a
-//   synchronize fails. Values set are the daemon's at once (its other clients see them, see
+//   disk. The daemon serves it to the app only while the app may read the file (the group
+//   containers' protection of SimulatedFileSystem): otherwise a copy answers nothing, a set is
+//   dropped and a synchronize fails. Values set are the daemon's at once (its other clients see them, see
 //   SystemAgents); synchronize writes the file, as a binary property list, as cfprefsd writes.
 // The daemon is told of each domain it synchronized through `changed`.
 
@@ -40,10 +40,12 @@ public:
     void setAfterSynchronizeForTesting(std::function<void(const std::string& domain)> after) {
         depois_ = std::move(after);
     }
-    // The next synchronize of a path domain fails (the disk is full, say): the daemon drops what it
-    // could not write (a choice: what a Mac's daemon keeps then is unknown), so the domain reads as
-    // the file on the disk.
+    // The next synchronize of a path domain fails (the disk is full, say). What a Mac's daemon keeps
+    // then is unknown, so both are modelled: by default it drops what it could not write, and the
+    // domain reads as the file on the disk; kept, it goes on serving the values set from memory
+    // though the file did not change (and its agents, not told, go on with the file).
     void failNextSynchronize() { falharSincronizacao_ = true; }
+    void setFailedSynchronizeKeepsValues(bool keeps) { mantemAoFalhar_ = keeps; }
     // The daemon forgets what it held of path domains (it restarted): it reads the files again.
     void forgetFiles() { arquivos_.clear(); }
     static std::string storedName(const std::string& domain, PreferencesHost host);
@@ -57,6 +59,7 @@ private:
     std::function<void(const std::string&)> mudou_;
     std::function<void(const std::string&)> depois_;
     bool falharSincronizacao_ = false;
+    bool mantemAoFalhar_ = false;
 };
 
 }  // namespace plataforma::simulada

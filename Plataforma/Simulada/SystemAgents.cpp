@@ -21,11 +21,16 @@ void SystemAgents::iniciar(const std::string& nome, Date quando) {
     processo.processIdentifier = novoPid_();
     processo.description.localizedName = nome;
     processo.description.activationPolicy = ActivationPolicy::prohibited;
-    if (nome == controlCenter) {
-        processo.description.bundleIdentifier = "com.apple.controlcenter";
-        processo.description.bundleURL = "/System/Library/CoreServices/ControlCenter.app";
-    }
     processo.owner = nome;
+    if (nome == controlCenter) {
+        // The one process behind Control Center's items: listed among the running apps, as the Mac
+        // lists it, under the name the Mac's language gives it.
+        processo.kind = SimulatedRunningApplications::Kind::otherApp;
+        processo.owner = controlCenterOwner;
+        processo.description.bundleIdentifier = controlCenterOwner;
+        processo.description.bundleURL = "/System/Library/CoreServices/ControlCenter.app";
+        processo.description.localizedName = "Central de Controle";
+    }
     processo.command = nome;
     processo.launched = quando;
     pids_[nome] = processo.processIdentifier;
@@ -43,6 +48,7 @@ bool SystemAgents::signal(int pid, int signalNumber) {
         processos_.end(pid, SimulatedRunningApplications::Ending::forced);
         pids_.erase(quem);
         ++fins_[quem];
+        if (acabou_) acabou_(quem, pid);
         relogio_.after(restartDelay, [this, quem] { iniciar(quem, agora_()); });
         return true;
     }

@@ -13,6 +13,9 @@
 // - SIGTERM (or SIGKILL) ends an agent; the system starts it again after `restartDelay` (a choice:
 //   launchd's delay is not documented), with a new process identifier and start time. The daemon
 //   restarts the same way, which leaves every agent running then disconnected.
+// - Control Center is one process: its agent owns the Wi-Fi, Battery and Control Center items (its
+//   items carry the owner "com.apple.controlcenter", and it is listed among the running apps). Its
+//   end takes them off the bar, and the process that starts again puts them back (see SimulatedMac).
 
 #include <functional>
 #include <map>
@@ -29,6 +32,7 @@ public:
     static constexpr auto preferencesDaemon = "cfprefsd";
     static constexpr auto menuBarAgent = "MenuBarAgent";
     static constexpr auto controlCenter = "ControlCenter";
+    static constexpr auto controlCenterOwner = "com.apple.controlcenter";
     static constexpr double restartDelay = 1.0;
 
     // `newPid` hands out process identifiers; `read(name)` is the agent reading what it serves.
@@ -36,6 +40,10 @@ public:
                  std::function<Date()> now);
 
     void setRead(std::function<void(const std::string& agent)> read) { ler_ = std::move(read); }
+    // Heard when a signal ended an agent, after its process ended.
+    void setEnded(std::function<void(const std::string& agent, int pid)> ended) {
+        acabou_ = std::move(ended);
+    }
     // The three start, the daemon first, this long before now.
     void start(double secondsAgo);
     bool started() const { return !pids_.empty(); }
@@ -61,6 +69,7 @@ private:
     std::function<int()> novoPid_;
     std::function<Date()> agora_;
     std::function<void(const std::string&)> ler_;
+    std::function<void(const std::string&, int)> acabou_;
     std::map<std::string, int> pids_;
     std::map<std::string, Date> inicios_;
     std::map<std::string, int> fins_;

@@ -16,6 +16,7 @@
 #include "Plataforma/StatusBar.h"
 #include "Plataforma/Valores/Geometry.h"
 #include "Tessela/Idioma.h"
+#include "Velarim/AgentesConferidos.h"
 #include "Velarim/ItensDaBarra.h"
 #include "Velarim/SegundaBarra.h"
 #include "Velarim/VigiaDoMouse.h"
@@ -134,6 +135,7 @@ public:
     // The collapse's round once the bar's items were discovered.
     void recolherNoMacOS27Com(const std::vector<ItemDaBarra>& itens, long rodada, long pedido);
     void devolverNoMacOS27();
+    void conferirDepois(AgentesConferidos::Escrita escrita);
     // Explains why the open panel comes, then opens it if the person goes on.
     void pedirAcessoNoMacOS27();
     // The second bar of the apps hidden through the list, on the screen under the pointer.

@@ -9,6 +9,7 @@
 #include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
 #include "Plataforma/WeakCapture.h"
+#include "Velarim/AgentesConferidos.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "Velarim/CentralDeControle.h"
 #include "Velarim/Diario.h"
@@ -30,6 +31,19 @@ constexpr auto identificadorFixo = "com.velarim.Quandri";
 // The system lays the bar out again a moment after a change; the rounds follow it that long.
 constexpr double intervaloEntreRodadas = 0.8;
 constexpr long ultimaRodada = 4;
+// An agent that applies a write does so at once; this long after it, the bar shows whether it did.
+constexpr double esperaDaConferencia = 0.8;
+constexpr auto agenteDaBarra = "MenuBarAgent";
+constexpr auto agenteDaCentral = "ControlCenter";
+// The owners of the system's icons that Control Center's agent shows or leaves out.
+const std::vector<std::string> donosDosIcones = {"com.apple.controlcenter", "com.apple.Spotlight",
+                                                 "com.apple.TextInputMenuAgent"};
+
+AgentesConferidos::Escrita escritaPara(const char* agente, const std::vector<std::string>& ids, bool tira) {
+    AgentesConferidos::Escrita escrita{agente, AgentesConferidos::processosDe(ids), 0, tira, now()};
+    escrita.antes = AgentesConferidos::aVista(escrita.processos);
+    return escrita;
+}
 
 bool tem(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -114,7 +128,9 @@ void AppDelegate::recolherNoMacOS27Com(const std::vector<ItemDaBarra>& itens, lo
     diario().log("recolher no macOS 27 vê: %{public}s | sem resposta: %{public}s", juntar(vistos, " "),
                  juntar(ItensDaBarra::semResposta(), ", "));
 
+    auto daCentral = escritaPara(agenteDaCentral, donosDosIcones, true);
     const auto sistemaAgora = IconesDoSistema::esconder(Barra::sistemaParaEsconder(planos, divisaX));
+    if (!sistemaAgora.empty()) conferirDepois(std::move(daCentral));
 
     auto pedidos = antes;
     for (const auto& id : Barra::appsParaEsconder(planos, divisaX, meuApp))
@@ -147,7 +163,9 @@ void AppDelegate::recolherNoMacOS27Com(const std::vector<ItemDaBarra>& itens, lo
         troca.isAllowed = PropertyList(false);
         trocas.push_back(std::move(troca));
     }
+    auto daBarra = escritaPara(agenteDaBarra, pedidos, true);
     const auto mudados = CentralDeControle::trocar(trocas);
+    if (!mudados.empty()) conferirDepois(std::move(daBarra));
     std::vector<std::string> ficam;
     for (const auto& id : pedidos)
         if (tem(antes, id) || tem(mudados, id)) ficam.push_back(id);
@@ -166,7 +184,11 @@ void AppDelegate::recolherNoMacOS27Com(const std::vector<ItemDaBarra>& itens, lo
 void AppDelegate::devolverNoMacOS27() {
     // Pending rounds of a collapse give up.
     ++rodadaDeRecolher;
-    IconesDoSistema::devolver();
+    auto daCentral = escritaPara(agenteDaCentral, donosDosIcones, false);
+    if (!IconesDoSistema::escondidos().empty()) {
+        IconesDoSistema::devolver();
+        conferirDepois(std::move(daCentral));
+    }
     const auto ids = EscondidosNoMacOS27::ids();
     if (ids.empty()) return;
     if (!CentralDeControle::lerLista()) {
@@ -177,15 +199,27 @@ void AppDelegate::devolverNoMacOS27() {
     // or its entry been repaired, and its own route no longer reach the row it was hidden through.
     std::vector<CentralDeControle::Troca> trocas;
     for (const auto& id : ids) trocas.push_back(EscondidosNoMacOS27::devolucao(id));
-    CentralDeControle::trocar(trocas);
+    auto daBarra = escritaPara(agenteDaBarra, ids, false);
+    if (!CentralDeControle::trocar(trocas).empty()) conferirDepois(std::move(daBarra));
     // A write that did not reach the disk leaves those rows off: they stay remembered for the next
     // expand or quit.
     std::vector<std::string> ficam;
-    auto conferida = CentralDeControle::lerLista();
+    // Checked on the disk: a daemon whose write failed may serve the rows as asked from memory.
+    auto conferida = CentralDeControle::lerListaNoDisco();
     for (const auto& troca : trocas)
         if (!conferida || EscondidosNoMacOS27::aindaEscondido(conferida->lista, troca))
             ficam.push_back(troca.id);
     EscondidosNoMacOS27::guardar(ficam);
+}
+
+// A write the agent missed is seen on the bar a moment later: the agent is ended once, so that it
+// reads the write as it starts again. A newer collapse or expand meanwhile makes the check moot.
+void AppDelegate::conferirDepois(AgentesConferidos::Escrita escrita) {
+    const long pedido = rodadaDeRecolher;
+    mainRunLoop().after(esperaDaConferencia,
+                        weakly(shared_from_this(), [pedido, escrita = std::move(escrita)](AppDelegate& app) {
+                            if (app.rodadaDeRecolher == pedido) AgentesConferidos::conferir(escrita);
+                        }));
 }
 
 void AppDelegate::pedirAcessoNoMacOS27() {

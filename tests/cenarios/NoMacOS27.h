@@ -21,6 +21,7 @@ class NoMacOS27 : public Cenario {
 protected:
     NoMacOS27() : Cenario(noMacOS27()) {}
     explicit NoMacOS27(plataforma::simulada::BuiltInDesktopOptions mesa) : Cenario(noMacOS27(), mesa) {}
+    explicit NoMacOS27(SimulatedMac::Options opcoes) : Cenario(std::move(opcoes)) {}
 
     static std::string arquivo() { return plataforma::simulada::controlCenterFilePath(); }
     plataforma::simulada::TrackedApplications listaNoDisco() {

@@ -134,14 +134,17 @@ TEST_F(RecolherNaLista, AnAgentThatMissedTheChangeIsRestartedOnceAndTheBarThenCo
     // Past the 10 s after the set-up's own restart of the agent, and before the automatic collapse.
     esperar(SystemAgents::restartDelay + 3);
 
+    const auto central = agentes.pidOf(SystemAgents::controlCenter);
     clicarNaSeta();
     esperar(0.5);
     EXPECT_EQ(barra(),
               "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes ‹‹ "
-              "Spotlight Wi-Fi Bateria Central 09:00")
-        << "the agent still lays the bar out by the list it read";
+              "Spotlight 09:00")
+        << "the agent still lays the bar out by the list it read, and Control Center's items went with "
+           "its process";
     esperar(5);
     EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_NE(agentes.pidOf(SystemAgents::controlCenter), central);
     EXPECT_EQ(agentes.timesEnded(SystemAgents::menuBarAgent), antes + 1);
     EXPECT_EQ(quantasVezes("reconectando MenuBarAgent: aberto antes do cfprefsd reiniciar"), 1);
 }

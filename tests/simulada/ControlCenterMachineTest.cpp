@@ -1,5 +1,5 @@
 // The simulated macOS 27's strict rules around the list of apps allowed in the menu bar: the
-// sandbox of the Control Center file, security-scoped bookmarks, the formats of a serialised list,
+// protection of the Control Center file in its group container, security-scoped bookmarks, the formats of a serialised list,
 // the agents that miss changes after the preferences daemon restarted, and the kernel's process
 // table.
 
@@ -7,6 +7,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 #include "Plataforma/Simulada/BuiltInDesktop.h"
 #include "Plataforma/Simulada/ControlCenterList.h"
@@ -159,6 +160,61 @@ TEST_F(MacOS27, controlCenterShowsEachIconByItsOwnFlagsOnceItSeesTheWrite) {
     mac.systemCalls().kill(*mac.systemAgents().pidOf(SystemAgents::controlCenter), SIGTERM);
     mac.advance(SystemAgents::restartDelay);
     EXPECT_TRUE(mac.findItem("Wi-Fi")->visible);
+}
+
+// Control Center is one process: the agent kill reaches owns Wi-Fi, Battery and its own item.
+TEST_F(MacOS27, endingControlCentersAgentTakesItsItemsOffUntilItStartsAgainAndTheirOldElementsGoInvalid) {
+    mac.privacyGrants().setAccessibilityTrusted(true);
+    const int pid = *mac.systemAgents().pidOf(SystemAgents::controlCenter);
+    auto apps = mac.workspace().runningApplicationsWithBundleIdentifier("com.apple.controlcenter");
+    ASSERT_EQ(apps.size(), 1u);
+    EXPECT_EQ(apps.front()->processIdentifier(), pid) << "the one process is the workspace's too";
+    auto& ax = mac.accessibility();
+    auto barra = ax.copyAttributeValue(*ax.createApplication(pid), "AXExtrasMenuBar");
+    ASSERT_TRUE(barra.ok());
+    auto filhos = ax.copyAttributeValue(*std::get<AXUIElementRef>(barra.value), "AXChildren");
+    ASSERT_TRUE(filhos.ok());
+    const auto antigos = std::get<std::vector<AXUIElementRef>>(filhos.value);
+    ASSERT_EQ(antigos.size(), 3u);
+    const auto wifi = mac.findItem("Wi-Fi")->frame;
+
+    ASSERT_EQ(mac.systemCalls().kill(pid, SIGKILL), 0);
+    EXPECT_EQ(mac.menuBarText(),
+              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
+              "09:00");
+    EXPECT_TRUE(mac.workspace().runningApplicationsWithBundleIdentifier("com.apple.controlcenter").empty());
+    for (const auto& antigo : antigos)
+        EXPECT_NE(ax.copyAttributeValue(*antigo, "AXPosition").error, AXError::success);
+
+    mac.advance(SystemAgents::restartDelay);
+    const auto novo = mac.systemAgents().pidOf(SystemAgents::controlCenter);
+    ASSERT_TRUE(novo);
+    EXPECT_NE(*novo, pid);
+    EXPECT_EQ(mac.menuBarText(),
+              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
+              "Wi-Fi Bateria Central 09:00");
+    EXPECT_EQ(mac.findItem("Wi-Fi")->frame, wifi) << "back where it stood";
+    // Elements of the process that ended stay dead: they do not reach the new items.
+    for (const auto& antigo : antigos)
+        EXPECT_EQ(ax.copyAttributeValue(*antigo, "AXPosition").error, AXError::cannotComplete);
+    // The new items answer as the old ones did, menu extras included.
+    barra = ax.copyAttributeValue(*ax.createApplication(*novo), "AXExtrasMenuBar");
+    ASSERT_TRUE(barra.ok());
+    filhos = ax.copyAttributeValue(*std::get<AXUIElementRef>(barra.value), "AXChildren");
+    ASSERT_TRUE(filhos.ok());
+    const auto novos = std::get<std::vector<AXUIElementRef>>(filhos.value);
+    ASSERT_EQ(novos.size(), 3u);
+    std::set<std::string> extras;
+    for (const auto& item : novos) {
+        auto filho = ax.copyAttributeValue(*item, "AXChildren");
+        ASSERT_TRUE(filho.ok());
+        auto id = ax.copyAttributeValue(*std::get<std::vector<AXUIElementRef>>(filho.value).front(),
+                                        "AXIdentifier");
+        if (id.ok()) extras.insert(std::get<std::string>(id.value));
+    }
+    EXPECT_EQ(extras,
+              (std::set<std::string>{"com.apple.menuextra.battery", "com.apple.menuextra.controlcenter",
+                                     "com.apple.menuextra.wifi"}));
 }
 
 TEST_F(MacOS27, theProcessTableListsTheAgentsWithTheirStartTimesAndGrowsBetweenCalls) {

@@ -1,0 +1,107 @@
+// The list mode's flows on both machines a Mac may be: the system's agents apply a write of the list
+// or of the icons' settings at the synchronize, or only when they start; and a failed synchronize
+// leaves the daemon serving the file, or the values it could not write. A collapse and an expand are
+// never silently nothing: where an agent missed the write, the app ends it once and it applies the
+// write as it starts again.
+
+#include <ostream>
+
+#include "tests/cenarios/NoMacOS27.h"
+
+namespace cenarios {
+namespace {
+
+using AgentsRead = SimulatedMac::Options::AgentsRead;
+
+struct Maquina {
+    const char* nome;
+    AgentsRead leitura;
+    bool mantemAoFalhar;
+};
+
+void PrintTo(const Maquina& maquina, std::ostream* saida) { *saida << maquina.nome; }
+
+SimulatedMac::Options opcoesDa(const Maquina& maquina) {
+    auto opcoes = noMacOS27();
+    opcoes.agentsRead = maquina.leitura;
+    opcoes.failedSynchronizeKeepsValues = maquina.mantemAoFalhar;
+    return opcoes;
+}
+
+class AgentesNaLista : public NoMacOS27, public ::testing::WithParamInterface<Maquina> {
+protected:
+    AgentesNaLista() : NoMacOS27(opcoesDa(GetParam())) {}
+    bool soAoIniciar() const { return GetParam().leitura == AgentsRead::onlyAtStart; }
+    long reinicios(const char* agente) const {
+        return quantasVezes(std::string("a barra não mudou depois da escrita: reiniciando ") + agente);
+    }
+};
+
+constexpr auto barraAbertaNaLista =
+    "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes ›› Spotlight Wi-Fi "
+    "Bateria Central 09:00";
+
+TEST_P(AgentesNaLista, ACollapseAndAnExpandChangeTheBarAndAMissedWriteRestartsTheAgentOnce) {
+    comAcesso();
+    clicarNaSeta();
+    esperar(5);
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_EQ(reinicios("MenuBarAgent"), soAoIniciar() ? 1 : 0) << todoODiario();
+
+    mac.log().clear();
+    clicarNaSeta();
+    esperar(5);
+    EXPECT_EQ(barra(), barraAbertaNaLista);
+    EXPECT_EQ(reinicios("MenuBarAgent"), soAoIniciar() ? 1 : 0) << todoODiario();
+    EXPECT_TRUE(guardados().empty());
+    EXPECT_TRUE(soEscondidos({}));
+}
+
+TEST_P(AgentesNaLista, TheSystemsIconsLeftOfTheArrowAreHiddenAndGivenBack) {
+    comAcesso();
+    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", 1360));
+    esperar(1);
+    mac.log().clear();
+    clicarNaSeta();
+    esperar(5);
+    EXPECT_EQ(barra(), "‹‹ Central 09:00");
+    EXPECT_EQ(reinicios("ControlCenter"), soAoIniciar() ? 1 : 0) << todoODiario();
+
+    mac.log().clear();
+    clicarNaSeta();
+    esperar(5);
+    EXPECT_EQ(barra(),
+              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
+              "Wi-Fi Bateria ›› Central 09:00");
+    EXPECT_EQ(reinicios("ControlCenter"), soAoIniciar() ? 1 : 0) << todoODiario();
+}
+
+// The daemon fails to write the expand's list: the rows stay off on the disk, whatever it serves
+// from memory, so the apps stay on record and the next expand gives them back.
+TEST_P(AgentesNaLista, AnExpandWhoseWriteFailsKeepsTheAppsWhoseRowsAreOffOnTheDisk) {
+    comAcesso();
+    clicarNaSeta();
+    esperar(5);
+    mac.preferences().failNextSynchronize();
+    clicarNaSeta();
+    esperar(5);
+    EXPECT_EQ(guardados(), appsDaMesa);
+    EXPECT_TRUE(soEscondidos(appsDaMesa));
+
+    clicarNaSeta();
+    esperar(5);
+    clicarNaSeta();
+    esperar(5);
+    EXPECT_TRUE(guardados().empty());
+    EXPECT_TRUE(soEscondidos({}));
+    EXPECT_EQ(barra(), barraAbertaNaLista);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DuasMaquinas, AgentesNaLista,
+    ::testing::Values(Maquina{"LeNaSincronizacaoEEsquece", AgentsRead::atSynchronize, false},
+                      Maquina{"SoAoIniciarEGuardaNaMemoria", AgentsRead::onlyAtStart, true}),
+    [](const ::testing::TestParamInfo<Maquina>& caso) { return std::string(caso.param.nome); });
+
+}  // namespace
+}  // namespace cenarios
