@@ -1,7 +1,7 @@
 // The simulated macOS 27's strict rules around the list of apps allowed in the menu bar: the
-// protection of the Control Center file in its group container, security-scoped bookmarks, the formats of a serialised list,
-// the agents that miss changes after the preferences daemon restarted, and the kernel's process
-// table.
+// protection of the Control Center file in its group container, security-scoped bookmarks, the formats of a
+// serialised list, the agents that miss changes after the preferences daemon restarted, and the kernel's
+// process table.
 
 #include <cerrno>
 #include <csignal>
