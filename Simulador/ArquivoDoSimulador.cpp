@@ -9,18 +9,6 @@
 
 namespace quandri_sim {
 
-namespace {
-
-std::string tipoDe(mode_t modo) {
-    if (S_ISDIR(modo)) return "a folder";
-    if (S_ISFIFO(modo)) return "a FIFO";
-    if (S_ISCHR(modo) || S_ISBLK(modo)) return "a device";
-    if (S_ISSOCK(modo)) return "a socket";
-    return "of another kind";
-}
-
-}  // namespace
-
 ArquivoDoSimulador lerArquivoDoSimulador(const std::filesystem::path& caminho, std::size_t limite) {
     using plataforma::simulada::RegularFileRead;
     ArquivoDoSimulador lido;
@@ -40,7 +28,8 @@ ArquivoDoSimulador lerArquivoDoSimulador(const std::filesystem::path& caminho, s
             return recusado(std::string("cannot be read (") + leitura.call + ": " +
                             plataforma::simulada::describeErrno(leitura.error) + ")");
         case RegularFileRead::Outcome::notRegular:
-            return recusado("is not a regular file (" + tipoDe(leitura.info.st_mode) + ")");
+            return recusado("is not a regular file (" +
+                            plataforma::simulada::describeFileKind(leitura.info.st_mode) + ")");
         case RegularFileRead::Outcome::tooLarge:
             return recusado("is larger than " + std::to_string(limite) + " bytes");
         case RegularFileRead::Outcome::read:

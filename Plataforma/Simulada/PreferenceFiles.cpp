@@ -34,14 +34,6 @@ FileIdentity identidadeDe(const struct stat& info) {
                         static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
 
-std::string tipoDe(mode_t modo) {
-    if (S_ISDIR(modo)) return "a folder";
-    if (S_ISFIFO(modo)) return "a FIFO";
-    if (S_ISCHR(modo) || S_ISBLK(modo)) return "a device";
-    if (S_ISSOCK(modo)) return "a socket";
-    return "of another kind";
-}
-
 std::string falha(const char* chamada, int erro) { return std::string(chamada) + ": " + describeErrno(erro); }
 
 // A write holds its folder's turn for milliseconds; a turn held longer than this is a writer stuck.
@@ -169,7 +161,7 @@ DomainFileRead PreferenceFiles::read(const std::string& path, std::string& probl
         case Outcome::failed:
             return ilegivel("could not be read (" + falha(leitura.call, leitura.error) + ")");
         case Outcome::notRegular:
-            return ilegivel("is not a regular file (" + tipoDe(leitura.info.st_mode) + ")");
+            return ilegivel("is not a regular file (" + describeFileKind(leitura.info.st_mode) + ")");
         case Outcome::tooLarge:
             return ilegivel("is larger than " + std::to_string(regularFileMaximumSize >> 20) + " MiB (" +
                             std::to_string(leitura.info.st_size) + " bytes)");

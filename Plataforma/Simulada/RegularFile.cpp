@@ -73,4 +73,12 @@ std::optional<Data> readRegularFile(const std::filesystem::path& path) {
     return std::move(leitura.bytes);
 }
 
+std::string describeFileKind(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of another kind";
+}
+
 }  // namespace plataforma::simulada

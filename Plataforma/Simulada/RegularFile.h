@@ -33,6 +33,9 @@ struct RegularFileRead {
 RegularFileRead readRegularFile(FileOperations& files, const std::string& path, int extraFlags = 0,
                                 std::size_t maximumSize = regularFileMaximumSize);
 
+// What a file that is not a regular one is, in the words a refusal gives: "a folder", "a FIFO"…
+std::string describeFileKind(mode_t mode);
+
 // The whole contents of a regular file within the size limit, or absent.
 std::optional<Data> readRegularFile(const std::filesystem::path& path);
 
