@@ -2,12 +2,14 @@
 // dispatcher and movement step, and the pointer's place on two screens with both hooks installed
 // (the arrow's span from its window, the second bar's area). Every movement of the pointer,
 // system-wide, takes this path: a mouse polled at 1000 Hz leaves 1 ms an event, and the path must
-// stay far below that, without allocating. Each case keeps the watcher in a steady state (its
-// timers already settled), as the pointer is almost always.
+// stay far below that, without allocating. The time the simulated pointer's move takes is reported
+// apart from the app's handler's (the event's delivery and everything the app does with it). Each case keeps
+// the watcher in a steady state (its timers already settled), as the pointer is almost always.
 
 #include <array>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -89,11 +91,24 @@ void mover(benchmark::State& estado, Mesa& mesa, std::array<Point, 2> pontos, Ev
     }
     std::size_t i = 0;
     const long antes = alocacoes.load();
+    // The simulated pointer's move and the app's handling of the event, timed apart.
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration noPonteiro{}, noManipulador{};
     for (auto _ : estado) {
+        const auto inicio = Relogio::now();
         person.warpPointer(pontos[++i % 2]);
+        const auto movido_ = Relogio::now();
         benchmark::DoNotOptimize(monitores->deliver(movido, alvo));
+        noManipulador += Relogio::now() - movido_;
+        noPonteiro += movido_ - inicio;
     }
     const long feitas = alocacoes.load() - antes;
+    const auto porEvento = [&estado](Relogio::duration total) {
+        return std::chrono::duration<double, std::nano>(total).count() /
+               static_cast<double>(estado.iterations());
+    };
+    estado.counters["ponteiro_simulado_ns"] = porEvento(noPonteiro);
+    estado.counters["manipulador_do_app_ns"] = porEvento(noManipulador);
     estado.counters["alocacoes_por_evento"] =
         benchmark::Counter(static_cast<double>(feitas) / static_cast<double>(estado.iterations()));
     estado.SetItemsProcessed(static_cast<std::int64_t>(estado.iterations()));

@@ -11,8 +11,9 @@ struct SimulatedRunningApplications::Registro {
     Process processo;
     // The app under test's own policy while it runs.
     std::function<ActivationPolicy()> politicaViva;
-    // The flags of the handles given out, set on the app's loop once the process has ended.
-    std::vector<std::weak_ptr<bool>> vistos;
+    // What every handle given out reads as isTerminated: one flag for all of them, so listing the
+    // processes again and again keeps nothing more; set on the app's loop once the process has ended.
+    std::shared_ptr<bool> visto = std::make_shared<bool>(false);
 };
 
 namespace {
@@ -107,17 +108,13 @@ void SimulatedRunningApplications::acabar(Registro& registro, Ending como) {
         registro.processo.description.activationPolicy = registro.politicaViva();
         registro.politicaViva = nullptr;
     }
-    for (auto& fraco : registro.vistos) {
-        auto visto = fraco.lock();
-        if (visto && loopDoApp_) loopDoApp_->async([visto] { *visto = true; });
-    }
-    registro.vistos.clear();
+    // Only handles still held hear of it.
+    if (loopDoApp_ && registro.visto.use_count() > 1)
+        loopDoApp_->async([visto = registro.visto] { *visto = true; });
 }
 
 std::shared_ptr<RunningApplication> SimulatedRunningApplications::aberto(
     const std::shared_ptr<Registro>& registro) {
-    auto terminado = std::make_shared<bool>(false);
-    registro->vistos.push_back(terminado);
     std::weak_ptr<Registro> fraco = registro;
     auto pedir = [this, fraco](bool forcar) {
         auto r = fraco.lock();
@@ -140,7 +137,7 @@ std::shared_ptr<RunningApplication> SimulatedRunningApplications::aberto(
             });
         return true;
     };
-    return std::make_shared<Aberto>(registro, std::move(terminado), std::move(pedir));
+    return std::make_shared<Aberto>(registro, registro->visto, std::move(pedir));
 }
 
 std::vector<std::shared_ptr<RunningApplication>> SimulatedRunningApplications::running() {
@@ -171,6 +168,15 @@ const SimulatedRunningApplications::Process* SimulatedRunningApplications::findR
     int processIdentifier) const {
     const auto* processo = find(processIdentifier);
     return processo && !processo->ended ? processo : nullptr;
+}
+
+const SimulatedRunningApplications::Process* SimulatedRunningApplications::findRunningOtherApp(
+    const std::string& owner) const {
+    for (const auto& registro : processos_) {
+        const Process& p = registro->processo;
+        if (p.kind == Kind::otherApp && !p.ended && p.owner == owner) return &p;
+    }
+    return nullptr;
 }
 
 std::vector<SimulatedRunningApplications::Process> SimulatedRunningApplications::all() const {

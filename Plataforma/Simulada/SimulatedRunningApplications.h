@@ -88,6 +88,8 @@ public:
     static constexpr std::size_t endedKept = 64;
     const Process* find(int processIdentifier) const;
     const Process* findRunning(int processIdentifier) const;
+    // The first other app still running whose items carry that owner.
+    const Process* findRunningOtherApp(const std::string& owner) const;
     std::vector<Process> all() const;
 
     struct Registro;

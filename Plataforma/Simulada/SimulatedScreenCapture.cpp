@@ -126,7 +126,7 @@ void SimulatedScreenCapture::captureImage(const SCContentFilter& filter,
                                configuration.showsCursor, std::nullopt};
         auto falhar = [&](SCError erro) {
             registro.error = erro.code;
-            capturas_.push_back(registro);
+            guardar(registro);
             completion(nullptr, std::move(erro));
         };
         if (auto erro = falhaDe(filter.window)) return falhar(*erro);
@@ -135,9 +135,8 @@ void SimulatedScreenCapture::captureImage(const SCContentFilter& filter,
             return falhar({invalidParameter, "The parameter is not valid"});
         std::optional<WindowDescription> agora;
         // A window no listing gave is no capture source, whatever its number.
-        if (filter.window.object)
-            for (const auto& j : mac_.windowList().windows())
-                if (j.windowID == filter.window.windowID && j.onScreen) agora = j;
+        if (filter.window.object) agora = mac_.windowList().window(filter.window.windowID);
+        if (agora && !agora->onScreen) agora.reset();
         if (!agora || !(agora->bounds.width() > 0) || !(agora->bounds.height() > 0))
             return falhar({noCaptureSource, "Failed to find any displays or windows to capture"});
 
@@ -163,9 +162,15 @@ void SimulatedScreenCapture::captureImage(const SCContentFilter& filter,
                                  {noTopo.x - b.minX(), b.height() - (noTopo.y - b.minY())});
             }
         }
-        capturas_.push_back(registro);
+        guardar(registro);
         completion(foto, std::nullopt);
     });
+}
+
+void SimulatedScreenCapture::guardar(const CaptureRecord& registro) {
+    ++capturasFeitas_;
+    capturas_.push_back(registro);
+    if (capturas_.size() > capturesKept) capturas_.pop_front();
 }
 
 std::shared_ptr<const SimulatedBitmap> SimulatedScreenCapture::render(const SimulatedTextSystem& text,

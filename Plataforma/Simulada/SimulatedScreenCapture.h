@@ -20,6 +20,7 @@
 //   choices); tests can make the listing fail, or the captures of one item's window or of one app.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,7 +85,11 @@ public:
         // The error it failed with, when it did.
         std::optional<long> error;
     };
-    const std::vector<CaptureRecord>& captures() const { return capturas_; }
+    // The last `capturesKept` captures, oldest first (a long session takes thousands), and how many
+    // were taken in all.
+    static constexpr std::size_t capturesKept = 256;
+    const std::deque<CaptureRecord>& captures() const { return capturas_; }
+    std::size_t captureCount() const { return capturasFeitas_; }
     int listings() const { return listagens_; }
 
     // The picture a capture of the item's window gives at that size in pixels.
@@ -99,7 +104,10 @@ private:
     std::optional<SCError> falhaDaLista_;
     std::map<std::uint64_t, SCError> falhasPorItem_;
     std::map<int, SCError> falhasPorApp_;
-    std::vector<CaptureRecord> capturas_;
+    void guardar(const CaptureRecord& registro);
+
+    std::deque<CaptureRecord> capturas_;
+    std::size_t capturasFeitas_ = 0;
     int listagens_ = 0;
 };
 

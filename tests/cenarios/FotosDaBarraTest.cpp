@@ -50,12 +50,12 @@ TEST_F(FotosDaBarra, TheHideableItemsArePicturedAtStartUpAndFourTenthsAfterAnExp
     recolhido();
     ASSERT_EQ(fotos().size(), static_cast<std::size_t>(outrosApps))
         << "the other apps' items, not the system's";
-    EXPECT_EQ(mac.screenCapture().captures().size(), fotos().size()) << "before the collapse";
+    EXPECT_EQ(mac.screenCapture().captureCount(), fotos().size()) << "before the collapse";
     expandir();
     esperar(0.39);
-    EXPECT_EQ(mac.screenCapture().captures().size(), fotos().size());
+    EXPECT_EQ(mac.screenCapture().captureCount(), fotos().size());
     esperar(0.5);
-    EXPECT_EQ(mac.screenCapture().captures().size(), 2 * fotos().size());
+    EXPECT_EQ(mac.screenCapture().captureCount(), 2 * fotos().size());
     EXPECT_EQ(fotos().size(), static_cast<std::size_t>(outrosApps));
     EXPECT_EQ(quantasVezes("segunda barra: 12 fotos guardadas"), 2);
     for (const auto& [chave, foto] : fotos())
@@ -151,7 +151,7 @@ TEST_F(FotosDaBarra, AListingThatFailsChangesNothingAndSaysNothing) {
     esperar(1);
     EXPECT_EQ(fotos().size(), guardadas);
     EXPECT_EQ(quantasComecam("segunda barra:"), linhas);
-    EXPECT_EQ(mac.screenCapture().captures().size(), static_cast<std::size_t>(guardadas));
+    EXPECT_EQ(mac.screenCapture().captureCount(), static_cast<std::size_t>(guardadas));
 }
 
 TEST_F(FotosDaBarra, ACaptureThatFailsKeepsTheEarlierPicture) {

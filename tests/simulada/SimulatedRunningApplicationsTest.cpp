@@ -64,6 +64,20 @@ TEST_F(CopiasDoApp, aQuitIsSeenOnlyOnATurnOfTheAppsLoopAfterIt) {
     EXPECT_EQ(listar().size(), 1u);
 }
 
+// The handles of every listing share the process's one record: each sees the end, and listing again
+// and again keeps nothing more for a process.
+TEST_F(CopiasDoApp, everyListingsHandleSeesTheEnd) {
+    const int copia = mac.startOtherCopy({.quitsAfter = 1});
+    auto primeira = listar()[1];
+    for (int vez = 0; vez < 1000; ++vez) listar();
+    auto ultima = listar()[1];
+    ASSERT_TRUE(ultima->terminate());
+    mac.advance(2);
+    ASSERT_TRUE(mac.processes().find(copia)->ended);
+    EXPECT_TRUE(primeira->isTerminated());
+    EXPECT_TRUE(ultima->isTerminated());
+}
+
 TEST_F(CopiasDoApp, aCopyThatRefusesGoesOnlyWhenForcedAndOtherAppsNeverGo) {
     const int copia = mac.startOtherCopy({.quitsAfter = std::nullopt});
     auto outra = listar()[1];

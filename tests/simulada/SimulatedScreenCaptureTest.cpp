@@ -139,7 +139,36 @@ TEST_F(SimulatedScreenCaptureTest, aCaptureFailsForAWindowGoneAPictureOfNoSizeOr
 
     mac.quitOtherApp(pid);
     EXPECT_EQ(fotografar(*janela, {80, 48, false}).erro->code, SimulatedScreenCapture::noCaptureSource);
-    EXPECT_EQ(mac.screenCapture().captures().size(), 5u);
+    EXPECT_EQ(mac.screenCapture().captureCount(), 5u);
+}
+
+// A long session takes thousands of pictures: the machine keeps the last few records and counts all.
+TEST_F(SimulatedScreenCaptureTest, onlyTheLastCapturesAreKept) {
+    auto janela = janelaDoItem();
+    ASSERT_TRUE(janela);
+    const std::size_t vezes = SimulatedScreenCapture::capturesKept + 10;
+    for (std::size_t vez = 0; vez < vezes; ++vez)
+        fotografar(*janela, {80, vez + 1 == vezes ? 50 : 48, false});
+    EXPECT_EQ(mac.screenCapture().captureCount(), vezes);
+    ASSERT_EQ(mac.screenCapture().captures().size(), SimulatedScreenCapture::capturesKept);
+    EXPECT_EQ(mac.screenCapture().captures().back().height, 50);
+}
+
+// A capture looks its window up alone; it must be the window the full list gives.
+TEST_F(SimulatedScreenCaptureTest, aWindowLookedUpAloneIsTheListedOne) {
+    mac.addStatusItem({Tool, "Other", 30, "Item-1", 200, "Other"});
+    mac.runUntilIdle();
+    const auto todas = mac.windowList().windows();
+    ASSERT_GE(todas.size(), 2u);
+    for (const auto& j : todas) {
+        auto sozinha = mac.windowList().window(j.windowID);
+        ASSERT_TRUE(sozinha) << j.windowID;
+        EXPECT_EQ(sozinha->bounds, j.bounds);
+        EXPECT_EQ(sozinha->ownerPID, j.ownerPID);
+        EXPECT_EQ(sozinha->layer, j.layer);
+        EXPECT_EQ(sozinha->onScreen, j.onScreen);
+    }
+    EXPECT_FALSE(mac.windowList().window(0x3fffffff));
 }
 
 }  // namespace
