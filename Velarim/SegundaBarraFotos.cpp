@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Plataforma/Platform.h"
+#include "Plataforma/ProcessInfo.h"
 #include "Plataforma/ScreenCapture.h"
 #include "Velarim/Diario.h"
 #include "Velarim/SegundaBarra.h"
@@ -93,9 +94,13 @@ void SegundaBarra::guardarFotos(const std::vector<ItemDaBarra>& dos) {
         false, true, [passe](std::optional<SCShareableContent> conteudo, std::optional<SCError>) {
             // A listing that failed ends the pass without a word.
             if (passe->barra.expired() || !conteudo) return;
+            // The strip and the balloon float at the status level too: the app's own windows are
+            // never an item's.
             const long nivel = windowList().statusWindowLevel();
+            const int eu = processInfo().processIdentifier();
             for (const auto& janela : conteudo->windows)
-                if (janela.windowLayer == nivel) passe->janelas.push_back(janela);
+                if (janela.windowLayer == nivel && janela.owningProcessID != eu)
+                    passe->janelas.push_back(janela);
             fotografarProximo(passe);
         });
 }

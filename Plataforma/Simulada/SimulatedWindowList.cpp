@@ -1,6 +1,8 @@
 #include "Plataforma/Simulada/SimulatedWindowList.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "Plataforma/Simulada/MenuWindow.h"
 #include "Plataforma/Simulada/SimulatedMac.h"
@@ -9,12 +11,25 @@ namespace plataforma::simulada {
 
 namespace {
 
-// The process that owns an item: the running app for its own items, else the scripted app.
+// The process that owns an item: the running app for its own items, else the first running
+// scripted app with the item's owner.
 int donoDe(SimulatedMac& mac, const BarItem& item) {
     if (item.run != 0) return mac.isRunning() ? mac.runs().back().processIdentifier : 0;
-    for (const auto& app : mac.otherApps())
-        if (app.owner == item.owner) return app.processIdentifier;
-    return 0;
+    const auto* app = mac.processes().findRunningOtherApp(item.owner);
+    return app ? app->processIdentifier : 0;
+}
+
+// The owners of every item at once: the process table is read once per listing, not once per item.
+std::unordered_map<std::string, int> donosDosOutros(SimulatedMac& mac) {
+    std::unordered_map<std::string, int> donos;
+    for (const auto& app : mac.otherApps()) donos.emplace(app.owner, app.processIdentifier);
+    return donos;
+}
+
+WindowDescription janelaDoItem(const BarItem& item, CGFloat topo, int dono) {
+    const Rect& r = item.frame;
+    return {static_cast<std::uint32_t>(item.id), SimulatedWindowList::statusLevel,
+            Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()), dono, item.isVisible()};
 }
 
 }  // namespace
@@ -48,15 +63,21 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
 
     auto itens = barra.items();
     std::stable_sort(itens.begin(), itens.end(), [](const auto& a, const auto& b) { return a->id > b->id; });
+    const auto donos = donosDosOutros(mac_);
+    const int eu = mac_.isRunning() ? mac_.runs().back().processIdentifier : 0;
     for (const auto& item : itens) {
-        const Rect& r = item->frame;
-        lista.push_back({static_cast<std::uint32_t>(item->id), statusLevel,
-                         Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()), donoDe(mac_, *item),
-                         item->isVisible()});
+        int dono = eu;
+        if (item->run == 0) {
+            auto d = donos.find(item->owner);
+            dono = d == donos.end() ? 0 : d->second;
+        }
+        lista.push_back(janelaDoItem(*item, topo, dono));
     }
 
-    // The app's own windows, below the bar's levels: those on the screen front to back, then those
-    // it keeps off it.
+    // The app's own windows at their levels: those on the screen front to back, then those it keeps
+    // off it. A window at a level of the bar's (the strip under the bar floats at the status level)
+    // comes first among that level's windows, as the newest; the others follow below the bar.
+    std::vector<WindowDescription> doApp;
     if (const auto* proprias = mac_.appWindows()) {
         auto naTela = proprias->shownWindows();
         auto todas = naTela;
@@ -66,11 +87,28 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
         for (const auto* j : todas) {
             const Rect r = j->placedFrame();
             const bool mostrada = std::find(naTela.begin(), naTela.end(), j) != naTela.end();
-            lista.push_back({numero++, j->level, Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
+            doApp.push_back({numero++, j->level, Rect::make(r.minX(), topo - r.maxY(), r.width(), r.height()),
                              mac_.runs().back().processIdentifier, mostrada, j->ignoresMouseEvents});
         }
     }
-    return lista;
+    doApp.insert(doApp.end(), lista.begin(), lista.end());
+    std::stable_sort(doApp.begin(), doApp.end(), [](const WindowDescription& a, const WindowDescription& b) {
+        return a.layer > b.layer;
+    });
+    return doApp;
+}
+
+std::optional<WindowDescription> SimulatedWindowList::window(std::uint32_t windowID) const {
+    // A status item's window is looked up alone, as a capture of each item asks for its own.
+    if (windowID < openMenuWindow) {
+        auto tela = mac_.screens().originScreen();
+        auto item = mac_.menuBar().item(windowID);
+        if (!tela || !item) return std::nullopt;
+        return janelaDoItem(*item, tela->frame.maxY(), donoDe(mac_, *item));
+    }
+    for (const auto& j : windows())
+        if (j.windowID == windowID) return j;
+    return std::nullopt;
 }
 
 std::optional<PropertyList::Array> SimulatedWindowList::copyWindowInfo(bool onScreenOnly) const {

@@ -10,11 +10,13 @@
 // its width), one placed under the notch or the front app's menus. Only the windows on screen
 // carry "kCGWindowIsOnscreen" (true), as a Mac leaves the key out for the others; the on-screen
 // option lists those alone. A window pushed off the screen's edge by a long item is still on screen
-// in this sense: it is ordered in. The app's own windows follow at their levels (the welcome window
-// floats at 3), those on the screen front to back, then those it keeps off it. Alerts and the
-// system's panels are not listed.
+// in this sense: it is ordered in. The app's own windows are listed at their levels (the welcome window
+// floats at 3, the strip under the bar at the status level), those on the screen front to back, then
+// those it keeps off it; within a level of the bar's they come first, as the newest (a choice). Alerts
+// and the system's panels are not listed.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Plataforma/Valores/Geometry.h"
@@ -53,6 +55,8 @@ public:
 
     // Every window, front to back.
     std::vector<WindowDescription> windows() const;
+    // The window with that number as windows() would list it, if any.
+    std::optional<WindowDescription> window(std::uint32_t windowID) const;
 
 private:
     SimulatedMac& mac_;
