@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct Alert {
     std::string informativeText;
     // No buttons means the platform's single OK button.
     std::vector<std::string> buttons;
+    // The level of the alert's window (NSWindowLevel); none keeps NSAlert's own. An app whose
+    // activation was declined shows an alert of the ordinary level behind the front app's windows.
+    std::optional<long> level = std::nullopt;
 
     // Shows the alert and blocks the caller until the person answers.
     long runModal() const;

@@ -24,6 +24,9 @@ struct OpenPanel {
     bool showsHiddenFiles = false;
     // The delegate's panel:shouldEnableURL:, asked of each path the panel shows; none enables all.
     std::function<bool(const std::string& path)> shouldEnable;
+    // The panel's window level (NSWindowLevel); none keeps the panel's own, which comes up behind
+    // the front app while the app is not active.
+    std::optional<long> level = std::nullopt;
 };
 
 struct OpenPanelResult {

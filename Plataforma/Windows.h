@@ -27,10 +27,11 @@ inline constexpr WindowStyleMask nonactivatingPanel = 1u << 7;
 inline constexpr WindowStyleMask fullSizeContentView = 1u << 15;
 }  // namespace WindowStyle
 
-// Window levels (CGWindowLevelForKey): ordinary windows, floating ones above them, and the status
-// items' windows of the menu bar.
+// Window levels (CGWindowLevelForKey): ordinary windows, floating ones above them, modal panels, and
+// the status items' windows of the menu bar.
 inline constexpr long normalWindowLevel = 0;
 inline constexpr long floatingWindowLevel = 3;
+inline constexpr long modalPanelWindowLevel = 8;
 inline constexpr long statusWindowLevel = 25;
 
 // How a window behaves across Spaces and full-screen apps, with AppKit's bit values.

@@ -4,6 +4,7 @@
 
 #include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
+#include "Plataforma/Windows.h"
 #include "Tessela/Ambiente.h"
 #include "Tessela/Diario.h"
 #include "Tessela/Informacoes.h"
@@ -23,7 +24,7 @@ namespace {
 
 void avisarDaFalha(const TextosDoMover& textos, const std::string& nome, const std::string& erro) {
     diario().log("mover para Aplicativos: %{public}s", erro);
-    Alert alerta{textos.tituloDaFalha(), textos.explicacaoDaFalha(nome), {}};
+    Alert alerta{textos.tituloDaFalha(), textos.explicacaoDaFalha(nome), {}, modalPanelWindowLevel};
     alerta.runModal();
 }
 
@@ -68,7 +69,10 @@ bool oferecerSePreciso(std::function<void()> seFicar) {
                 }
                 // Quitting now would leave nothing running: this copy stays, and says why.
                 diario().log("mover para Aplicativos: a cópia não abriu: %{public}s", *erro);
-                Alert alerta{textos.tituloDaFalhaAoAbrir(nome), textos.explicacaoDaFalhaAoAbrir(nome), {}};
+                Alert alerta{textos.tituloDaFalhaAoAbrir(nome),
+                             textos.explicacaoDaFalhaAoAbrir(nome),
+                             {},
+                             modalPanelWindowLevel};
                 alerta.runModal();
                 if (seFicar) seFicar();
             });

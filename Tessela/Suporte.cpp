@@ -5,6 +5,7 @@
 
 #include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
+#include "Plataforma/Windows.h"
 #include "Plataforma/Workspace.h"
 #include "Tessela/Ambiente.h"
 #include "Tessela/Consulta.h"
@@ -64,7 +65,8 @@ void verificarQuedaAnterior(UserDefaults& defaults) {
         const auto textos = Textos::atual();
         Alert alerta{textos.tituloDoAviso(Informacoes::doApp().nome),
                      textos.textoDoAviso(),
-                     {textos.enviarRelatorio(), textos.agoraNao()}};
+                     {textos.enviarRelatorio(), textos.agoraNao()},
+                     modalPanelWindowLevel};
         sharedApplication().activate();
         if (alerta.runModal() == alertFirstButtonReturn) relatar(urlDeArquivo(relatorio));
     });
@@ -150,6 +152,7 @@ void escolherNoNavegador(const std::string& assunto, const std::string& corpo,
         textos.tituloSemApp(endereco),
         textos.textoDoNavegador() + (anexo ? textos.notaDoAnexoNoNavegador() : ""),
         {textos.abrirNoGmail(), textos.copiarTexto(), textos.cancelar()},
+        modalPanelWindowLevel,
     };
     sharedApplication().activate();
     switch (alerta.runModal()) {

@@ -6,6 +6,7 @@
 
 #include "Plataforma/Platform.h"
 #include "Plataforma/ProcessWide.h"
+#include "Plataforma/Windows.h"
 #include "Velarim/Diario.h"
 #include "VelarimCore/ListaDaBarra.h"
 
@@ -172,12 +173,16 @@ void pedirAcesso() {
     painel.canChooseDirectories = false;
     painel.allowsMultipleSelection = false;
     painel.showsHiddenFiles = true;
+    painel.level = plataforma::modalPanelWindowLevel;
     painel.shouldEnable = [&delegado](const std::string& caminho) { return delegado.shouldEnable(caminho); };
     auto resposta = plataforma::openPanels().runModal(painel);
     if (resposta.response != plataforma::modalResponseOK || resposta.paths.empty()) return;
     const auto& escolhido = resposta.paths.front();
     if (padronizado(escolhido) != padronizado(arquivo())) {
-        plataforma::Alert{texto("Item errado"), texto("Escolha o item que já vem marcado na janela."), {}}
+        plataforma::Alert{texto("Item errado"),
+                          texto("Escolha o item que já vem marcado na janela."),
+                          {},
+                          plataforma::modalPanelWindowLevel}
             .runModal();
         return;
     }

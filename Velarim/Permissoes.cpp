@@ -4,6 +4,7 @@
 #include "Plataforma/Platform.h"
 #include "Plataforma/Tasks.h"
 #include "Plataforma/Valores/Format.h"
+#include "Plataforma/Windows.h"
 #include "Plataforma/Workspace.h"
 #include "Velarim/Diario.h"
 
@@ -64,6 +65,8 @@ void pedir(Tipo tipo) {
         format(texto("Falta liberar a %@"), nome(tipo)),
         explicacao(tipo),
         {texto("Abrir Ajustes"), texto("Reabrir o Quandri"), texto("Agora não")},
+        // Above the front app's windows even when the app's activation is declined.
+        modalPanelWindowLevel,
     };
     switch (alerta.runModal()) {
         case alertFirstButtonReturn:

@@ -12,6 +12,7 @@ long MacAlertPresenter::runModal(const Alert& alert) {
     ns.informativeText = toNSString(alert.informativeText);
     // Without buttons NSAlert shows its own OK, which answers the first button's response.
     for (const auto& title : alert.buttons) [ns addButtonWithTitle:toNSString(title)];
+    if (alert.level) ns.window.level = static_cast<NSWindowLevel>(*alert.level);
     return [ns runModal];
 }
 

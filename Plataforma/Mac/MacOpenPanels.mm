@@ -39,6 +39,7 @@ OpenPanelResult MacOpenPanels::runModal(const OpenPanel& panel) {
     ns.canChooseDirectories = panel.canChooseDirectories;
     ns.allowsMultipleSelection = panel.allowsMultipleSelection;
     ns.showsHiddenFiles = panel.showsHiddenFiles;
+    if (panel.level) ns.level = static_cast<NSWindowLevel>(*panel.level);
     // The panel holds its delegate weakly; this call keeps it until the panel is done.
     QuandriOpenPanelDelegate* delegate = nil;
     if (panel.shouldEnable) {

@@ -4,13 +4,20 @@
 
 #include "Plataforma/Simulada/MainThread.h"
 #include "Plataforma/Simulada/VirtualClock.h"
+#include "Plataforma/Windows.h"
 
 namespace plataforma::simulada {
+
+bool comesUpBehind(std::optional<long> level, const std::function<bool()>& appIsActive) {
+    if (level && *level >= floatingWindowLevel) return false;
+    return appIsActive && !appIsActive();
+}
 
 long SimulatedAlerts::runModal(const Alert& alert) {
     requireMainThread("-[NSAlert runModal]");
     AlertRecord registro{
         alert.messageText, alert.informativeText, alert.buttons, alertFirstButtonReturn, true, run_};
+    registro.behindFrontApp = comesUpBehind(alert.level, ativo_);
     // Up until answered; an alert raised while another waits covers it, and uncovers it once done,
     // however the wait ends.
     struct Cobrir {

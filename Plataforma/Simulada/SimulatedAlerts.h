@@ -22,6 +22,10 @@ namespace plataforma::simulada {
 
 class VirtualClock;
 
+// Whether a modal window of that level comes up behind the front app's windows: only while the app
+// is not active, and never at a level above theirs (a floating or modal-panel one).
+bool comesUpBehind(std::optional<long> level, const std::function<bool()>& appIsActive);
+
 struct AlertRecord {
     std::string messageText;
     std::string informativeText;
@@ -31,6 +35,9 @@ struct AlertRecord {
     bool expected = true;
     // The run of the app that showed it.
     int run = 0;
+    // It came up behind the front app's windows: the app was not active and the alert's window was
+    // of no level above theirs. The person does not see it there.
+    bool behindFrontApp = false;
 
     Alert alert() const { return {messageText, informativeText, buttons}; }
 };
@@ -51,6 +58,8 @@ public:
     // prints and draws it there).
     void setShowHandler(std::function<void(const Alert&)> handler) { aoMostrar_ = std::move(handler); }
     void setRun(int run) { run_ = run; }
+    // Whether the app is the active one as an alert goes up (the machine sets it); active when unset.
+    void setAppIsActive(std::function<bool()> isActive) { ativo_ = std::move(isActive); }
     // Runs the answering inside the running app's modal loop (the machine sets it).
     void setModalLoop(std::function<void(const std::function<void()>&)> modalLoop) {
         modal_ = std::move(modalLoop);
@@ -72,6 +81,7 @@ private:
     std::function<std::optional<long>(const Alert&)> respondedor_;
     std::function<void(const std::function<void()>&)> modal_;
     std::function<void(const Alert&)> aoMostrar_;
+    std::function<bool()> ativo_;
     std::vector<AlertRecord> mostrados_;
     std::optional<Alert> aberto_;
     int run_ = 0;

@@ -25,6 +25,13 @@ void SimulatedApplication::terminate() {
 
 void SimulatedApplication::ativar() {
     ++ativacoes_;
+    if (podeRecusar_ && workspace_) {
+        const auto frente = workspace_->frontmostProcessIdentifier();
+        if (frente && *frente != pid_) {
+            ++recusadas_;
+            return;
+        }
+    }
     if (janelas_) janelas_->setHidden(false);
     if (workspace_) workspace_->activate(pid_);
 }

@@ -12,8 +12,8 @@
 // it again while it is open brings the same panel forward with what the new call gives.
 //
 // Activating the app brings it to the front of the workspace's order and shows its windows again
-// after a hide; plain activate() is granted at once (a choice: the system may decline it on a Mac
-// while the person works in another app). Its windows are the ones it made (the status items'
+// after a hide; activation is granted at once, unless the machine's option declines it while another
+// app is active (macOS 14's cooperative activation may). Its windows are the ones it made (the status items'
 // borderless windows are left out of the list; no product rule depends on them).
 
 #include <functional>
@@ -66,6 +66,9 @@ public:
         });
     }
     bool isHidden() const { return janelas_ && janelas_->isHidden(); }
+    // The machine's option: activation asked for while another app is active is declined.
+    void setActivationMayBeDeclined(bool declined) { podeRecusar_ = declined; }
+    int declinedActivations() const { return recusadas_; }
     std::shared_ptr<Image> applicationIconImage() const override { return iconImage(); }
     void orderFrontStandardAboutPanel(const AttributedString& credits,
                                       std::optional<std::string> copyright) override;
@@ -116,6 +119,8 @@ private:
     bool rodou_ = false;
     bool terminando_ = false;
     int ativacoes_ = 0;
+    bool podeRecusar_ = false;
+    int recusadas_ = 0;
     std::vector<AboutPanel> sobre_;
 };
 

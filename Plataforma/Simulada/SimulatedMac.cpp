@@ -57,6 +57,7 @@ struct SimulatedMac::Processo {
         info.setOperatingSystemVersion(mac.options_.systemVersion);
         info.setEnvironment(mac.options_.environment);
         app.connect(pid, mac.workspace_, windows);
+        app.setActivationMayBeDeclined(mac.options_.activationMayBeDeclined);
     }
 
     int run;
@@ -165,6 +166,11 @@ SimulatedMac::SimulatedMac(Options options)
     panels_.setModalLoop([this](const std::function<void()>& responder) {
         runNested(processo_ ? processo_->run : 0, RunLoopMode::modalPanel, responder);
     });
+    auto ativo = [this] {
+        return !processo_ || workspace_.frontmostProcessIdentifier() == processo_->info.processIdentifier();
+    };
+    alerts_.setAppIsActive(ativo);
+    panels_.setAppIsActive(ativo);
     panels_.setExists([this](const std::string& caminho) { return files_.fileExists(caminho); });
     panels_.setChosen([this](const std::string& caminho) { bookmarks_.chosen(caminho); });
     preferences_.setFailedSynchronizeKeepsValues(options_.failedSynchronizeKeepsValues);

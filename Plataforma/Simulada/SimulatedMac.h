@@ -90,6 +90,10 @@ struct SimulatedMacOptions {
     // at the synchronize that wrote it, or only when they start again. Not known for a Mac.
     enum class AgentsRead { atSynchronize, onlyAtStart };
     AgentsRead agentsRead = AgentsRead::atSynchronize;
+    // Whether the app's own activate() and activateIgnoringOtherApps() are declined while another
+    // app is active, as macOS 14's cooperative activation may do (how often a Mac declines is not
+    // known: both are run). Then an alert or a panel of an ordinary level comes up behind that app.
+    bool activationMayBeDeclined = false;
     bool echoLogToStandardError = false;
     // The environment each run of the app starts with.
     std::map<std::string, std::string> environment;

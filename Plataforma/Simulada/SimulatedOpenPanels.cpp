@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Plataforma/Simulada/MainThread.h"
+#include "Plataforma/Simulada/SimulatedAlerts.h"
 #include "Plataforma/Simulada/VirtualClock.h"
 
 namespace plataforma::simulada {
@@ -31,6 +32,7 @@ OpenPanelResult SimulatedOpenPanels::runModal(const OpenPanel& panel) {
     registro.showsHiddenFiles = panel.showsHiddenFiles;
     registro.directoryEnabled = !panel.shouldEnable || panel.shouldEnable(panel.directory);
     registro.run = run_;
+    registro.behindFrontApp = comesUpBehind(panel.level, ativo_);
     struct Cobrir {
         std::optional<OpenPanel>& aberto;
         std::optional<OpenPanel> anterior;

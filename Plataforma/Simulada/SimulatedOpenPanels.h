@@ -38,6 +38,8 @@ struct OpenPanelRecord {
     bool refused = false;
     bool expected = true;
     int run = 0;
+    // It came up behind the front app's windows (see `comesUpBehind`).
+    bool behindFrontApp = false;
 };
 
 // The panel as lines a person reads: its title, message, folder, the item it opened on (and whether
@@ -63,6 +65,8 @@ public:
     void setExists(std::function<bool(const std::string&)> exists) { existe_ = std::move(exists); }
     void setChosen(std::function<void(const std::string&)> chosen) { escolhido_ = std::move(chosen); }
     void setRun(int run) { run_ = run; }
+    // Whether the app is the active one as a panel goes up (the machine sets it); active when unset.
+    void setAppIsActive(std::function<bool()> isActive) { ativo_ = std::move(isActive); }
     // Told of each panel as it goes up, before anyone answers it.
     void setShowHandler(std::function<void(const OpenPanel&)> handler) { aoMostrar_ = std::move(handler); }
 
@@ -77,6 +81,7 @@ private:
     std::function<bool(const std::string&)> existe_;
     std::function<void(const std::string&)> escolhido_;
     std::function<void(const OpenPanel&)> aoMostrar_;
+    std::function<bool()> ativo_;
     std::vector<OpenPanelRecord> mostrados_;
     std::optional<OpenPanel> aberto_;
     int run_ = 0;

@@ -3,6 +3,7 @@
 
 #include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
+#include "Plataforma/Windows.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "Velarim/Diario.h"
 #include "Velarim/Permissoes.h"
@@ -16,7 +17,11 @@ namespace {
 
 void avisar(std::string mensagem, std::string explicacao) {
     sharedApplication().activateIgnoringOtherApps();
-    Alert{.messageText = std::move(mensagem), .informativeText = std::move(explicacao), .buttons = {}}
+    Alert{.messageText = std::move(mensagem),
+          .informativeText = std::move(explicacao),
+          .buttons = {},
+          // Above the front app's windows even when the app's activation is declined.
+          .level = modalPanelWindowLevel}
         .runModal();
 }
 
