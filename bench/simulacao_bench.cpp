@@ -25,7 +25,10 @@ constexpr CGFloat larguraDoItem = 26;
 struct Mesa {
     explicit Mesa(long itens) {
         const CGFloat largura = 400 + larguraDoItem * static_cast<CGFloat>(itens);
-        mac.setScreens({Screen{Rect::make(0, 0, largura, 900), Rect::make(0, 0, largura, 876)}});
+        Screen tela;
+        tela.frame = Rect::make(0, 0, largura, 900);
+        tela.visibleFrame = Rect::make(0, 0, largura, 876);
+        mac.setScreens({tela});
         mac.privacyGrants().setAccessibilityTrusted(true);
         mac.privacyGrants().setScreenCaptureAllowed(true);
         CGFloat posicao = 60;
