@@ -1,7 +1,8 @@
 // What the simulated Mac itself costs as the bar grows, with 10, 30, 100 and 300 items of other apps
 // on a screen wide enough for all of them: one pass of pictures (a listing and a screenshot per
 // item; it must grow in proportion to the items), and the heap the machine and the app keep after
-// 1,000 collapse/expand cycles that follow a warm-up (it must not grow at all).
+// 1,000 collapse/expand cycles that follow a warm-up (it must not grow at all, but for the lines of
+// the system log, which keeps every one as a Mac's does).
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -71,6 +72,7 @@ void MilCiclosDeRecolherEExpandir(benchmark::State& estado) {
         Mesa mesa(estado.range(0));
         mesa.mac.appDefaults().setBool("jaExplicou", true);
         mesa.mac.appDefaults().setInteger("recolherDepois", 0);
+        mesa.mac.appDefaults().setBool("segundaBarra", true);
         mesa.mac.launch(velarim::principal);
         mesa.mac.advance(4);
         auto ciclo = [&mesa] {
@@ -81,12 +83,16 @@ void MilCiclosDeRecolherEExpandir(benchmark::State& estado) {
         };
         for (int vez = 0; vez < 100; ++vez) ciclo();
         const double antes = heapEmUso();
+        const auto linhasAntes = mesa.mac.log().entries().size();
         const auto inicio = std::chrono::steady_clock::now();
         for (int vez = 0; vez < 1000; ++vez) ciclo();
         const double segundos =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         estado.counters["kB_a_mais_por_mil_ciclos"] = (heapEmUso() - antes) / 1e3;
         estado.counters["ms_por_ciclo"] = segundos;
+        // The system log keeps every line it is given, as a Mac's does until it rotates.
+        estado.counters["linhas_do_log_por_mil_ciclos"] =
+            static_cast<double>(mesa.mac.log().entries().size() - linhasAntes);
         estado.counters["capturas_guardadas"] =
             static_cast<double>(mesa.mac.screenCapture().captures().size());
     }
