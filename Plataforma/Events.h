@@ -35,12 +35,13 @@ inline constexpr std::uint64_t command = 1u << 20;
 
 // An event as the application's current event or an event monitor describes it. The scrolling
 // deltas are those of a scroll-wheel event (lines for a wheel, points for a touchpad), 0 for any
-// other event.
+// other event; the key code is the virtual key code of a key-down or key-up event, 0 for any other.
 struct Event {
     EventType type = EventType::leftMouseUp;
     std::uint64_t modifierFlags = 0;
     double scrollingDeltaX = 0;
     double scrollingDeltaY = 0;
+    std::uint16_t keyCode = 0;
 };
 
 }  // namespace plataforma

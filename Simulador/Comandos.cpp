@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Plataforma/Events.h"
+#include "Plataforma/Valores/KeyCodes.h"
 #include "Simulador/Interativo.h"
 #include "Simulador/Listas.h"
 #include "Simulador/Textos.h"
@@ -57,6 +58,11 @@ constexpr auto textoDeAjuda = R"(Commands:
   press TITLE          press the button with this title in Quandri's front window (the welcome
                        window's "Começar")
   close-about          close the About panel
+  keys COMBINATION     press a key combination anywhere, with glyphs (⌃⌥⌘H) or spelled
+                       (ctrl+alt+cmd+h; also control, option, alt, shift, command, and keys
+                       such as space, return, escape, delete, left, f1): a shortcut the app or
+                       another app holds takes it, else Quandri's key window gets it (the
+                       recorder of "Atalho para mostrar e esconder"), else nothing does
   remind-later         close the update window (its remind-me-later button)
   wait N               let N seconds pass (0 to 86400, one day)
   state                show the menu bar, the open menu, the windows that are up, and where the
@@ -229,6 +235,19 @@ Interativo::Resultado Interativo::comandoQ(std::string_view argumentos) {
             "it, \"quit-app\" quits as the system asks.");
     if (!pessoa.pressKey("q", plataforma::ModifierFlags::command))
         return recusar("command-q: no item of the open menu answers Command-Q now.");
+    return Resultado::feito;
+}
+
+Interativo::Resultado Interativo::apertarTeclas(std::string_view argumentos) {
+    const auto combinacao = plataforma::parseKeyCombination(argumentos);
+    if (!combinacao)
+        return recusar("keys: \"" + std::string(argumentos) +
+                       "\" is no key combination; write it with glyphs (⌃⌥⌘H) or spelled with + "
+                       "(ctrl+alt+cmd+h), one key and any of ctrl, alt, shift, cmd.");
+    auto& pessoa = maquina_.mac().person();
+    if (pessoa.openMenu())
+        return recusar("keys: a menu is open and takes the keyboard; \"close-menu\" closes it.");
+    pessoa.pressKeyCombination(combinacao->keyCode, combinacao->carbonModifiers);
     return Resultado::feito;
 }
 

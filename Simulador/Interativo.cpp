@@ -70,6 +70,7 @@ const Interativo::Comando Interativo::comandos[] = {
     {"cancel-panel", &Interativo::cancelarPainel, false, true, false},
     {"press", &Interativo::apertarBotao, false, false, true},
     {"close-about", &Interativo::fecharSobre, false, false, true},
+    {"keys", &Interativo::apertarTeclas, false, false, true},
     {"remind-later", &Interativo::lembrarDepois, false, false, true},
     {"wait", &Interativo::esperar, false, true, false},
     {"state", &Interativo::estado, false, true, false},

@@ -73,6 +73,7 @@ private:
     Resultado escolher(std::string_view argumentos);
     Resultado fecharMenu(std::string_view argumentos);
     Resultado comandoQ(std::string_view argumentos);
+    Resultado apertarTeclas(std::string_view argumentos);
     Resultado clicarNaLinha(std::string_view argumentos);
     Resultado esperar(std::string_view argumentos);
     Resultado estado(std::string_view argumentos);

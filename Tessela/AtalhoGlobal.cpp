@@ -29,7 +29,8 @@ AtalhoGlobal::AtalhoGlobal(std::uint32_t tecla, std::uint32_t modificadores, std
       modificadores_(modificadores),
       nome_(std::move(nome)),
       aoApertar_(std::move(aoApertar)) {
-    if (!instalarTratador()) return;
+    primeiraResposta_ = instalarTratador();
+    if (primeiraResposta_ != noErr) return;
     (*vivos)[numero_] = this;
     tentarRegistrar(1);
 }
@@ -40,8 +41,8 @@ AtalhoGlobal::~AtalhoGlobal() {
         vivos->erase(achado);
 }
 
-bool AtalhoGlobal::instalarTratador() {
-    if (*tratadorInstalado) return true;
+OSStatus AtalhoGlobal::instalarTratador() {
+    if (*tratadorInstalado) return noErr;
     const OSStatus status =
         hotKeys().installHotKeyPressedHandler([](std::optional<EventHotKeyID> id) -> OSStatus {
             const EventHotKeyID lido = id.value_or(EventHotKeyID{});
@@ -55,10 +56,10 @@ bool AtalhoGlobal::instalarTratador() {
         });
     if (status != noErr) {
         diario().error("atalhos: não instalou o tratador (%{public}d)", status);
-        return false;
+        return status;
     }
     *tratadorInstalado = true;
-    return true;
+    return noErr;
 }
 
 void AtalhoGlobal::tentarRegistrar(int tentativa) {
@@ -67,6 +68,7 @@ void AtalhoGlobal::tentarRegistrar(int tentativa) {
     EventHotKeyRef referencia;
     const OSStatus status =
         hotKeys().registerEventHotKey(tecla_, modificadores_, EventHotKeyID{assinatura, numero_}, referencia);
+    if (tentativa == 1) primeiraResposta_ = status;
     if (status == noErr) {
         referencia_ = referencia;
         return;
@@ -84,7 +86,8 @@ void AtalhoGlobal::tentarRegistrar(int tentativa) {
 
 void AtalhoGlobal::registrarDeNovo() {
     if (referencia_) return;
-    if (!instalarTratador()) return;
+    primeiraResposta_ = instalarTratador();
+    if (primeiraResposta_ != noErr) return;
     (*vivos)[numero_] = this;
     tentarRegistrar(1);
 }

@@ -31,9 +31,13 @@ public:
 
     std::uint32_t numero() const { return numero_; }
     bool registrado() const { return referencia_.has_value(); }
+    // What the system answered the latest first attempt (noErr, or why it refused): a caller that
+    // must tell the person at once reads it after creating, and lets go of a refused object to end
+    // its retries.
+    plataforma::OSStatus primeiraResposta() const { return primeiraResposta_; }
 
 private:
-    static bool instalarTratador();
+    static plataforma::OSStatus instalarTratador();
     void tentarRegistrar(int tentativa);
 
     std::uint32_t numero_;
@@ -42,6 +46,7 @@ private:
     std::string nome_;
     std::function<void()> aoApertar_;
     std::optional<plataforma::EventHotKeyRef> referencia_;
+    plataforma::OSStatus primeiraResposta_ = plataforma::noErr;
 };
 
 }  // namespace tessela

@@ -13,6 +13,7 @@ Event toEvent(NSEvent* event) {
         out.scrollingDeltaX = event.scrollingDeltaX;
         out.scrollingDeltaY = event.scrollingDeltaY;
     }
+    if (event.type == NSEventTypeKeyDown || event.type == NSEventTypeKeyUp) out.keyCode = event.keyCode;
     return out;
 }
 

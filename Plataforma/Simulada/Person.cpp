@@ -1,6 +1,7 @@
 #include "Plataforma/Simulada/Person.h"
 
 #include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Valores/KeyCodes.h"
 
 namespace plataforma::simulada {
 
@@ -70,7 +71,19 @@ bool Person::clickMenuView(std::string_view accessibilityLabel) {
 }
 
 void Person::pressKeyCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
-    mac_.hotKeysRecord().press(keyCode, carbonModifiers);
+    auto& teclas = mac_.hotKeysRecord();
+    // The app's own hot key takes the press wherever the person is. Otherwise, with the app in
+    // front, its key window has the keyboard and gets it, even a combination another app holds
+    // (a choice: a shortcut recorder must see what it is asked to take); else it goes to whoever
+    // holds it, or to nothing.
+    auto* janelas = mac_.appWindows();
+    if (!teclas.heldByTheApp(keyCode, carbonModifiers) && appAtivo() && janelas && janelas->keyWindow()) {
+        Event tecla{EventType::keyDown, modifierFlags(carbonModifiers)};
+        tecla.keyCode = static_cast<std::uint16_t>(keyCode);
+        entregar(tecla, EventTarget::thisApp);
+        return;
+    }
+    teclas.press(keyCode, carbonModifiers);
 }
 
 }  // namespace plataforma::simulada

@@ -82,7 +82,8 @@ public:
     bool clickMenuView(std::string_view accessibilityLabel);
 
     // Presses a key combination anywhere (a virtual key code and Carbon's modifier mask): it goes to
-    // the hot key registered for it, if any (SimulatedHotKeys).
+    // the hot key registered for it, if any (SimulatedHotKeys); otherwise, with the app in front
+    // and a window of it key, to that window as a key-down event (its local monitors see it).
     void pressKeyCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers);
 
     // The pointer, in global coordinates (origin at the bottom left of the first screen, y up).

@@ -47,6 +47,10 @@ public:
     void press(std::uint32_t keyCode, std::uint32_t modifiers);
 
     const std::vector<Press>& presses() const { return apertos_; }
+    // A registration of the app's run holds the combination.
+    bool heldByTheApp(std::uint32_t keyCode, std::uint32_t modifiers) const {
+        return loop_ && donoDe(keyCode, modifiers) == app_;
+    }
     std::size_t handlersInstalled() const { return tratadores_.size(); }
     // The app's registrations now, by reference.
     struct Registration {

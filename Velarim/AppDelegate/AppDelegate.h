@@ -17,6 +17,8 @@
 #include "Plataforma/Valores/Geometry.h"
 #include "Tessela/Idioma.h"
 #include "Velarim/AgentesConferidos.h"
+#include "Velarim/AtalhoDeMostrar.h"
+#include "Velarim/GravadorDeAtalho.h"
 #include "Velarim/ItensDaBarra.h"
 #include "Velarim/SegundaBarra.h"
 #include "Velarim/VigiaDoMouse.h"
@@ -27,8 +29,9 @@ namespace velarim {
 // The one object that owns the app's state and runs its flows. Its operations are spread over the
 // files of this folder by concern: start-up and quit (Inicio.cpp), collapsing (Recolher.cpp),
 // gluing the divider (Colar.cpp), the arrow put in sight (SetaAVista.cpp), the status menu (Menu.cpp) and its
-// actions (MenuAcoes.cpp), the mouse (Mouse.cpp), the second bar (SegundaBarraFluxo.cpp), the list mode
-// (MacOS27.cpp) and what the window list tells of the menu bar (ConsultasDaBarra.cpp).
+// actions (MenuAcoes.cpp), the shortcut (Atalho.cpp), the mouse (Mouse.cpp), the second bar
+// (SegundaBarraFluxo.cpp), the list mode (MacOS27.cpp) and what the window list tells of the menu bar
+// (ConsultasDaBarra.cpp).
 class AppDelegate : public plataforma::ApplicationDelegate, public std::enable_shared_from_this<AppDelegate> {
 public:
     using Acao = std::function<void()>;
@@ -95,6 +98,14 @@ public:
     void explicar();
     void liberarPermissao(plataforma::MenuItem& item);
     void liberarCentral();
+
+    // The shortcut that shows and hides the icons (Atalho.cpp): a press does what a click on the
+    // arrow does, or opens and closes the second bar when that is in use; the menu's row opens the
+    // recorder.
+    void apertouOAtalho();
+    void gravarAtalho();
+    // The menu row's title with the combination, "Off", or why the one kept does not work.
+    std::shared_ptr<plataforma::MenuItem> itemDoAtalho();
 
     // The mouse over the menu bar.
     void mouseParouNosIcones();
@@ -176,6 +187,8 @@ public:
     bool trocandoASeta = false;
     // This copy is opening its copy in Applications and quits once it has opened.
     bool mudandoDeLugar = false;
+    AtalhoDeMostrar atalho;
+    GravadorDeAtalho gravador;
 
 private:
     // The arrow's autosave name; the system keeps its place under it.

@@ -55,6 +55,7 @@ void AppDelegate::seguirAbertura() {
 
     criarBotao();
     porASetaAVista(0, 0);
+    atalho.iniciar(weakly(self, [](AppDelegate& app) { app.apertouOAtalho(); }));
     // The divider used to have a fixed name; a position left under it must not place it anywhere.
     standardUserDefaults().removeObjectForKey(tessela::PosicaoNaBarra::chave(nomeAntigoDaBarrinha));
     if (!macOS27) depoisDeColar([] {});
@@ -123,6 +124,8 @@ void AppDelegate::seguirAbertura() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    gravador.fechar();
+    atalho.encerrar();
     // A copy that moved itself hid nothing: what is on record belongs to the new one.
     if (!macOS27 || mudandoDeLugar) return;
     ++rodadaDeRecolher;

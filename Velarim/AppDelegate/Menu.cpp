@@ -114,6 +114,7 @@ std::shared_ptr<Menu> AppDelegate::montarMenu() {
 
     menu->addItem(item(texto("Usar a segunda barra"), noDelegado(self, &AppDelegate::alternarSegunda),
                        prefs.segundaBarra));
+    menu->addItem(itemDoAtalho());
     menu->addItem(item(texto("Mostrar ao passar o mouse"), noDelegado(self, &AppDelegate::alternarPassar),
                        prefs.mostrarAoPassar));
     menu->addItem(item(texto("Mostrar ao rolar na barra"), noDelegado(self, &AppDelegate::alternarRolar),

@@ -1,0 +1,196 @@
+// The shortcut that shows and hides the icons, as the person sets it in the status menu and uses
+// it from anywhere: the recorder, a press in each way the bar shows hidden icons, a combination
+// the machine already has taken, a cleared one, and what the next launch does with the kept one.
+
+#include <gmock/gmock.h>
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/AppWindowPicture.h"
+#include "Plataforma/Valores/KeyCodes.h"
+#include "tests/cenarios/Cenario.h"
+
+namespace cenarios {
+namespace {
+
+using ::testing::Contains;
+
+constexpr auto Linha = "Atalho para mostrar e esconder";
+constexpr std::uint32_t controleOpcaoComando = 4096 + 2048 + 256;
+
+class Atalho : public Cenario {
+protected:
+    using Cenario::Cenario;
+
+    void apertar(std::string_view combinacao) {
+        const auto c = plataforma::parseKeyCombination(combinacao);
+        ASSERT_TRUE(c) << combinacao;
+        mac.person().pressKeyCombination(c->keyCode, c->carbonModifiers);
+        mac.runUntilIdle();
+        umMomento();
+    }
+    // The row as the status menu shows it: its title, then the combination or its state.
+    std::string linhaDoMenu() {
+        auto menu = abrirOMenu();
+        for (const auto& item : menu->items()) {
+            if (item->title != Linha || !item->attributedTitle) continue;
+            std::string texto;
+            for (const auto& trecho : item->attributedTitle->runs) texto += trecho.text;
+            return texto;
+        }
+        return "";
+    }
+    // The recorder's lines, empty when it is not up.
+    std::vector<std::string> gravador() {
+        if (auto* janelas = mac.appWindows())
+            for (auto* j : janelas->shownWindows())
+                if (j->title == Linha) return plataforma::simulada::describeWindow(*j);
+        return {};
+    }
+    void abrirOGravador() {
+        ASSERT_TRUE(escolherNoMenu(Linha));
+        ASSERT_FALSE(gravador().empty());
+    }
+    void gravar(std::string_view combinacao) {
+        abrirOGravador();
+        apertar(combinacao);
+    }
+    std::optional<std::int64_t> guardado(const char* chave) {
+        auto valor = mac.appDefaults().objectForKey(chave);
+        return valor ? valor->integer() : std::nullopt;
+    }
+    // The second bar's strip is up: a window of the app at the status items' level.
+    bool segundaBarraAberta() {
+        if (auto* janelas = mac.appWindows())
+            for (auto* j : janelas->shownWindows())
+                if (j->level == plataforma::statusWindowLevel) return true;
+        return false;
+    }
+    // The bar collapsed, showing the hidden icons in place.
+    void recolhidoSemSegundaBarra() {
+        mac.appDefaults().setBool("segundaBarra", false);
+        recolhidoNumaNovaAbertura();
+    }
+};
+
+TEST_F(Atalho, IsOffUntilSetThenRecordedKeptAndShownWithTheMacsGlyphs) {
+    recolhidoSemSegundaBarra();
+    EXPECT_EQ(linhaDoMenu(), "Atalho para mostrar e esconder   Desligado");
+    apertar("⌃⌥⌘H");
+    EXPECT_EQ(barra(), barraRecolhida) << "no shortcut yet";
+
+    gravar("ctrl+alt+cmd+h");
+    EXPECT_TRUE(gravador().empty()) << "the recorder closes once it has a combination";
+    EXPECT_EQ(guardado("atalhoTecla"), 4);
+    EXPECT_EQ(guardado("atalhoModificadores"), controleOpcaoComando);
+    EXPECT_EQ(linhaDoMenu(), "Atalho para mostrar e esconder   ⌃⌥⌘H");
+}
+
+TEST_F(Atalho, APressExpandsTheCollapsedBarWhichThenCollapsesByItselfAndASecondPressCollapses) {
+    recolhidoSemSegundaBarra();
+    gravar("⌃⌥⌘H");
+    apertar("⌃⌥⌘H");
+    EXPECT_EQ(barra(), barraAberta);
+    esperar(11);
+    EXPECT_EQ(barra(), barraRecolhida) << "the auto-collapse runs as after a click";
+
+    apertar("⌃⌥⌘H");
+    EXPECT_EQ(barra(), barraAberta);
+    apertar("⌃⌥⌘H");
+    umMomento();
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
+TEST_F(Atalho, WithTheSecondBarAPressOpensItUnderTheArrowAndTheNextClosesIt) {
+    recolhidoNumaNovaAbertura();
+    gravar("⌃⌥⌘H");
+    apertar("⌃⌥⌘H");
+    umMomento();
+    EXPECT_EQ(barra(), barraRecolhida) << "the icons show in the second bar, not in place";
+    EXPECT_TRUE(segundaBarraAberta());
+    apertar("⌃⌥⌘H");
+    EXPECT_FALSE(segundaBarraAberta());
+    EXPECT_EQ(barra(), barraRecolhida);
+}
+
+// The recorder refuses what is no shortcut or what the machine holds, keeping the earlier one.
+struct Recusa {
+    const char* nome;
+    const char* combinacao;
+    const char* aviso;
+};
+
+class AtalhoRecusado : public Atalho, public ::testing::WithParamInterface<Recusa> {};
+
+TEST_P(AtalhoRecusado, StaysUpWithTheReasonAndTheEarlierShortcutStillWorks) {
+    mac.hotKeysRecord().holdForOtherApp(4, controleOpcaoComando, "com.exemplo.outro");
+    recolhidoSemSegundaBarra();
+    gravar("⌃⌥⌘J");
+    gravar(GetParam().combinacao);
+    EXPECT_THAT(gravador(), Contains(std::string("  ") + GetParam().aviso));
+    apertar("⎋");
+    EXPECT_TRUE(gravador().empty());
+    EXPECT_EQ(guardado("atalhoTecla"), 38);
+    EXPECT_EQ(linhaDoMenu(), "Atalho para mostrar e esconder   ⌃⌥⌘J");
+    apertar("⌃⌥⌘J");
+    EXPECT_EQ(barra(), barraAberta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AtalhoRecusado,
+    ::testing::Values(Recusa{"HeldByAnotherApp", "⌃⌥⌘H",
+                             "Essa combinação já é usada por outro app ou pelo Mac. Escolha outra."},
+                      Recusa{"WithoutCommandOptionOrControl", "⇧H", "Use ⌘, ⌥ ou ⌃ com uma tecla."}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST_F(Atalho, DeleteClearsItAndEscapeLeavesItAsItWas) {
+    recolhidoSemSegundaBarra();
+    gravar("⌃⌥⌘H");
+    gravar("⎋");
+    EXPECT_EQ(linhaDoMenu(), "Atalho para mostrar e esconder   ⌃⌥⌘H");
+    apertar("⌃⌥⌘H");
+    EXPECT_EQ(barra(), barraAberta) << "cancelling gives the shortcut back";
+    apertar("⌃⌥⌘H");
+    umMomento();
+
+    gravar("⌫");
+    EXPECT_FALSE(guardado("atalhoTecla"));
+    EXPECT_FALSE(guardado("atalhoModificadores"));
+    EXPECT_EQ(linhaDoMenu(), "Atalho para mostrar e esconder   Desligado");
+    apertar("⌃⌥⌘H");
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_TRUE(mac.hotKeysRecord().registrations().empty());
+}
+
+TEST_F(Atalho, TheNextLaunchRegistersTheKeptOneAndQuittingLetsItGo) {
+    recolhidoSemSegundaBarra();
+    gravar("⌃⌥⌘H");
+    fecharOApp();
+    abrirOApp();
+    esperar(2);
+    EXPECT_EQ(mac.hotKeysRecord().registrations().size(), 1u);
+    apertar("⌃⌥⌘H");
+    EXPECT_EQ(barra(), barraAberta);
+}
+
+TEST_F(Atalho, AKeptOneTheMacRefusesAtLaunchIsLoggedAndSaidInTheRow) {
+    mac.appDefaults().setInteger("atalhoTecla", 4);
+    mac.appDefaults().setInteger("atalhoModificadores", controleOpcaoComando);
+    mac.hotKeysRecord().holdForOtherApp(4, controleOpcaoComando, "com.exemplo.outro");
+    recolhidoSemSegundaBarra();
+    esperar(11);
+    EXPECT_THAT(diarioDoKit(), Contains("atalho mostrar e esconder: não registrou (-9878)"));
+    EXPECT_THAT(diario(), Contains("atalho ⌃⌥⌘H: o Mac recusou ao abrir (-9878), tentando de novo"));
+    EXPECT_EQ(linhaDoMenu(), "Atalho para mostrar e esconder   ⌃⌥⌘H — em uso por outro app");
+    EXPECT_EQ(guardado("atalhoTecla"), 4) << "kept for the next launch";
+}
+
+TEST_F(Atalho, StoredValuesThatAreNoShortcutAreIgnored) {
+    mac.appDefaults().setString("atalhoTecla", "4");
+    mac.appDefaults().setInteger("atalhoModificadores", controleOpcaoComando);
+    recolhidoSemSegundaBarra();
+    EXPECT_EQ(linhaDoMenu(), "Atalho para mostrar e esconder   Desligado");
+    EXPECT_TRUE(mac.hotKeysRecord().registrations().empty());
+}
+
+}  // namespace
+}  // namespace cenarios
