@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Plataforma/Valores/KeyCodes.h"
+
 namespace quandri_sim {
 
 namespace {
@@ -154,6 +156,10 @@ std::vector<Gesto> JanelaX11::gestos() {
                 int n = XLookupString(&tecla, texto, sizeof texto - 1, &simbolo, nullptr);
                 g.tipo = e.type == KeyPress ? Gesto::Tipo::tecla : Gesto::Tipo::teclaSolta;
                 g.comando = comando(e.xkey.state);
+                g.modificadores = (e.xkey.state & Mod4Mask ? plataforma::CarbonModifiers::command : 0u) |
+                                  (e.xkey.state & Mod1Mask ? plataforma::CarbonModifiers::option : 0u) |
+                                  (e.xkey.state & ControlMask ? plataforma::CarbonModifiers::control : 0u) |
+                                  (e.xkey.state & ShiftMask ? plataforma::CarbonModifiers::shift : 0u);
                 if (n == 1 && static_cast<unsigned char>(texto[0]) > ' ' &&
                     static_cast<unsigned char>(texto[0]) < 127) {
                     g.tecla = std::string(1, texto[0]);

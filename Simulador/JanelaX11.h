@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
@@ -20,6 +21,9 @@ struct Gesto {
     std::string tecla;
     // The Super or Alt key was held (Command).
     bool comando = false;
+    // For a key: the modifiers held, as a Mac's keyboard has them (Carbon's mask): Super is
+    // Command, Alt Option, Control Control, Shift Shift.
+    std::uint32_t modificadores = 0;
     // The number a probe carries, to be answered with the window's counts.
     long sonda = 0;
 };

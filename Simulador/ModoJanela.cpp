@@ -13,6 +13,7 @@
 #include "Plataforma/Simulada/OpenPanelWindow.h"
 #include "Plataforma/Simulada/Pictures.h"
 #include "Plataforma/Simulada/SimulatedAlerts.h"
+#include "Plataforma/Valores/KeyCodes.h"
 #include "Plataforma/Views.h"
 #include "Simulador/Ponteiro.h"
 #include "Simulador/Restaurar.h"
@@ -32,6 +33,22 @@ constexpr double escalaDoDesenho = 2;
 
 std::optional<plataforma::Screen> telaDaBarra(Maquina& maquina) {
     return maquina.mac().screens().originScreen();
+}
+
+// A key of the window as the Mac's keyboard has it, by X's name or character: BackSpace is the
+// Mac's delete, Delete its forward delete.
+std::optional<std::uint16_t> teclaDoMac(std::string tecla) {
+    if (tecla == "BackSpace")
+        tecla = "delete";
+    else if (tecla == "Delete")
+        tecla = "forwarddelete";
+    else if (tecla == "Prior")
+        tecla = "pageup";
+    else if (tecla == "Next")
+        tecla = "pagedown";
+    auto combinacao = plataforma::parseKeyCombination(tecla);
+    if (!combinacao || combinacao->carbonModifiers != 0) return std::nullopt;
+    return combinacao->keyCode;
 }
 
 bool teclaDeComando(const std::string& tecla) {
@@ -447,6 +464,10 @@ void ModoJanela::tecla(const Gesto& gesto) {
         }
     } else if (gesto.tecla == "Return" || gesto.tecla == "KP_Enter") {
         pessoa.pressReturn();
+    } else if (auto codigo = teclaDoMac(gesto.tecla)) {
+        // Any other key goes to the Mac as pressed: a shortcut, or Quandri's recorder.
+        pessoa.pressKeyCombination(*codigo, gesto.modificadores);
+        mac.runUntilIdle();
     }
 }
 

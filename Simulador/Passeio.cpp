@@ -8,6 +8,7 @@
 #include "Plataforma/Simulada/AlertWindow.h"
 #include "Plataforma/Simulada/ControlCenterList.h"
 #include "Plataforma/Simulada/Pictures.h"
+#include "Plataforma/Valores/KeyCodes.h"
 #include "Simulador/NaTela.h"
 #include "Simulador/Passos.h"
 
@@ -319,6 +320,22 @@ int passear(Maquina& maquina, std::ostream& saida) {
     mac.runUntilIdle();
     p.fim("rola", "the hidden icons show; another notch would hide them",
           [&] { return expandidaSemEscondidos(mac); });
+
+    // The shortcut: recorded in the status menu's recorder, then pressed from anywhere.
+    const std::string atalho = p.texto("Atalho para mostrar e esconder");
+    p.passo("In the status menu, \"" + atalho + "\": the person presses ⌃⌥⌘H, then presses it again");
+    const auto combinacao = plataforma::parseKeyCombination("⌃⌥⌘H").value();
+    escolherNoMenuDeStatus(maquina, {atalho});
+    pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
+    mac.runUntilIdle();
+    const bool guardado = mac.appDefaults().integerForKey("atalhoTecla") == combinacao.keyCode;
+    const bool recolhidaAntes = setaRecolhida(mac);
+    pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
+    mac.runUntilIdle();
+    p.fim("atalho",
+          recolhidaAntes ? "the recorder keeps ⌃⌥⌘H, and the shortcut shows the hidden icons"
+                         : "the recorder keeps ⌃⌥⌘H, and the shortcut hides the icons",
+          [&] { return guardado && setaAVista(mac) && setaRecolhida(mac) != recolhidaAntes; });
 
     return sairComCommandQ(p, maquina, saida);
 }

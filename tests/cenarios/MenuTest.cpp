@@ -61,6 +61,7 @@ const std::vector<std::string> depoisDaDica{
     "-",
     "Recolher sozinho",
     "Usar a segunda barra",
+    "Atalho para mostrar e esconder",
     "Mostrar ao passar o mouse",
     "Mostrar ao rolar na barra",
     "Abrir ao ligar o Mac",

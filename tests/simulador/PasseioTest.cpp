@@ -79,12 +79,12 @@ TEST(PasseioDoSimulador, TheTourWritesItsStoryboardBesideItsPicturesOneStepARow)
     auto e = maquina.rodar({});
     ASSERT_EQ(e.codigo, 0) << e.erros;
     const auto fotos = maquina.cache() / "pictures";
-    const auto pagina = fotos / "18-passeio.html";
+    const auto pagina = fotos / "19-passeio.html";
     EXPECT_THAT(e.saida, HasSubstr("The whole tour on one page: " + pagina.string()));
     const auto html = lerArquivo(pagina);
     std::size_t linhas = 0;
     for (auto i = html.find("<tr><td"); i != std::string::npos; i = html.find("<tr><td", i + 1)) ++linhas;
-    EXPECT_EQ(linhas, 19u);
+    EXPECT_EQ(linhas, 20u);
     // A step's title, its menu bar, a log line and its picture; the alert's quoted answer escaped.
     EXPECT_THAT(html, HasSubstr("<h2>16. The pointer rests on the arrow of the collapsed bar"));
     EXPECT_THAT(html, HasSubstr("menu bar: <code>Nuvem Conversa"));
@@ -193,6 +193,10 @@ TEST(PasseioDoSimulador, ARestOnTheCollapsedArrowShowsTheSecondBarThenTheHiddenI
     EXPECT_THAT(saida, HasSubstr("menu bar: ‹‹ Bateria Central"));
     EXPECT_THAT(passo(e.saida, 18), HasSubstr("rolou nos ícones"));
     EXPECT_THAT(passo(e.saida, 18), HasSubstr("menu bar: Nuvem Conversa"));
+    auto atalho = passo(e.saida, 19);
+    EXPECT_THAT(atalho, HasSubstr("the recorder keeps ⌃⌥⌘H, and the shortcut hides the icons"));
+    EXPECT_THAT(atalho, HasSubstr("atalho apertado"));
+    EXPECT_THAT(atalho, HasSubstr("menu bar: ‹‹ Bateria Central"));
     const auto fotos = maquina.cache() / "pictures";
     EXPECT_TRUE(std::filesystem::exists(fotos / "10-segunda-barra.png"));
     EXPECT_TRUE(std::filesystem::exists(fotos / "12-menu-do-app.png"));

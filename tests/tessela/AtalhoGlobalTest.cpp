@@ -44,6 +44,7 @@ TEST_F(Atalhos, eachPressReachesOnlyItsOwnCallbackOnTheMainQueue) {
     EXPECT_EQ(a->numero(), 1u);
     EXPECT_EQ(b->numero(), 2u);
     EXPECT_TRUE(a->registrado() && b->registrado());
+    EXPECT_EQ(a->primeiraResposta(), noErr);
     ASSERT_EQ(mac().hotKeysRecord().handlersInstalled(), 1u);
 
     apertar(espaco);
@@ -69,6 +70,7 @@ TEST_F(Atalhos, aCombinationAnotherAppHoldsIsTriedTenTimesASecondApartThenLogged
     EXPECT_EQ(mac().hotKeysRecord().registerCalls(), 10u);
     EXPECT_EQ(erros(), std::vector<std::string>{"atalho mostrar: não registrou (-9878)"});
     EXPECT_FALSE(atalho->registrado());
+    EXPECT_EQ(atalho->primeiraResposta(), eventHotKeyExistsErr);
 
     apertar(espaco);
     EXPECT_EQ(mac().hotKeysRecord().presses().back().takenBy, "com.example.Lancador");
