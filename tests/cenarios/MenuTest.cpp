@@ -61,7 +61,7 @@ const std::vector<std::string> depoisDaDica{
     "-",
     "Recolher sozinho",
     "Usar a segunda barra",
-    "Atalho para mostrar e esconder",
+    "Atalho para mostrar e esconder   Desligado",
     "Mostrar ao passar o mouse",
     "Mostrar ao rolar na barra",
     "Abrir ao ligar o Mac",
