@@ -36,7 +36,7 @@ TEST(FotosDoSimulador, ATourReplacesTheLastToursPicturesAndTouchesNoOtherFile) {
     // A kept picture from the interactive mode, and a manifest line pointing outside the folder.
     auto avulsa = maquina.rodar({"--interactive", "--pictures", fotos.string()}, "picture guardada\nquit\n");
     ASSERT_EQ(avulsa.codigo, 0) << avulsa.erros;
-    EXPECT_THAT(avulsa.saida, HasSubstr("20-guardada.png"));
+    EXPECT_THAT(avulsa.saida, HasSubstr("21-guardada.png"));
     std::ofstream(fotos / ".quandri-sim-pictures", std::ios::app)
         << "tour ../victim2/01-x.png\ntour notes.txt\n";
     escreverArquivo(maquina.raiz() / "victim2" / "01-x.png", "elsewhere");
@@ -46,13 +46,13 @@ TEST(FotosDoSimulador, ATourReplacesTheLastToursPicturesAndTouchesNoOtherFile) {
     auto depois = arquivos(fotos);
     EXPECT_TRUE(depois.count("01-abre.png"));
     EXPECT_TRUE(depois.count("notes.txt"));
-    EXPECT_TRUE(depois.count("20-guardada.png"));
+    EXPECT_TRUE(depois.count("21-guardada.png"));
     EXPECT_TRUE(fs::exists(maquina.raiz() / "victim2" / "01-x.png"));
     EXPECT_TRUE(maquina.teseIntacta(fotos));
-    // The second tour's sixteen pictures (it no longer moves the arrow) and none of the first's.
+    // The second tour's seventeen pictures (it no longer moves the arrow) and none of the first's.
     EXPECT_TRUE(depois.count("02-abre.png"));
-    EXPECT_TRUE(depois.count("17-sai.png"));
-    EXPECT_FALSE(depois.count("18-sai.png"));
+    EXPECT_TRUE(depois.count("18-sai.png"));
+    EXPECT_FALSE(depois.count("19-sai.png"));
     EXPECT_FALSE(depois.count("03-seta-no-lugar.png"));
 }
 

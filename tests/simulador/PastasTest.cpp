@@ -174,7 +174,7 @@ TEST(PastasDoSimulador, TheDefaultFoldersAreInTheCacheAndAnEmptyFolderIsTaken) {
     auto e = maquina.rodar({});
     ASSERT_EQ(e.codigo, 0) << e.erros;
     EXPECT_TRUE(fs::exists(maquina.cache() / "home" / ".quandri-sim-home"));
-    EXPECT_TRUE(fs::exists(maquina.cache() / "pictures" / "17-sai.png"));
+    EXPECT_TRUE(fs::exists(maquina.cache() / "pictures" / "18-sai.png"));
 
     auto vazia = maquina.raiz() / "vazia";
     fs::create_directory(vazia);
