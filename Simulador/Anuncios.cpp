@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "Plataforma/Simulada/AboutPanelWindow.h"
-#include "Plataforma/Simulada/AppWindowPicture.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/UpdateWindow.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
+#include "Plataforma/Simulada/Windows/AboutPanelWindow.h"
+#include "Plataforma/Simulada/Windows/AppWindowPicture.h"
+#include "Plataforma/Simulada/Windows/UpdateWindow.h"
 #include "Simulador/Textos.h"
 
 namespace quandri_sim {

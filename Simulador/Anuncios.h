@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 
 namespace quandri_sim {
 

@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "Plataforma/Simulada/FileOperations.h"
-#include "Plataforma/Simulada/RegularFile.h"
+#include "Plataforma/Simulada/Storage/FileOperations.h"
+#include "Plataforma/Simulada/Storage/RegularFile.h"
 
 namespace quandri_sim {
 

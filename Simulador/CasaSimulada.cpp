@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Plataforma/Simulada/PreferenceFiles.h"
+#include "Plataforma/Simulada/Storage/PreferenceFiles.h"
 #include "Simulador/ArquivoDoSimulador.h"
 
 namespace quandri_sim {

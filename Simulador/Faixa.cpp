@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "Plataforma/Simulada/AppWindowPicture.h"
+#include "Plataforma/Simulada/Windows/AppWindowPicture.h"
 #include "Simulador/Interativo.h"
 #include "Simulador/Listas.h"
 #include "Simulador/Textos.h"

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "Plataforma/Simulada/AlertWindow.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
+#include "Plataforma/Simulada/Windows/AlertWindow.h"
 #include "Simulador/Interativo.h"
 #include "Simulador/Listas.h"
 #include "Simulador/Restaurar.h"

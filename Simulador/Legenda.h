@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Plataforma/Simulada/MenuBar.h"
+#include "Plataforma/Simulada/MenuBar/MenuBar.h"
 
 namespace quandri_sim {
 

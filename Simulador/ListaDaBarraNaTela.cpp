@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Plataforma/Simulada/ControlCenterList.h"
+#include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
 
 namespace quandri_sim {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Plataforma/Menu.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 
 namespace quandri_sim {
 

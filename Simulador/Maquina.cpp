@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "Plataforma/Simulada/AboutPanelWindow.h"
-#include "Plataforma/Simulada/AlertWindow.h"
-#include "Plataforma/Simulada/AppWindowPicture.h"
-#include "Plataforma/Simulada/BuiltInDesktop.h"
-#include "Plataforma/Simulada/Pictures.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/UpdateWindow.h"
+#include "Plataforma/Simulada/Machine/BuiltInDesktop.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
+#include "Plataforma/Simulada/Windows/AboutPanelWindow.h"
+#include "Plataforma/Simulada/Windows/AlertWindow.h"
+#include "Plataforma/Simulada/Windows/AppWindowPicture.h"
+#include "Plataforma/Simulada/Windows/Pictures.h"
+#include "Plataforma/Simulada/Windows/UpdateWindow.h"
 #include "Plataforma/Views.h"
 #include "Simulador/ForaDaVista.h"
 #include "Simulador/Legenda.h"

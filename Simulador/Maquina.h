@@ -9,7 +9,7 @@
 
 #include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Simulador/Anuncios.h"
 #include "Simulador/PastaDeFotos.h"
 

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "Plataforma/Events.h"
-#include "Plataforma/Simulada/AlertWindow.h"
-#include "Plataforma/Simulada/AppWindowPicture.h"
-#include "Plataforma/Simulada/OpenPanelWindow.h"
-#include "Plataforma/Simulada/Pictures.h"
-#include "Plataforma/Simulada/SimulatedAlerts.h"
+#include "Plataforma/Simulada/Windows/AlertWindow.h"
+#include "Plataforma/Simulada/Windows/AppWindowPicture.h"
+#include "Plataforma/Simulada/Windows/OpenPanelWindow.h"
+#include "Plataforma/Simulada/Windows/Pictures.h"
+#include "Plataforma/Simulada/Windows/SimulatedAlerts.h"
 #include "Plataforma/Valores/KeyCodes.h"
 #include "Plataforma/Views.h"
 #include "Simulador/Ponteiro.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Plataforma/Alert.h"
-#include "Plataforma/Simulada/SimulatedOpenPanels.h"
+#include "Plataforma/Simulada/Windows/SimulatedOpenPanels.h"
 #include "Plataforma/Valores/Geometry.h"
 #include "Simulador/JanelaX11.h"
 #include "Simulador/Maquina.h"

@@ -1,6 +1,6 @@
 // The open panel the app runs, answered by the person's lines from inside its modal loop.
 
-#include "Plataforma/Simulada/SimulatedFileSystem.h"
+#include "Plataforma/Simulada/Storage/SimulatedFileSystem.h"
 #include "Simulador/Interativo.h"
 #include "Simulador/Restaurar.h"
 #include "Simulador/Textos.h"

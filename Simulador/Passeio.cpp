@@ -5,9 +5,9 @@
 
 #include "Plataforma/Alert.h"
 #include "Plataforma/Events.h"
-#include "Plataforma/Simulada/AlertWindow.h"
-#include "Plataforma/Simulada/ControlCenterList.h"
-#include "Plataforma/Simulada/Pictures.h"
+#include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
+#include "Plataforma/Simulada/Windows/AlertWindow.h"
+#include "Plataforma/Simulada/Windows/Pictures.h"
 #include "Plataforma/Valores/KeyCodes.h"
 #include "Simulador/NaTela.h"
 #include "Simulador/Passos.h"

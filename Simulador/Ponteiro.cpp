@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/SimulatedScreens.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
+#include "Plataforma/Simulada/Windows/SimulatedScreens.h"
 #include "Simulador/Interativo.h"
 #include "Simulador/Listas.h"
 #include "Simulador/Textos.h"

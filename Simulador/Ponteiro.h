@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 
 namespace quandri_sim {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/BuiltInDesktop.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/BuiltInDesktop.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Velarim/ItensDaBarra.h"
 #include "Velarim/Principal.h"
 

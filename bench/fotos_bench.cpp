@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Velarim/ItensDaBarra.h"
 #include "Velarim/SegundaBarra.h"
 

@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/BuiltInDesktop.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/BuiltInDesktop.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Velarim/Principal.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Plataforma/Log.h"
-#include "Plataforma/Simulada/DefaultsStorage.h"
-#include "Plataforma/Simulada/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/DefaultsStorage.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/BuiltInDesktop.h"
-#include "Plataforma/Simulada/Pictures.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/BuiltInDesktop.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/Windows/Pictures.h"
 #include "Velarim/Principal.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Plataforma/Simulada/VirtualClock.h"
+#include "Plataforma/Simulada/Machine/VirtualClock.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Velarim/ItensDaBarra.h"
 #include "Velarim/Principal.h"
 #include "Velarim/SegundaBarra.h"

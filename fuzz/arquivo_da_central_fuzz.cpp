@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "Plataforma/Simulada/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
 #include "fuzz/Exigir.h"
 #include "tests/apoio/ConsertoDaLista.h"
 #include "tests/apoio/ListasGeradas.h"

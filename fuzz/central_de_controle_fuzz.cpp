@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Plataforma/Simulada/ControlCenterList.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
 #include "Velarim/CentralDeControle.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Plataforma/Simulada/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
 #include "Velarim/JanelasDaBarra.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Plataforma/Simulada/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "Plataforma/Simulada/StringsFile.h"
+#include "Plataforma/Simulada/Machine/StringsFile.h"
 
 namespace {
 

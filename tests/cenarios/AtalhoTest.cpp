@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/AppWindowPicture.h"
+#include "Plataforma/Simulada/Windows/AppWindowPicture.h"
 #include "Plataforma/Valores/KeyCodes.h"
 #include "tests/cenarios/Cenario.h"
 

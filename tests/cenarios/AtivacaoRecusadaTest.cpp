@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
 #include "tests/cenarios/Cenario.h"
 
 namespace cenarios {

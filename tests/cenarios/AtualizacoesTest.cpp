@@ -1,7 +1,7 @@
 // "Procurar atualizações…" as a person meets it: the update framework answers from its feed, and
 // every text it shows is in the app's language.
 
-#include "Plataforma/Simulada/UpdateWindow.h"
+#include "Plataforma/Simulada/Windows/UpdateWindow.h"
 #include "tests/cenarios/Cenario.h"
 
 namespace cenarios {

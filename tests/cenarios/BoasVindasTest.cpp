@@ -5,9 +5,9 @@
 #include <cmath>
 #include <gmock/gmock.h>
 
-#include "Plataforma/Simulada/AppWindowPicture.h"
-#include "Plataforma/Simulada/CairoCanvas.h"
-#include "Plataforma/Simulada/Pictures.h"
+#include "Plataforma/Simulada/Windows/AppWindowPicture.h"
+#include "Plataforma/Simulada/Windows/CairoCanvas.h"
+#include "Plataforma/Simulada/Windows/Pictures.h"
 #include "Tessela/BoasVindas.h"
 #include "tests/cenarios/Cenario.h"
 #include "tests/simulada/TemporaryFolder.h"

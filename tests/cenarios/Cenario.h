@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/BuiltInDesktop.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/BuiltInDesktop.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Simulador/Legenda.h"
 #include "Velarim/Principal.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "Plataforma/Simulada/ControlCenterList.h"
+#include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
 #include "Velarim/CentralDeControle.h"
 #include "tests/cenarios/Cenario.h"
 #include "tests/cenarios/NoMacOS27.h"

@@ -1,7 +1,7 @@
 // The system's own icons left of the arrow on macOS 27: a collapse hides each through its own
 // setting and the expand writes back the value it had, or removes the key it did not have.
 
-#include "Plataforma/Simulada/SimulatedPreferences.h"
+#include "Plataforma/Simulada/Storage/SimulatedPreferences.h"
 #include "Velarim/IconesDoSistema.h"
 #include "tests/cenarios/NoMacOS27.h"
 

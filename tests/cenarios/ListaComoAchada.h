@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "Plataforma/Simulada/ControlCenterList.h"
-#include "Plataforma/Simulada/PropertyListCodec.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
 #include "tests/apoio/ListasGeradas.h"
 
 namespace cenarios {

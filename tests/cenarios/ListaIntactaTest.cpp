@@ -1,8 +1,8 @@
 // The list belongs to the system: hiding apps and giving them back leaves it as found, over lists
 // made up from many seeds, in both formats.
 
-#include "Plataforma/Simulada/ControlCenterList.h"
-#include "Plataforma/Simulada/PropertyListCodec.h"
+#include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
 #include "Velarim/CentralDeControle.h"
 #include "VelarimCore/ListaDaBarra.h"
 #include "tests/apoio/ConsertoDaLista.h"

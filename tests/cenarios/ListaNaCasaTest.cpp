@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-#include "Plataforma/Simulada/ControlCenterList.h"
+#include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
 #include "tests/cenarios/NoMacOS27.h"
 #include "tests/simulada/TemporaryFolder.h"
 

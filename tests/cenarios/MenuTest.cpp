@@ -3,7 +3,7 @@
 #include <array>
 #include <gmock/gmock.h>
 
-#include "Plataforma/Simulada/SimulatedAlerts.h"
+#include "Plataforma/Simulada/Windows/SimulatedAlerts.h"
 #include "Tessela/PlacaDeMenu.h"
 #include "tests/cenarios/Cenario.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "tests/cenarios/Cenario.h"
 

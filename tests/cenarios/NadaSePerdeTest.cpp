@@ -4,8 +4,8 @@
 
 #include <csignal>
 
-#include "Plataforma/Simulada/PropertyListCodec.h"
-#include "Plataforma/Simulada/SimulatedPreferences.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/SimulatedPreferences.h"
 #include "VelarimCore/ListaDaBarra.h"
 #include "tests/apoio/ConsertoDaLista.h"
 #include "tests/apoio/ListasGeradas.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "Plataforma/Simulada/ControlCenterList.h"
+#include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
 #include "tests/cenarios/Cenario.h"
 
 namespace cenarios {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/SimulatedScreenCapture.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
+#include "Plataforma/Simulada/Windows/SimulatedScreenCapture.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "tests/cenarios/Cenario.h"
 

@@ -2,7 +2,7 @@
 // then a click on the arrow hides the apps left of it through the system's list while the bar
 // settles, and another gives exactly those back.
 
-#include "Plataforma/Simulada/SystemAgents.h"
+#include "Plataforma/Simulada/MenuBar/SystemAgents.h"
 #include "tests/cenarios/NoMacOS27.h"
 
 namespace cenarios {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "Plataforma/Simulada/ControlCenterList.h"
-#include "Plataforma/Simulada/SystemSymbolImage.h"
+#include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
+#include "Plataforma/Simulada/Windows/SystemSymbolImage.h"
 #include "Velarim/CentralDeControle.h"
 #include "Velarim/IconesDoSistema.h"
 #include "VelarimCore/SistemaControlavel.h"

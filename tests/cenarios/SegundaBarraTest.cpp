@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/AppWindowPicture.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/SimulatedScreenCapture.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
+#include "Plataforma/Simulada/Windows/AppWindowPicture.h"
+#include "Plataforma/Simulada/Windows/SimulatedScreenCapture.h"
 #include "Plataforma/Views.h"
 #include "Velarim/SegundaBarra.h"
 #include "tests/cenarios/Cenario.h"

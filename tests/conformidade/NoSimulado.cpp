@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "tests/conformidade/Bancada.h"
 
 namespace conformidade {

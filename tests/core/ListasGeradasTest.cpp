@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "Plataforma/Simulada/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
 #include "tests/apoio/ConsertoDaLista.h"
 #include "tests/apoio/ListasGeradas.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Plataforma/Image.h"
-#include "Plataforma/Simulada/RecordingGraphicsContext.h"
+#include "Plataforma/Simulada/Windows/RecordingGraphicsContext.h"
 
 using namespace plataforma;
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "FakeApp.h"
-#include "Plataforma/Simulada/AboutPanelWindow.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
+#include "Plataforma/Simulada/Windows/AboutPanelWindow.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -6,8 +6,8 @@
 #include "Plataforma/Alert.h"
 #include "Plataforma/OpenPanel.h"
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
 #include "Plataforma/Windows.h"
 
 namespace plataforma::simulada {

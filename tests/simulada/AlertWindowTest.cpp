@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Plataforma/Simulada/AlertWindow.h"
-#include "Plataforma/Simulada/RecordingGraphicsContext.h"
-#include "Plataforma/Simulada/SimulatedAlerts.h"
-#include "Plataforma/Simulada/VirtualClock.h"
+#include "Plataforma/Simulada/Machine/VirtualClock.h"
+#include "Plataforma/Simulada/Windows/AlertWindow.h"
+#include "Plataforma/Simulada/Windows/RecordingGraphicsContext.h"
+#include "Plataforma/Simulada/Windows/SimulatedAlerts.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeApp.h"
-#include "Plataforma/Simulada/BuiltInDesktop.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/BuiltInDesktop.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "Plataforma/Simulada/CairoCanvas.h"
-#include "Plataforma/Simulada/CairoGraphicsContext.h"
-#include "Plataforma/Simulada/TemplateImage.h"
+#include "Plataforma/Simulada/Windows/CairoCanvas.h"
+#include "Plataforma/Simulada/Windows/CairoGraphicsContext.h"
+#include "Plataforma/Simulada/Windows/TemplateImage.h"
 #include "TemporaryFolder.h"
 
 using namespace plataforma;

@@ -9,9 +9,9 @@
 #include <map>
 #include <set>
 
-#include "Plataforma/Simulada/BuiltInDesktop.h"
-#include "Plataforma/Simulada/ControlCenterList.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/BuiltInDesktop.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "FailingFileOperations.h"
-#include "Plataforma/Simulada/DefaultsStorage.h"
-#include "Plataforma/Simulada/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/DefaultsStorage.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
 #include "PreferencesFolder.h"
 #include "RecordingLogSink.h"
 

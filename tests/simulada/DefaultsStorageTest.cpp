@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "Plataforma/Simulada/DefaultsStorage.h"
-#include "Plataforma/Simulada/PropertyListCodec.h"
-#include "Plataforma/Simulada/RegularFile.h"
+#include "Plataforma/Simulada/Storage/DefaultsStorage.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/RegularFile.h"
 #include "RecordingLogSink.h"
 #include "TemporaryFolder.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "FailingFileOperations.h"
-#include "Plataforma/Simulada/DefaultsStorage.h"
-#include "Plataforma/Simulada/VirtualClock.h"
+#include "Plataforma/Simulada/Machine/VirtualClock.h"
+#include "Plataforma/Simulada/Storage/DefaultsStorage.h"
 #include "PreferencesFolder.h"
 #include "RecordingLogSink.h"
 

@@ -8,14 +8,14 @@
 
 #include "FakeApp.h"
 #include "Inked.h"
-#include "Plataforma/Simulada/AboutPanelWindow.h"
-#include "Plataforma/Simulada/AlertWindow.h"
-#include "Plataforma/Simulada/CairoCanvas.h"
-#include "Plataforma/Simulada/OpenPanelWindow.h"
-#include "Plataforma/Simulada/Pictures.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
-#include "Plataforma/Simulada/UpdateWindow.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
+#include "Plataforma/Simulada/Windows/AboutPanelWindow.h"
+#include "Plataforma/Simulada/Windows/AlertWindow.h"
+#include "Plataforma/Simulada/Windows/CairoCanvas.h"
+#include "Plataforma/Simulada/Windows/OpenPanelWindow.h"
+#include "Plataforma/Simulada/Windows/Pictures.h"
+#include "Plataforma/Simulada/Windows/UpdateWindow.h"
 #include "TemporaryFolder.h"
 
 namespace plataforma::simulada {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Plataforma/Simulada/FileOperations.h"
+#include "Plataforma/Simulada/Storage/FileOperations.h"
 
 namespace plataforma::simulada {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Plataforma/Simulada/CairoCanvas.h"
+#include "Plataforma/Simulada/Windows/CairoCanvas.h"
 #include "Plataforma/Valores/Geometry.h"
 
 namespace plataforma::simulada {

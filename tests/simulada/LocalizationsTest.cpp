@@ -1,7 +1,7 @@
 #include <array>
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/Localizations.h"
+#include "Plataforma/Simulada/Machine/Localizations.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "FakeApp.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
-#include "Plataforma/Simulada/SimulatedTextSystem.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/Windows/SimulatedTextSystem.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeApp.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Plataforma/Views.h"
 
 namespace plataforma::simulada {

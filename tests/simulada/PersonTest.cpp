@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeApp.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 
 namespace plataforma::simulada {
 namespace {

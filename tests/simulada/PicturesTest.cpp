@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "Inked.h"
-#include "Plataforma/Simulada/CairoCanvas.h"
-#include "Plataforma/Simulada/MenuWindow.h"
-#include "Plataforma/Simulada/Pictures.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
-#include "Plataforma/Simulada/SimulatedTextSystem.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/Windows/CairoCanvas.h"
+#include "Plataforma/Simulada/Windows/MenuWindow.h"
+#include "Plataforma/Simulada/Windows/Pictures.h"
+#include "Plataforma/Simulada/Windows/SimulatedTextSystem.h"
 #include "Plataforma/Views.h"
 #include "TemporaryFolder.h"
 

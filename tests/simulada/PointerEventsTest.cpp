@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FakeApp.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "Plataforma/Simulada/PropertyListCodec.h"
-#include "Plataforma/Simulada/RegularFile.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/RegularFile.h"
 #include "TemporaryFolder.h"
 
 namespace plataforma::simulada {

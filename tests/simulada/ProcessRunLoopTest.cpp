@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/ProcessRunLoop.h"
-#include "Plataforma/Simulada/VirtualClock.h"
+#include "Plataforma/Simulada/Machine/ProcessRunLoop.h"
+#include "Plataforma/Simulada/Machine/VirtualClock.h"
 
 namespace plataforma::simulada {
 namespace {

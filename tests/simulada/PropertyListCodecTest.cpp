@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Plataforma/Simulada/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "Plataforma/Simulada/RecordingGraphicsContext.h"
+#include "Plataforma/Simulada/Windows/RecordingGraphicsContext.h"
 
 using namespace plataforma;
 using plataforma::simulada::Drawn;

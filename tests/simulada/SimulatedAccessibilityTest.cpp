@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "FakeApp.h"
-#include "Plataforma/Simulada/BuiltInDesktop.h"
-#include "Plataforma/Simulada/MainThread.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/BuiltInDesktop.h"
+#include "Plataforma/Simulada/Machine/MainThread.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "Plataforma/Simulada/SimulatedBackgroundQueue.h"
-#include "Plataforma/Simulada/VirtualClock.h"
+#include "Plataforma/Simulada/Machine/SimulatedBackgroundQueue.h"
+#include "Plataforma/Simulada/Machine/VirtualClock.h"
 
 using plataforma::simulada::SimulatedBackgroundQueue;
 using plataforma::simulada::VirtualClock;

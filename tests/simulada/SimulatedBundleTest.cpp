@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/SimulatedBundle.h"
-#include "Plataforma/Simulada/StringsFile.h"
+#include "Plataforma/Simulada/Machine/SimulatedBundle.h"
+#include "Plataforma/Simulada/Machine/StringsFile.h"
 #include "RecordingLogSink.h"
 #include "TemporaryFolder.h"
 

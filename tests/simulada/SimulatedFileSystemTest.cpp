@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "Plataforma/Simulada/SimulatedFileSystem.h"
-#include "Plataforma/Simulada/SimulatedTasks.h"
+#include "Plataforma/Simulada/Machine/SimulatedTasks.h"
+#include "Plataforma/Simulada/Storage/SimulatedFileSystem.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "Plataforma/Simulada/SimulatedLog.h"
-#include "Plataforma/Simulada/VirtualClock.h"
+#include "Plataforma/Simulada/Machine/SimulatedLog.h"
+#include "Plataforma/Simulada/Machine/VirtualClock.h"
 
 using plataforma::LogLevel;
 using plataforma::simulada::SimulatedLog;

@@ -1,7 +1,7 @@
 #include <array>
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/SimulatedLoginItemService.h"
+#include "Plataforma/Simulada/Machine/SimulatedLoginItemService.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeApp.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "PreferencesFolder.h"
 
 namespace plataforma::simulada {

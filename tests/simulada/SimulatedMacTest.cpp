@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeApp.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
 
 namespace plataforma::simulada {
 namespace {

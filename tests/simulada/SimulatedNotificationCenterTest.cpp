@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Plataforma/Simulada/MainThread.h"
-#include "Plataforma/Simulada/SimulatedNotificationCenter.h"
-#include "Plataforma/Simulada/VirtualClock.h"
+#include "Plataforma/Simulada/Machine/MainThread.h"
+#include "Plataforma/Simulada/Machine/SimulatedNotificationCenter.h"
+#include "Plataforma/Simulada/Machine/VirtualClock.h"
 
 using plataforma::ObserverToken;
 using plataforma::simulada::SimulatedNotificationCenter;

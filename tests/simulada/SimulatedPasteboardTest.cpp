@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/SimulatedPasteboard.h"
+#include "Plataforma/Simulada/Machine/SimulatedPasteboard.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/MainThread.h"
-#include "Plataforma/Simulada/Pictures.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/MainThread.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/Windows/Pictures.h"
 #include "TemporaryFolder.h"
 
 namespace plataforma::simulada {

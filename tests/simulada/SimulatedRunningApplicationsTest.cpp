@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/MainThread.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/MainThread.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 
 namespace plataforma::simulada {
 namespace {

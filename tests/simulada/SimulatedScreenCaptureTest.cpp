@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/SimulatedSharingServices.h"
+#include "Plataforma/Simulada/Machine/SimulatedSharingServices.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "Plataforma/Simulada/SimulatedSystemCalls.h"
+#include "Plataforma/Simulada/Machine/SimulatedSystemCalls.h"
 
 namespace plataforma::simulada {
 namespace {

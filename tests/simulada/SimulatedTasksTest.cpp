@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
-#include "Plataforma/Simulada/SimulatedTasks.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedTasks.h"
 
 namespace plataforma::simulada {
 namespace {

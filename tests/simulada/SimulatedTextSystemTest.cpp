@@ -7,8 +7,8 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "Plataforma/Simulada/SimulatedMac.h"
-#include "Plataforma/Simulada/SimulatedTextSystem.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/Windows/SimulatedTextSystem.h"
 #include "Plataforma/Views.h"
 #include "TemporaryFolder.h"
 

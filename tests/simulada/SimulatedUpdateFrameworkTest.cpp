@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/SimulatedAlerts.h"
-#include "Plataforma/Simulada/SimulatedBundle.h"
-#include "Plataforma/Simulada/SimulatedUpdateFramework.h"
-#include "Plataforma/Simulada/UpdateWindow.h"
-#include "Plataforma/Simulada/VirtualClock.h"
+#include "Plataforma/Simulada/Machine/SimulatedBundle.h"
+#include "Plataforma/Simulada/Machine/SimulatedUpdateFramework.h"
+#include "Plataforma/Simulada/Machine/VirtualClock.h"
+#include "Plataforma/Simulada/Windows/SimulatedAlerts.h"
+#include "Plataforma/Simulada/Windows/UpdateWindow.h"
 #include "RecordingLogSink.h"
 #include "TemporaryFolder.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Plataforma/Simulada/DefaultsStorage.h"
-#include "Plataforma/Simulada/SimulatedNotificationCenter.h"
-#include "Plataforma/Simulada/SimulatedUserDefaults.h"
+#include "Plataforma/Simulada/Machine/SimulatedNotificationCenter.h"
+#include "Plataforma/Simulada/Storage/DefaultsStorage.h"
+#include "Plataforma/Simulada/Storage/SimulatedUserDefaults.h"
 #include "RecordingLogSink.h"
 #include "TemporaryFolder.h"
 

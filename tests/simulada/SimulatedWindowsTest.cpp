@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/DialogWindow.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
-#include "Plataforma/Simulada/SimulatedWindows.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
+#include "Plataforma/Simulada/Windows/DialogWindow.h"
+#include "Plataforma/Simulada/Windows/SimulatedWindows.h"
 
 namespace plataforma::simulada {
 namespace {

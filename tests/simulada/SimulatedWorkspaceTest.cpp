@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Plataforma/Simulada/SimulatedWorkspace.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedWorkspace.h"
 
 namespace plataforma::simulada {
 namespace {

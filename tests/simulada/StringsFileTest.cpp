@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string_view>
 
-#include "Plataforma/Simulada/StringsFile.h"
+#include "Plataforma/Simulada/Machine/StringsFile.h"
 #include "RecordingLogSink.h"
 #include "TemporaryFolder.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "Plataforma/Simulada/UpdateWindow.h"
+#include "Plataforma/Simulada/Windows/UpdateWindow.h"
 
 namespace plataforma::simulada {
 namespace {

@@ -2,11 +2,11 @@
 #include <memory>
 #include <optional>
 
-#include "Plataforma/Simulada/CairoCanvas.h"
-#include "Plataforma/Simulada/SimulatedTextSystem.h"
-#include "Plataforma/Simulada/SystemSymbolImage.h"
-#include "Plataforma/Simulada/TemplateImage.h"
-#include "Plataforma/Simulada/ViewRenderer.h"
+#include "Plataforma/Simulada/Windows/CairoCanvas.h"
+#include "Plataforma/Simulada/Windows/SimulatedTextSystem.h"
+#include "Plataforma/Simulada/Windows/SystemSymbolImage.h"
+#include "Plataforma/Simulada/Windows/TemplateImage.h"
+#include "Plataforma/Simulada/Windows/ViewRenderer.h"
 
 using namespace plataforma;
 using plataforma::simulada::CairoCanvas;

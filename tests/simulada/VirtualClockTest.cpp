@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Plataforma/Simulada/VirtualClock.h"
+#include "Plataforma/Simulada/Machine/VirtualClock.h"
 
 using plataforma::Date;
 using plataforma::Task;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "FakeApp.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 
 namespace plataforma::simulada {
 namespace {

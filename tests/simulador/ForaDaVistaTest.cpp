@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/BuiltInDesktop.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/BuiltInDesktop.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Simulador/ForaDaVista.h"
 #include "Velarim/Principal.h"
 

@@ -5,7 +5,7 @@
 
 #include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
 #include "Plataforma/Text.h"
 #include "tests/simulador/SessaoInterativa.h"
 

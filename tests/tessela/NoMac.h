@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/SimulatedApplication.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
 
 namespace tessela::testes {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NoMac.h"
-#include "Plataforma/Simulada/RecordingGraphicsContext.h"
+#include "Plataforma/Simulada/Windows/RecordingGraphicsContext.h"
 #include "Tessela/PlacaDeMenu.h"
 
 namespace tessela::testes {

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "../simulada/TemporaryFolder.h"
-#include "Plataforma/Simulada/PropertyListCodec.h"
-#include "Plataforma/Simulada/RegularFile.h"
+#include "Plataforma/Simulada/Storage/PropertyListCodec.h"
+#include "Plataforma/Simulada/Storage/RegularFile.h"
 
 namespace tessela::testes {
 

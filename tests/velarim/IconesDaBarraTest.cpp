@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/CairoCanvas.h"
-#include "Plataforma/Simulada/CairoGraphicsContext.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/Windows/CairoCanvas.h"
+#include "Plataforma/Simulada/Windows/CairoGraphicsContext.h"
 #include "Velarim/IconesDaBarra.h"
 
 using namespace plataforma;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Plataforma/Platform.h"
-#include "Plataforma/Simulada/RecordingGraphicsContext.h"
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/Windows/RecordingGraphicsContext.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
 
 using namespace plataforma;

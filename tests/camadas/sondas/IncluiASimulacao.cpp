@@ -1,2 +1,2 @@
 // A product file that reaches for the simulated Mac.
-#include "Plataforma/Simulada/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedMac.h"

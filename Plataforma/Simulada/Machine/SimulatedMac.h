@@ -1,0 +1,415 @@
+#pragma once
+
+// The simulated Mac: one machine that lives for a whole test (or simulator session) and runs the
+// app in it as processes. The machine keeps what a Mac keeps across runs of an app: the clock, the
+// preferences domains, the log, the screens, the menu bar with every app's status items, the person
+// at the keyboard and what happened (alerts shown, how each run ended). Each launch starts the app
+// as a new process would: process-wide values reset, a new process identifier, its own run loop,
+// notification centre, standard user defaults, main bundle (its languages fixed at launch), process
+// info, shared application and status bar. When the run ends its tasks, timers, status items and
+// objects end with it; the machine's own work goes on.
+//
+// Install it with plataforma::PlatformScope for the whole test; the areas it hands out are those of
+// the run under way. Areas that belong to a process (the application, the status bar, the
+// defaults, ...) exist only while the app runs; asking for one between runs is a programming error.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/Machine/SimulatedBackgroundQueue.h"
+#include "Plataforma/Simulada/Machine/SimulatedEventMonitors.h"
+#include "Plataforma/Simulada/Machine/SimulatedHotKeys.h"
+#include "Plataforma/Simulada/Machine/SimulatedLog.h"
+#include "Plataforma/Simulada/Machine/SimulatedLoginItemService.h"
+#include "Plataforma/Simulada/Machine/SimulatedPasteboard.h"
+#include "Plataforma/Simulada/Machine/SimulatedPrivacy.h"
+#include "Plataforma/Simulada/Machine/SimulatedSharingServices.h"
+#include "Plataforma/Simulada/Machine/SimulatedSignals.h"
+#include "Plataforma/Simulada/Machine/SimulatedSystemCalls.h"
+#include "Plataforma/Simulada/Machine/SimulatedTasks.h"
+#include "Plataforma/Simulada/Machine/SimulatedUpdateFramework.h"
+#include "Plataforma/Simulada/Machine/VirtualClock.h"
+#include "Plataforma/Simulada/MenuBar/MenuBar.h"
+#include "Plataforma/Simulada/MenuBar/OtherAppsMenus.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedAccessibility.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedLayout.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedMenuTracking.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedRunningApplications.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedWorkspace.h"
+#include "Plataforma/Simulada/MenuBar/SystemAgents.h"
+#include "Plataforma/Simulada/Person/Person.h"
+#include "Plataforma/Simulada/Storage/DefaultsStorage.h"
+#include "Plataforma/Simulada/Storage/SimulatedBookmarks.h"
+#include "Plataforma/Simulada/Storage/SimulatedFileSystem.h"
+#include "Plataforma/Simulada/Storage/SimulatedPreferences.h"
+#include "Plataforma/Simulada/Storage/SimulatedPropertyListSerialization.h"
+#include "Plataforma/Simulada/Storage/StoredDomain.h"
+#include "Plataforma/Simulada/Windows/PopplerImageSupport.h"
+#include "Plataforma/Simulada/Windows/SimulatedAlerts.h"
+#include "Plataforma/Simulada/Windows/SimulatedOpenPanels.h"
+#include "Plataforma/Simulada/Windows/SimulatedScreenCapture.h"
+#include "Plataforma/Simulada/Windows/SimulatedScreens.h"
+#include "Plataforma/Simulada/Windows/SimulatedTextSystem.h"
+#include "Plataforma/Simulada/Windows/SimulatedWindowList.h"
+#include "Plataforma/Simulada/Windows/SimulatedWindows.h"
+
+namespace plataforma::simulada {
+
+class SimulatedApplication;
+
+struct SimulatedMacOptions {
+    // Where the preferences live as files (<home>/Library/Preferences); in memory when absent.
+    std::optional<std::filesystem::path> homeFolder;
+    OperatingSystemVersion systemVersion{14, 5, 0};
+    // The system's preferred languages, used when the app's domain has no "AppleLanguages".
+    std::vector<std::string> systemLanguages{"pt-BR"};
+    std::string bundlePath = "/Applications/Quandri.app";
+    // The app's resources: Info.plist (whose CFBundleIdentifier names the app's domain) and *.lproj.
+    std::filesystem::path resources = QUANDRI_RECURSOS;
+    // How long a new status item waits before the menu bar lays it out.
+    double statusItemLayoutLatency = 0.1;
+    // Whether a tracking area that reports entering and leaving only (no mouse-moved option) makes
+    // the pointer's movements over it reach its window, and so the app's local monitors. Not known
+    // for a Mac: both are run.
+    bool mouseMovedInEnteredExitedAreas = true;
+    // The order of an app's status items among its extras menu bar's children: the order the app
+    // made them (false) or their order on the bar, left to right. Not documented: both are run.
+    bool extrasMenuBarChildrenByPosition = false;
+    // Whether the preferences daemon, when a synchronize of a path domain fails, goes on serving the
+    // values set from memory (true) or drops them and serves the file (false). Not known for a Mac.
+    bool failedSynchronizeKeepsValues = false;
+    // When the system's agents (the menu bar's, Control Center's) apply a write of what they serve:
+    // at the synchronize that wrote it, or only when they start again. Not known for a Mac.
+    enum class AgentsRead { atSynchronize, onlyAtStart };
+    AgentsRead agentsRead = AgentsRead::atSynchronize;
+    // Whether the app's own activate() and activateIgnoringOtherApps() are declined while another
+    // app is active, as macOS 14's cooperative activation may do (how often a Mac declines is not
+    // known: both are run). Then an alert or a panel of an ordinary level comes up behind that app.
+    bool activationMayBeDeclined = false;
+    bool echoLogToStandardError = false;
+    // The environment each run of the app starts with.
+    std::map<std::string, std::string> environment;
+    Date start = VirtualClock::defaultStart;
+};
+
+// Another copy of the app, running already: a scripted process of the machine.
+struct OtherCopy {
+    // It quits this long after it is asked to; none when it refuses until it is forced.
+    std::optional<double> quitsAfter = 0.5;
+    // How long before now it started.
+    double startedSecondsAgo = 60;
+};
+
+// A status item of another app (or of the system), already on the bar.
+struct OtherStatusItem {
+    std::string owner;
+    // What it shows: a title, or a glyph standing for its icon.
+    std::string title;
+    CGFloat length = variableStatusItemLength;
+    std::string autosaveName;
+    // Written to the owner's defaults before the item is placed.
+    std::optional<double> storedPosition;
+    // Its accessibility description.
+    std::string description;
+    // Held at the right end next to the clock, as Control Center is: nothing may stand right of it
+    // and the person cannot drag it.
+    bool pinned = false;
+};
+
+// A status item as the person (or a test) sees it on the bar.
+struct StatusItemInfo {
+    std::uint64_t id = 0;
+    std::string owner;
+    std::string title;
+    // The image's accessibility description for the app's items.
+    std::string description;
+    std::string autosaveName;
+    Rect frame;
+    bool visible = false;
+    bool laidOut = false;
+    bool onScreen = false;
+};
+
+enum class RunEnd { running, terminated, crashed };
+
+struct RunRecord {
+    int run = 0;
+    int processIdentifier = 0;
+    Date launched;
+    std::optional<Date> ended;
+    RunEnd end = RunEnd::running;
+    // The signal that killed a crashed run.
+    int signal = 0;
+    // The machine's log is one for all runs; this run's entries start here.
+    std::size_t firstLogEntry = 0;
+};
+
+class SimulatedMac final : public Platform, private AppCalls {
+public:
+    using Options = SimulatedMacOptions;
+
+    explicit SimulatedMac(Options options = {});
+    ~SimulatedMac() override;
+    SimulatedMac(const SimulatedMac&) = delete;
+    SimulatedMac& operator=(const SimulatedMac&) = delete;
+
+    // The areas of the platform.
+    RunLoop& mainRunLoop() override;
+    BackgroundQueue& backgroundQueue() override;
+    NotificationCenter& defaultCenter() override;
+    UserDefaults& standardUserDefaults() override;
+    Bundle& mainBundle() override;
+    LogSink& logSink() override { return log_; }
+    ProcessInfo& processInfo() override;
+    Application& sharedApplication() override;
+    StatusBar& systemStatusBar() override;
+    SimulatedScreens& screens() override { return screens_; }
+    AlertPresenter& alerts() override { return alerts_; }
+    Signals& signals() override;
+    ImageSupport& imageSupport() override { return images_; }
+    Privacy& privacy() override { return privacy_; }
+    TextSystem& textSystem() override { return texto_; }
+    Workspace& workspace() override { return workspace_; }
+    Pasteboard& generalPasteboard() override { return pasteboard_; }
+    SharingServices& sharingServices() override { return sharing_; }
+    LoginItemService& mainAppService() override { return loginItems_; }
+    UpdateFramework& updateFramework() override;
+    SystemCalls& systemCalls() override { return systemCalls_; }
+    Tasks& tasks() override { return tasks_; }
+    SimulatedWindowList& windowList() override { return windowList_; }
+    FileManager& fileManager() override { return files_; }
+    HotKeys& hotKeys() override { return hotKeys_; }
+    // The apps' Accessibility trees, to script how each app answers and count the round trips.
+    SimulatedAccessibility& accessibility() override { return accessibility_; }
+    EventMonitors& eventMonitors() override;
+    WindowFactory& windowFactory() override;
+    ViewLayout& viewLayout() override { return layout_; }
+    // The screen's pictures, to script failures and read what was captured.
+    SimulatedScreenCapture& screenCapture() override { return capture_; }
+    SimulatedPreferences& preferences() override { return preferences_; }
+    PropertyListSerialization& propertyListSerialization() override { return plists_; }
+    SimulatedBookmarks& securityScopedBookmarks() override { return bookmarks_; }
+    SimulatedOpenPanels& openPanels() override { return panels_; }
+
+    // Runs of the app.
+    // Starts a new run as a new process and calls its entry point (the app's main), which is
+    // expected to call sharedApplication().run(); launching finishes on the next turn of the loop.
+    void launch(std::function<void()> entryPoint);
+    bool isRunning() const { return processo_ != nullptr; }
+    // How many runs have started; the current run's number while one is running.
+    int runNumber() const { return runs_.empty() ? 0 : runs_.back().run; }
+    const std::vector<RunRecord>& runs() const { return runs_; }
+    // The running app's shared application; null between runs.
+    SimulatedApplication* application();
+    // The running app's windows; null between runs.
+    SimulatedWindows* appWindows();
+    // The app is asked to quit as the system asks (Quit from the Dock, logging out).
+    void quitApp();
+    // The person opens the app again (from the Finder or the Dock) while it runs.
+    void reopenApp();
+    // kill(pid, signal) on the running app.
+    SignalOutcome sendSignal(int signalNumber);
+
+    // The machine.
+    VirtualClock& clock() { return clock_; }
+    SimulatedLog& log() { return log_; }
+    const SimulatedLog& log() const { return log_; }
+    DefaultsStorage& storage() { return storage_; }
+    // The app's preferences domain, between runs as well as during one.
+    KeyValueStore& appDefaults() { return appDomain_; }
+    const std::string& appBundleIdentifier() const { return bundleIdentifier_; }
+    void advance(double seconds) { clock_.advance(seconds); }
+    void runUntilIdle() { clock_.runUntilIdle(); }
+    // The person sets the Mac's date and time by this many seconds (back when negative): the date
+    // the app reads moves at once and in every later run; the schedule of what is due, the system's
+    // uptime and the menu bar's clock do not.
+    void moveWallClock(double seconds) { wallClockOffset_ += seconds; }
+    void setScreens(std::vector<Screen> screens);
+
+    // The menu bar and the other apps.
+    MenuBar& menuBar() { return menuBar_; }
+    // Another app starts (once per identifier), a regular app at "/Applications/<name>.app";
+    // answers its process identifier. Other apps are scripted: they have no process of their own.
+    int addApp(std::string bundleIdentifier, std::string name);
+    // Another app as the workspace lists it: its items are owned by `owner` (its bundle identifier,
+    // or the name its preferences go by when it has none); the process identifier is the machine's.
+    int addApp(std::string owner, ProcessDescription app);
+    // That process quits: another app's items leave the bar, their positions kept, and it leaves the
+    // running apps. The app under test quits only through its own ways of ending.
+    void quitOtherApp(int processIdentifier);
+    // The other apps still running, in the order they started.
+    std::vector<SimulatedRunningApplications::Process> otherApps() const;
+    // The person brings another app to the front.
+    void activateOtherApp(int processIdentifier);
+    std::uint64_t addStatusItem(OtherStatusItem item);
+    // Every status item on the bar, left to right, those not laid out yet last.
+    std::vector<StatusItemInfo> statusItems() const;
+    // The item whose title or image description is the text.
+    std::optional<StatusItemInfo> findItem(std::string_view text) const;
+    std::string menuBarText(const MenuBar::Legend& legend = {}) const { return menuBar_.text(legend); }
+    // The menu another app opened when its item was pressed, while the person keeps it open.
+    OtherAppsMenus& otherAppsMenus() { return outrosMenus_; }
+
+    // Other copies of the app, and the machine's processes as the workspace and Accessibility see
+    // them.
+    int startOtherCopy(OtherCopy copy = {});
+    SimulatedRunningApplications& processes() { return processes_; }
+    // The machine's disk, and a crash report of the app's executable left in the person's
+    // DiagnosticReports folder, dated now unless told (a bug_type other than "309" is another kind of
+    // report). Answers the report's path.
+    SimulatedFileSystem& fileSystem() { return files_; }
+    std::string diagnosticReportsFolder() const;
+    std::string leaveCrashReport(std::optional<Date> modified = std::nullopt,
+                                 const std::string& bugType = "309");
+    // Where the app's bundle is, and the next launch starts from.
+    const std::string& bundlePath() const { return options_.bundlePath; }
+
+    const OperatingSystemVersion& systemVersion() const { return options_.systemVersion; }
+    // From macOS 27 on, the system's agents that serve the list of apps allowed in the menu bar;
+    // they start with the machine.
+    SystemAgents& systemAgents() { return agents_; }
+    // The menu bar's agent reads the list again now (what it does when it starts or hears of a
+    // write), and lays the bar out by it.
+    void menuBarAgentReads();
+    // Control Center's agent reads its icons' settings again now, and shows or leaves out each
+    // icon by its own: an integer of flags per icon in "com.apple.controlcenter" for the current
+    // host (8 set: not in the menu bar), and the keyboard's "visible" in "com.apple.TextInputMenu"
+    // for any host (false: not shown). An icon without a setting shows.
+    void controlCenterReads();
+
+    // The privacy grants the person gave.
+    SimulatedPrivacy& privacyGrants() { return privacy_; }
+
+    // The person at the machine and what they answer.
+    Person& person() { return person_; }
+    SimulatedMenuTracking& menuTracking() override { return menus_; }
+    // The machine's services, for tests and the simulator to script and read.
+    SimulatedWorkspace& workspaceRecord() { return workspace_; }
+    SimulatedPasteboard& pasteboardRecord() { return pasteboard_; }
+    SimulatedSharingServices& sharingRecord() { return sharing_; }
+    SimulatedLoginItemService& loginItemsRecord() { return loginItems_; }
+    SimulatedSystemCalls& systemCallsRecord() { return systemCalls_; }
+    SimulatedTasks& tasksRecord() { return tasks_; }
+    SimulatedHotKeys& hotKeysRecord() { return hotKeys_; }
+    // The running app's event monitors; null between runs.
+    SimulatedEventMonitors* eventMonitorsRecord();
+    // The running app's update framework; null between runs.
+    SimulatedUpdateFramework* updates();
+    // Where the update framework reads its feed, for every run from now on; none: the simulated
+    // feed, which offers nothing newer unless offerUpdate says otherwise.
+    void setUpdateFeed(std::optional<std::filesystem::path> feed);
+    // What the simulated feed offers, for every run from now on; none: nothing newer than the app.
+    void offerUpdate(std::optional<SimulatedUpdateFramework::Offer> offer);
+    void answerNextAlert(long response, double secondsToAnswer = 0) {
+        alerts_.answerNextAlert(response, secondsToAnswer);
+    }
+    const std::vector<AlertRecord>& alertsShown() const { return alerts_.shown(); }
+    std::vector<AlertRecord> unexpectedAlerts() const { return alerts_.unexpected(); }
+    const std::deque<MenuRecord>& menusShown() const { return menus_.shown(); }
+    std::vector<MenuRecord> unexpectedMenus() const { return menus_.unexpected(); }
+
+private:
+    friend class Person;
+    struct Processo;
+    class Posicoes;
+    enum class Fim { terminated, crashed };
+
+    Processo& processo(const char* area);
+    void callApp(int run, const std::function<void()>& call) override;
+    void runNested(int run, RunLoopMode mode, const std::function<void()>& loop) override;
+    void runLoopFor(double seconds) override;
+    // Runs app code; an end of the process asked for meanwhile happens once it returns.
+    void noApp(const std::function<void()>& call);
+    // Ends the process: at once when the machine asked, else by unwinding the app's code (terminate
+    // does not return on a Mac).
+    void pedirFim(Fim fim, int signal);
+    void acabarPendente();
+    void encerrar(Fim fim, int signal);
+    // A click, or performClick, on one of the running app's items.
+    bool clicar(BarItem& item, std::optional<Event> event);
+    // An event the person made, handed to the running app's monitors; what its window gets.
+    std::optional<Event> entregarAoApp(const Event& event, EventTarget target);
+    void relancar(int pid, const std::string& caminho);
+    // Launch Services opening an app; the completion hears the answer off the main thread.
+    void abrirApp(const std::string& caminho, Workspace::OpenConfiguration configuracao,
+                  std::function<void(std::optional<std::string>)> aoTerminar);
+    void escreverOPacote();
+    void lancarDe(const std::string& caminho);
+    // The app's bundle as a process of it describes itself, under a policy.
+    ProcessDescription descricaoDoApp(ActivationPolicy politica) const;
+    Date agoraDaPessoa() const { return clock_.now().addingTimeInterval(wallClockOffset_); }
+    // What Accessibility knows of the processes.
+    SimulatedAccessibility::Machine acessivel();
+    std::vector<SystemCalls::ProcessRecord> tabelaDeProcessos() const;
+    void guardarAListaNoDisco();
+    void tirarItensDaCentral(int pid);
+    void devolverItensDaCentral();
+
+    Options options_;
+    VirtualClock clock_;
+    // The person's setting of the date and time, as seconds away from the clock.
+    double wallClockOffset_ = 0;
+    SimulatedLog log_;
+    DefaultsStorage storage_;
+    std::string bundleIdentifier_;
+    StoredDomain appDomain_;
+    SimulatedScreens screens_;
+    std::unique_ptr<Posicoes> posicoes_;
+    MenuBar menuBar_;
+    SimulatedAlerts alerts_;
+    PopplerImageSupport images_;
+    SimulatedPrivacy privacy_;
+    SimulatedBackgroundQueue machineQueue_;
+    SimulatedMenuTracking menus_;
+    Person person_;
+    SimulatedTextSystem texto_;
+    SimulatedLayout layout_;
+    SimulatedWorkspace workspace_;
+    SimulatedPasteboard pasteboard_;
+    SimulatedSharingServices sharing_;
+    SimulatedLoginItemService loginItems_;
+    SimulatedSystemCalls systemCalls_;
+    SimulatedTasks tasks_;
+    SimulatedWindowList windowList_;
+    OtherAppsMenus outrosMenus_;
+    SimulatedScreenCapture capture_;
+    SimulatedAccessibility accessibility_;
+    std::optional<std::filesystem::path> feed_;
+    std::optional<SimulatedUpdateFramework::Offer> oferta_;
+    // The app's entry point, for relaunches; and a relaunch waiting for its process to end.
+    std::function<void()> entrada_;
+    std::optional<int> relancarQuandoAcabar_;
+    std::vector<RunRecord> runs_;
+    std::unique_ptr<Processo> processo_;
+    int nextPid_ = 501;
+    int profundidade_ = 0;
+    std::optional<std::pair<Fim, int>> fimPendente_;
+    bool encerrando_ = false;
+    SimulatedFileSystem files_;
+    SimulatedRunningApplications processes_;
+    SimulatedHotKeys hotKeys_;
+    SimulatedPreferences preferences_;
+    SimulatedPropertyListSerialization plists_;
+    SimulatedBookmarks bookmarks_;
+    SimulatedOpenPanels panels_;
+    SystemAgents agents_;
+    // Control Center's items while its process is down, to be put back when it starts again.
+    std::vector<std::pair<OtherStatusItem, ItemAccessibility>> itensDaCentral_;
+    // The app's Info.plist as its bundle on the disk holds it, to know the app in a copy.
+    Data infoDoApp_;
+    std::string executavel_;
+    // The name the app's processes go by (its CFBundleName).
+    std::string nomeDoApp_;
+    // A new instance opened while the app runs starts from here once the run has ended.
+    std::optional<std::string> abrirQuandoAcabar_;
+};
+
+}  // namespace plataforma::simulada

@@ -1,0 +1,42 @@
+#include "Plataforma/Simulada/MenuBar/StatusItemDrawing.h"
+
+#include "Plataforma/Simulada/Windows/CairoGraphicsContext.h"
+#include "Plataforma/Simulada/Windows/SystemSymbolImage.h"
+#include "Plataforma/Simulada/Windows/TemplateImage.h"
+#include "Plataforma/Simulada/Windows/ViewRenderer.h"
+
+namespace plataforma::simulada {
+
+void drawCentredText(cairo_t* cairo, const SimulatedTextSystem& textos, const std::string& text, Rect in,
+                     Color color, const Font& font) {
+    auto layout = textos.layout(text, font);
+    Size s = SimulatedTextSystem::size(layout.get());
+    textos.show(cairo, layout.get(), {in.midX() - s.width / 2, in.midY() + s.height / 2}, color);
+}
+
+void drawStatusItem(cairo_t* cairo, const SimulatedTextSystem& textos, const BarItem& item, Rect r,
+                    bool highlighted) {
+    const Color ink = textos.resolve(SemanticColor::menuBarText);
+    if (highlighted) {
+        CairoGraphicsContext context(cairo);
+        context.setFillColor({0, 0, 0, 0.12});
+        context.fill(Path::roundedRect(r.insetBy(0, 2), 4, 4));
+    }
+    cairo_save(cairo);
+    cairo_rectangle(cairo, r.minX(), r.minY(), r.width(), r.height());
+    cairo_clip(cairo);
+    if (item.image) {
+        drawTemplateImage(cairo, *item.image,
+                          imageRect(item.image->size(), r, ImageScaling::proportionallyDown), ink);
+    } else if (!item.title.empty() &&
+               textos.measure(item.title, Font::menu(barFontSize), std::nullopt).width <= r.width() - 4) {
+        drawCentredText(cairo, textos, item.title, r, ink);
+    } else if (std::string name = item.title.empty() ? item.description : item.title; !name.empty()) {
+        auto symbol = systemSymbolImage(name);
+        drawTemplateImage(cairo, *symbol, imageRect(symbol->size(), r, ImageScaling::proportionallyDown),
+                          ink);
+    }
+    cairo_restore(cairo);
+}
+
+}  // namespace plataforma::simulada

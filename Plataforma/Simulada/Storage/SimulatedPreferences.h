@@ -1,0 +1,65 @@
+#pragma once
+
+// Stands for CFPreferences on other domains, as the preferences daemon (cfprefsd) serves them.
+// - A domain named by an application identifier lives in the machine's preferences storage: for
+//   any host under its own name, for the current host under "<name>.<host identifier>" (the ByHost
+//   file a Mac keeps; the identifier is a fixed text here).
+// - A domain named by an absolute path is the file at that path plus ".plist" on the machine's
+//   disk. The daemon serves it to the app only while the app may read the file (the group
+//   containers' protection of SimulatedFileSystem): otherwise a copy answers nothing, a set is
+//   dropped and a synchronize fails. Values set are the daemon's at once (its other clients see them, see
+//   SystemAgents); synchronize writes the file, as a binary property list, as cfprefsd writes.
+// The daemon is told of each domain it synchronized through `changed`.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "Plataforma/Preferences.h"
+#include "Plataforma/Simulada/Storage/DefaultsStorage.h"
+#include "Plataforma/Simulada/Storage/SimulatedFileSystem.h"
+
+namespace plataforma::simulada {
+
+class SimulatedPreferences final : public Preferences {
+public:
+    static constexpr auto hostIdentifier = "5EC2A8F4-7C1B-4B39-9D0E-2F4A6B8C0D1E";
+
+    SimulatedPreferences(DefaultsStorage& storage, SimulatedFileSystem& files)
+        : storage_(storage), files_(files) {}
+
+    std::optional<PropertyList> copyValue(const std::string& key, const std::string& domain,
+                                          PreferencesUser user, PreferencesHost host) override;
+    void setValue(const std::string& key, const std::optional<PropertyList>& value, const std::string& domain,
+                  PreferencesUser user, PreferencesHost host) override;
+    bool synchronize(const std::string& domain, PreferencesUser user, PreferencesHost host) override;
+
+    void setChanged(std::function<void(const std::string& domain)> changed) { mudou_ = std::move(changed); }
+    // Heard after each synchronize that succeeded, once the agents were told: where a test ends the
+    // process between two writes of the app.
+    void setAfterSynchronizeForTesting(std::function<void(const std::string& domain)> after) {
+        depois_ = std::move(after);
+    }
+    // The next synchronize of a path domain fails (the disk is full, say). What a Mac's daemon keeps
+    // then is unknown, so both are modelled: by default it drops what it could not write, and the
+    // domain reads as the file on the disk; kept, it goes on serving the values set from memory
+    // though the file did not change (and its agents, not told, go on with the file).
+    void failNextSynchronize() { falharSincronizacao_ = true; }
+    void setFailedSynchronizeKeepsValues(bool keeps) { mantemAoFalhar_ = keeps; }
+    // The daemon forgets what it held of path domains (it restarted): it reads the files again.
+    void forgetFiles() { arquivos_.clear(); }
+    static std::string storedName(const std::string& domain, PreferencesHost host);
+
+private:
+    PropertyList::Dictionary* arquivo(const std::string& domain);
+
+    DefaultsStorage& storage_;
+    SimulatedFileSystem& files_;
+    std::map<std::string, PropertyList::Dictionary> arquivos_;
+    std::function<void(const std::string&)> mudou_;
+    std::function<void(const std::string&)> depois_;
+    bool falharSincronizacao_ = false;
+    bool mantemAoFalhar_ = false;
+};
+
+}  // namespace plataforma::simulada
