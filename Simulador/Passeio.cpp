@@ -1,6 +1,8 @@
 #include "Simulador/Passeio.h"
 
+#include <concepts>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "Plataforma/Alert.h"
@@ -16,31 +18,38 @@ namespace quandri_sim {
 
 namespace {
 
+namespace simulada = plataforma::simulada;
+
 // From a click on a picture of the second bar to the item's menu; then the 3 s the person keeps
 // that menu open, and the app's next look, within half a second of its closing.
 constexpr double tempoDoAperto = 0.6;
 constexpr double menuAberto = 3.5;
 
-bool segundaBarraLigada(plataforma::simulada::SimulatedMac& mac) {
+bool segundaBarraLigada(simulada::SimulatedMac& mac) {
     return !mac.appDefaults().objectForKey("segundaBarra") || mac.appDefaults().boolForKey("segundaBarra");
 }
 
-bool recolhidaComEscondidos(plataforma::simulada::SimulatedMac& mac) {
+bool recolhidaComEscondidos(simulada::SimulatedMac& mac) {
     return setaAVista(mac) && setaRecolhida(mac) && iconesEscondidos(mac) > 0;
 }
 
-bool expandidaSemEscondidos(plataforma::simulada::SimulatedMac& mac) {
+bool expandidaSemEscondidos(simulada::SimulatedMac& mac) {
     return setaAVista(mac) && !setaRecolhida(mac) && iconesEscondidos(mac) == 0;
 }
 
-}  // namespace
+bool noMacOS27(simulada::SimulatedMac& mac) { return mac.systemVersion().majorVersion >= 27; }
 
-namespace {
+// The seconds after an expand the bar collapses by itself in; 0 never.
+long atrasoDeRecolher(simulada::SimulatedMac& mac) {
+    return mac.appDefaults().objectForKey("recolherDepois")
+               ? mac.appDefaults().integerForKey("recolherDepois")
+               : 10;
+}
 
 // Where a row of the open menu's submenu is on the screen: its middle.
-std::optional<plataforma::Point> pontoDaLinha(plataforma::simulada::SimulatedMac& mac,
-                                              const std::string& submenu, const std::string& linha) {
-    auto layout = plataforma::simulada::openMenuLayout(mac, submenu);
+std::optional<plataforma::Point> pontoDaLinha(simulada::SimulatedMac& mac, const std::string& submenu,
+                                              const std::string& linha) {
+    auto layout = simulada::openMenuLayout(mac, submenu);
     if (!layout || !layout->submenu) return std::nullopt;
     for (const auto& r : layout->submenu->rows)
         if (r.item->title == linha)
@@ -48,6 +57,477 @@ std::optional<plataforma::Point> pontoDaLinha(plataforma::simulada::SimulatedMac
                                      layout->submenu->frame.minY() + r.frame.midY()};
     return std::nullopt;
 }
+
+// What the tour's steps share: the machine and the person, and what a step leaves for its check or
+// for a later step.
+struct Passeio {
+    Passos& p;
+    Maquina& maquina;
+    simulada::SimulatedMac& mac;
+    simulada::Person& pessoa;
+    bool primeiraVez;
+    bool boasVindas = false;
+    // The step's gesture went through (each step starts without).
+    bool feito = false;
+    // The picture in the second bar the person clicked, by its name.
+    std::string clicado{};
+    bool recolhidaAntes = false;
+
+    // An alert the tour did not plan for takes its default button, as a person who reads it would.
+    void alertasSemPlano() {
+        maquina.aoMostrarAlerta([this](const plataforma::Alert& alerta) {
+            p.diz("(the person presses \"" + simulada::alertButtons(alerta).front() +
+                  "\" 1000, its default button)");
+        });
+    }
+};
+
+// What a step says: a text whose braces hold the app's own texts, "\"{Como usar…}\" in the status
+// menu", each as the running app shows it; or, where it tells what the step found, made then.
+class Texto {
+public:
+    constexpr Texto() = default;
+    constexpr Texto(const char* modelo) : modelo_(modelo) {}
+    template <std::invocable<Passeio&> Feito>
+    constexpr Texto(Feito feito) : feito_(static_cast<std::string (*)(Passeio&)>(feito)) {}
+
+    explicit operator bool() const { return modelo_ || feito_; }
+
+    std::string em(Passeio& t) const {
+        if (feito_) return feito_(t);
+        std::string dito(modelo_ ? modelo_ : "");
+        for (auto abre = dito.find('{'); abre != std::string::npos; abre = dito.find('{', abre)) {
+            const auto fecha = dito.find('}', abre);
+            if (fecha == std::string::npos) break;
+            const auto doApp = t.p.texto(std::string_view(dito).substr(abre + 1, fecha - abre - 1));
+            dito.replace(abre, fecha - abre + 1, doApp);
+            abre += doApp.size();
+        }
+        return dito;
+    }
+
+private:
+    const char* modelo_ = nullptr;
+    std::string (*feito_)(Passeio&) = nullptr;
+};
+
+// A step of the tour: when it happens (always, without), what the person does as its title says
+// it, their gestures and the machine's time, then the picture at its end and what the person now
+// sees, checked on the machine. A step without a picture shows the bar itself on the way; without a
+// title, it is something done between two steps.
+struct Etapa {
+    bool (*quando)(Passeio&) = nullptr;
+    Texto titulo{};
+    void (*faz)(Passeio&) = nullptr;
+    const char* foto = nullptr;
+    Texto afirmacao{};
+    bool (*confere)(Passeio&) = nullptr;
+};
+
+void seguir(Passeio& t, std::span<const Etapa> etapas) {
+    for (const auto& etapa : etapas) {
+        if (etapa.quando && !etapa.quando(t)) continue;
+        if (!etapa.titulo) {
+            etapa.faz(t);
+            continue;
+        }
+        t.p.passo(etapa.titulo.em(t));
+        t.feito = false;
+        etapa.faz(t);
+        const auto afirmacao = etapa.afirmacao.em(t);
+        if (etapa.foto)
+            t.p.fim(etapa.foto, afirmacao, [&] { return etapa.confere(t); });
+        else
+            t.p.concluir(afirmacao, etapa.confere(t));
+    }
+}
+
+void abrir(Passeio& t) {
+    if (const auto telas = t.mac.screens().screens().size(); telas > 1)
+        t.p.diz("(the Mac has " + std::to_string(telas) +
+                " screens; the menu bar's items live on the first, and the pictures show them all)");
+    t.maquina.abrirOApp();
+    t.maquina.esperar(2.5);
+    auto* janelas = t.mac.appWindows();
+    t.boasVindas = janelas && !janelas->shownWindows().empty();
+}
+
+void arrastarAteAntesDe(Passeio& t, double x) {
+    t.feito = setaAVista(t.mac);
+    if (t.feito) t.pessoa.commandDrag(descricaoDaSeta(t.maquina), x);
+    t.maquina.esperar(1);
+}
+
+bool semLugarDaSeta(Passeio& t) {
+    return !t.mac.appDefaults().objectForKey("NSStatusItem Preferred Position Velarim.botao");
+}
+
+void sairEAbrirDeNovo(Passeio& t) {
+    t.mac.quitApp();
+    t.mac.runUntilIdle();
+    t.maquina.abrirOApp();
+    t.maquina.esperar(1.5);
+}
+
+// A menu stays open until the person acts in it, so what they do there is planned before the right
+// click. Its opening is a step of its own, ended while it is open, and the choice in it the next.
+void escolherCincoSegundos(Passeio& t) {
+    const auto recolherSozinho = t.p.texto("Recolher sozinho");
+    const auto cinco = t.p.depoisDe(5);
+    const auto escolha = "In it, " + recolherSozinho + " > " + cinco;
+    bool menuAbriu = false;
+    t.pessoa.inNextMenu()
+        .look([&](const plataforma::Menu&) {
+            menuAbriu = true;
+            // The person's pointer is where they clicked, then on the row they choose; the menu's
+            // tracking takes it, so the app's watcher does not see it move.
+            std::optional<plataforma::Point> naSeta;
+            if (auto seta = aSeta(t.mac)) naSeta = plataforma::Point{seta->frame.midX(), seta->frame.midY()};
+            t.maquina.esperarABarra();
+            t.maquina.mostrar();
+            t.maquina.fotografar("menu", PastaDeFotos::Tipo::passeio, std::nullopt, naSeta);
+            t.p.concluir("the status menu opens", true);
+            t.p.passo(escolha);
+            t.maquina.fotografar("recolher-sozinho", PastaDeFotos::Tipo::passeio, recolherSozinho,
+                                 pontoDaLinha(t.mac, recolherSozinho, cinco), cinco);
+        })
+        .choose(recolherSozinho, cinco);
+    if (setaAVista(t.mac)) t.pessoa.rightClick(descricaoDaSeta(t.maquina));
+    t.mac.runUntilIdle();
+    if (!menuAbriu) {
+        t.p.concluir("the status menu opens", false);
+        t.p.passo(escolha);
+    }
+    t.maquina.mostrar();
+}
+
+// The alert is read for a few seconds, and pictured a moment into the reading, once the bar behind
+// it shows what the expand brought.
+void lerComoUsar(Passeio& t) {
+    constexpr double leitura = 3;
+    t.mac.answerNextAlert(plataforma::alertFirstButtonReturn, leitura);
+    t.maquina.aoMostrarAlerta([&t](const plataforma::Alert&) {
+        const auto& alertas = static_cast<simulada::SimulatedAlerts&>(t.mac.alerts());
+        t.p.diz("(the person reads it for " + std::to_string(static_cast<int>(leitura)) +
+                " s and presses \"" + simulada::alertButtons(*alertas.current()).front() + "\" 1000)");
+        t.maquina.esperarABarra();
+        t.feito = expandidaSemEscondidos(t.mac);
+        t.maquina.fotografar("como-usar");
+    });
+    escolherNoMenuDeStatus(t.maquina, {t.p.texto("Como usar…")});
+    t.alertasSemPlano();
+    t.maquina.mostrar();
+}
+
+void repousarNaSeta(Passeio& t) {
+    recolherSozinhaPrimeiro(t.p, t.maquina);
+    t.pessoa.movePointerOnto(descricaoDaSeta(t.maquina), 0.3);
+    t.maquina.esperar(repouso);
+}
+
+void sairDaBarra(Passeio& t) {
+    t.pessoa.movePointer({720, 450}, 0.3);
+    t.maquina.esperar(foraDaBarra);
+}
+
+// Onto the arrow, then down into the strip, onto one of its pictures: its name shows in a balloon
+// below.
+void repousarNaSegundaBarra(Passeio& t) {
+    if (!segundaBarraLigada(t.mac)) {
+        const auto usarSegunda = t.p.texto("Usar a segunda barra");
+        t.p.diz("(first \"" + usarSegunda + "\" is switched on in the status menu)");
+        escolherNoMenuDeStatus(t.maquina, {usarSegunda});
+    }
+    repousarNaSeta(t);
+    t.feito = botoesDaSegundaBarra(t.mac) > 0;
+    if (t.feito)
+        t.pessoa.movePointerOntoWindowButton([](const plataforma::Button& b) { return b.tag == 2; }, 0.3);
+    t.mac.runUntilIdle();
+}
+
+void clicarNaSegundaBarra(Passeio& t) {
+    t.pessoa.movePointerOnto(descricaoDaSeta(t.maquina), 0.3);
+    t.maquina.esperar(repouso);
+    if (botoesDaSegundaBarra(t.mac) == 0) return;
+    t.pessoa.movePointerOntoWindowButton(
+        [&](const plataforma::Button& b) {
+            if (b.tag != 2) return false;
+            t.clicado = b.accessibilityLabel.value_or("");
+            return true;
+        },
+        0.3);
+    t.p.diz("(the person clicks the picture of \"" + t.clicado + "\")");
+    t.pessoa.clickButton();
+    // The app waits for the expanded bar to lay the item out before it presses it.
+    t.maquina.esperar(tempoDoAperto);
+}
+
+// The shortcut: recorded in the status menu's recorder, then pressed from anywhere.
+void gravarEApertarOAtalho(Passeio& t) {
+    const auto combinacao = plataforma::parseKeyCombination("⌃⌥⌘H").value();
+    escolherNoMenuDeStatus(t.maquina, {t.p.texto("Atalho para mostrar e esconder")});
+    t.pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
+    t.mac.runUntilIdle();
+    t.feito = t.mac.appDefaults().integerForKey("atalhoTecla") == combinacao.keyCode;
+    t.recolhidaAntes = setaRecolhida(t.mac);
+    t.pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
+    t.mac.runUntilIdle();
+}
+
+// The launch, the welcome, the arrow's place, and on macOS 27 the list granted: every tour starts so.
+constexpr Etapa abertura[] = {
+    {
+        .quando = [](Passeio& t) { return t.primeiraVez; },
+        .titulo = "Quandri opens for the first time",
+        .faz = abrir,
+        .foto = "abre",
+        .afirmacao = "a second later its welcome window explains it",
+        .confere = [](Passeio& t) { return t.mac.isRunning() && t.boasVindas; },
+    },
+    {
+        .quando = [](Passeio& t) { return !t.primeiraVez; },
+        .titulo = "Quandri opens (this home folder has run it before)",
+        .faz = abrir,
+        .foto = "abre",
+        .afirmacao = "its items are on the bar",
+        .confere = [](Passeio& t) { return t.mac.isRunning() && aSeta(t.mac).has_value(); },
+    },
+    {
+        .quando = [](Passeio& t) { return t.boasVindas; },
+        .titulo = "The person presses \"{Começar}\" in the welcome window",
+        .faz =
+            [](Passeio& t) {
+                t.feito = t.pessoa.pressWindowButton(t.p.texto("Começar"));
+                t.mac.runUntilIdle();
+                t.maquina.esperarABarra();
+                t.maquina.mostrar();
+            },
+        .afirmacao = "the welcome window closes",
+        .confere = [](Passeio& t) { return t.feito && t.mac.appWindows()->shownWindows().empty(); },
+    },
+    {
+        .quando = [](Passeio& t) { return semLugarDaSeta(t) && !noMacOS27(t.mac); },
+        .titulo = "The person Command-drags the arrow next to the system's icons",
+        .faz = [](Passeio& t) { arrastarAteAntesDe(t, xAntesDoSpotlight(t.maquina)); },
+        .foto = "seta-no-lugar",
+        .afirmacao = "the arrow stands left of Spotlight",
+        .confere = [](Passeio& t) { return t.feito && aDireitaDaSeta(t.mac) == "Spotlight"; },
+    },
+    // On macOS 27 the system's own icons left of the arrow hide too, through their settings.
+    {
+        .quando = [](Passeio& t) { return semLugarDaSeta(t) && noMacOS27(t.mac); },
+        .titulo = "The person Command-drags the arrow between Wi-Fi and Bateria",
+        .faz = [](Passeio& t) { arrastarAteAntesDe(t, xDepoisDoWiFi(t.maquina)); },
+        .foto = "seta-no-lugar",
+        .afirmacao = "the arrow stands there",
+        .confere = [](Passeio& t) { return t.feito && aDireitaDaSeta(t.mac) == "Bateria"; },
+    },
+    {
+        .quando =
+            [](Passeio& t) {
+                return noMacOS27(t.mac) && !t.mac.appDefaults().objectForKey("acessoCentralDeControle");
+            },
+        .titulo = "On macOS 27, \"{Liberar a lista da barra de menus…}\" in the status menu",
+        .faz =
+            [](Passeio& t) {
+                const auto arquivo = simulada::controlCenterFilePath();
+                t.mac.openPanels().setAnswerer([&](const plataforma::OpenPanel& aberto) {
+                    t.feito = true;
+                    t.maquina.fotografar("libera-a-lista");
+                    t.p.diz("(the person clicks \"" + aberto.prompt + "\" with the file already selected)");
+                    return std::optional<simulada::OpenPanelAnswer>(
+                        simulada::OpenPanelAnswer{simulada::OpenPanelAnswer::How::click, arquivo, 2});
+                });
+                escolherNoMenuDeStatus(t.maquina, {t.p.texto("Liberar a lista da barra de menus…")});
+                t.mac.openPanels().setAnswerer({});
+                t.maquina.mostrar(true);
+            },
+        .afirmacao = "the open panel on the Control Center file comes up, and the person grants it",
+        .confere =
+            [](Passeio& t) {
+                return t.feito && t.mac.appDefaults().objectForKey("acessoCentralDeControle").has_value();
+            },
+    },
+};
+
+// Before macOS 27 the divider hides the icons left of the arrow: a collapse, an expand, the status
+// menu, the second bar (or, without Accessibility, the icons in the bar), the pointer, the wheel
+// and the shortcut.
+constexpr Etapa comABarrinha[] = {
+    {
+        .titulo = "Quit, and open Quandri again",
+        .faz = sairEAbrirDeNovo,
+        .foto = "recolhe",
+        .afirmacao = "it collapses after a second, the icons left of the arrow out of sight",
+        .confere = [](Passeio& t) { return recolhidaComEscondidos(t.mac); },
+    },
+    {
+        .titulo = "A left click on the arrow",
+        .faz =
+            [](Passeio& t) {
+                t.feito = setaAVista(t.mac) && t.pessoa.leftClick(descricaoDaSeta(t.maquina));
+                t.mac.runUntilIdle();
+            },
+        .foto = "clique-abre",
+        .afirmacao = "the bar expands, every hidden icon back in sight",
+        .confere = [](Passeio& t) { return t.feito && expandidaSemEscondidos(t.mac); },
+    },
+    {
+        .quando = [](Passeio& t) { return atrasoDeRecolher(t.mac) > 0; },
+        .titulo = [](Passeio& t) { return "Wait " + std::to_string(atrasoDeRecolher(t.mac)) + " s"; },
+        .faz = [](Passeio& t) { t.maquina.esperar(static_cast<double>(atrasoDeRecolher(t.mac)) + 0.5); },
+        .foto = "recolhe-sozinho",
+        .afirmacao = "the bar collapses by itself",
+        .confere = [](Passeio& t) { return recolhidaComEscondidos(t.mac); },
+    },
+    {
+        .titulo = "Command-drag the arrow between Wi-Fi and Bateria",
+        .faz =
+            [](Passeio& t) {
+                t.feito = setaAVista(t.mac) &&
+                          t.pessoa.commandDrag(descricaoDaSeta(t.maquina), xDepoisDoWiFi(t.maquina));
+                t.maquina.esperar(1.5);
+            },
+        .foto = "arrasta",
+        .afirmacao = "the arrow stands left of Bateria, and the divider follows it",
+        .confere = [](Passeio& t) { return t.feito && aDireitaDaSeta(t.mac) == "Bateria"; },
+    },
+    {
+        .titulo = "A right click on the arrow",
+        .faz = escolherCincoSegundos,
+        .afirmacao = "the bar will collapse by itself 5 s after it expands",
+        .confere = [](Passeio& t) { return t.mac.appDefaults().integerForKey("recolherDepois") == 5; },
+    },
+    {
+        .titulo = "\"{Como usar…}\" in the status menu",
+        .faz = lerComoUsar,
+        .afirmacao = "the bar expands and an alert explains Quandri",
+        .confere = [](Passeio& t) { return t.feito; },
+    },
+    // The second bar pictures the icons it finds through Accessibility: without it, a rest shows them
+    // in the bar itself.
+    {
+        .quando = [](Passeio& t) { return !t.mac.privacyGrants().accessibilityTrusted(); },
+        .titulo = "The pointer rests on the arrow of the collapsed bar",
+        .faz = repousarNaSeta,
+        .foto = "segunda-barra",
+        .afirmacao = "without Accessibility Quandri finds no icons to picture in a second bar, so the "
+                     "hidden icons show in the bar itself",
+        .confere =
+            [](Passeio& t) { return botoesDaSegundaBarra(t.mac) == 0 && expandidaSemEscondidos(t.mac); },
+    },
+    {
+        .quando = [](Passeio& t) { return !t.mac.privacyGrants().accessibilityTrusted(); },
+        .titulo = "The pointer leaves the bar",
+        .faz = sairDaBarra,
+        .foto = "sai-da-barra",
+        .afirmacao = "a moment later the icons hide again",
+        .confere = [](Passeio& t) { return recolhidaComEscondidos(t.mac); },
+    },
+    {
+        .quando = [](Passeio& t) { return t.mac.privacyGrants().accessibilityTrusted(); },
+        .titulo = "The pointer rests on the arrow of the collapsed bar",
+        .faz = repousarNaSegundaBarra,
+        .foto = "segunda-barra",
+        .afirmacao = "the second bar shows the hidden icons below it",
+        .confere = [](Passeio& t) { return t.feito && setaRecolhida(t.mac); },
+    },
+    {
+        .quando = [](Passeio& t) { return t.mac.privacyGrants().accessibilityTrusted(); },
+        .titulo = "The pointer leaves the bar and the second bar",
+        .faz = sairDaBarra,
+        .foto = "fecha-a-segunda-barra",
+        .afirmacao = "a moment later the second bar closes",
+        .confere =
+            [](Passeio& t) { return botoesDaSegundaBarra(t.mac) == 0 && recolhidaComEscondidos(t.mac); },
+    },
+    {
+        .quando = [](Passeio& t) { return t.mac.privacyGrants().accessibilityTrusted(); },
+        .titulo = "Back on the arrow, and a click on a picture in the second bar",
+        .faz = clicarNaSegundaBarra,
+        .foto = "menu-do-app",
+        .afirmacao =
+            [](Passeio& t) {
+                return "the bar expands and " + (t.clicado.empty() ? "that app" : t.clicado) +
+                       "'s own menu opens below its item";
+            },
+        .confere =
+            [](Passeio& t) {
+                return !t.clicado.empty() && menuDeOutroApp(t.mac) == t.clicado && !setaRecolhida(t.mac);
+            },
+    },
+    // No menu to close: the bar is left to collapse as it would.
+    {
+        .quando =
+            [](Passeio& t) { return t.mac.privacyGrants().accessibilityTrusted() && !menuDeOutroApp(t.mac); },
+        .faz = [](Passeio& t) { recolherSozinhaPrimeiro(t.p, t.maquina); },
+    },
+    {
+        .quando =
+            [](Passeio& t) {
+                return t.mac.privacyGrants().accessibilityTrusted() && menuDeOutroApp(t.mac).has_value();
+            },
+        .titulo = "The person closes that menu",
+        .faz = [](Passeio& t) { t.maquina.esperar(menuAberto); },
+        .foto = "menu-do-app-fecha",
+        .afirmacao = "at the app's next look the bar collapses again",
+        .confere = [](Passeio& t) { return !menuDeOutroApp(t.mac) && recolhidaComEscondidos(t.mac); },
+    },
+    // With the second bar a rest would open it; the hidden icons show in the bar itself without.
+    {
+        .quando = [](Passeio& t) { return segundaBarraLigada(t.mac); },
+        .titulo = "In the status menu, \"{Usar a segunda barra}\" off",
+        .faz =
+            [](Passeio& t) {
+                escolherNoMenuDeStatus(t.maquina, {t.p.texto("Usar a segunda barra")});
+                t.maquina.mostrar();
+            },
+        .afirmacao = "the hidden icons will show in the bar itself",
+        .confere = [](Passeio& t) { return !segundaBarraLigada(t.mac); },
+    },
+    {
+        .titulo = "The pointer rests on the arrow of the collapsed bar",
+        .faz = repousarNaSeta,
+        .foto = "repousa-na-seta",
+        .afirmacao = "the hidden icons show in the bar",
+        .confere = [](Passeio& t) { return expandidaSemEscondidos(t.mac); },
+    },
+    {
+        .titulo = "The pointer leaves the bar",
+        .faz = sairDaBarra,
+        .foto = "sai-da-barra",
+        .afirmacao = "a moment later the icons hide again",
+        .confere = [](Passeio& t) { return recolhidaComEscondidos(t.mac); },
+    },
+    {
+        .titulo = "Back on the arrow, one notch of the mouse wheel",
+        .faz =
+            [](Passeio& t) {
+                t.pessoa.movePointerOnto(descricaoDaSeta(t.maquina), 0.3);
+                t.pessoa.scrollWheel(1);
+                t.mac.runUntilIdle();
+            },
+        .foto = "rola",
+        .afirmacao = "the hidden icons show; another notch would hide them",
+        .confere = [](Passeio& t) { return expandidaSemEscondidos(t.mac); },
+    },
+    {
+        .titulo = "In the status menu, \"{Atalho para mostrar e esconder}\": the person presses ⌃⌥⌘H, then "
+                  "presses it again",
+        .faz = gravarEApertarOAtalho,
+        .foto = "atalho",
+        .afirmacao =
+            [](Passeio& t) {
+                return std::string(t.recolhidaAntes
+                                       ? "the recorder keeps ⌃⌥⌘H, and the shortcut shows the hidden icons"
+                                       : "the recorder keeps ⌃⌥⌘H, and the shortcut hides the icons");
+            },
+        .confere =
+            [](Passeio& t) {
+                return t.feito && setaAVista(t.mac) && setaRecolhida(t.mac) != t.recolhidaAntes;
+            },
+    },
+};
 
 }  // namespace
 
@@ -71,272 +551,15 @@ void recolherSozinhaPrimeiro(Passos& p, Maquina& maquina) {
 int passear(Maquina& maquina, std::ostream& saida) {
     Passos p(maquina, saida);
     auto& mac = maquina.mac();
-    auto& pessoa = mac.person();
-    const auto& alertas = static_cast<plataforma::simulada::SimulatedAlerts&>(mac.alerts());
-    const bool primeiraVez = !mac.appDefaults().boolForKey("jaExplicou");
-    // An alert the tour did not plan for takes its default button, as a person who reads it would.
-    auto semPlano = [&](const plataforma::Alert& alerta) {
-        p.diz("(the person presses \"" + plataforma::simulada::alertButtons(alerta).front() +
-              "\" 1000, its default button)");
-    };
-    maquina.aoMostrarAlerta(semPlano);
-
-    p.passo(primeiraVez ? "Quandri opens for the first time"
-                        : "Quandri opens (this home folder has run it before)");
-    if (mac.screens().screens().size() > 1)
-        p.diz("(the Mac has " + std::to_string(mac.screens().screens().size()) +
-              " screens; the menu bar's items live on the first, and the pictures show them all)");
-    maquina.abrirOApp();
-    maquina.esperar(2.5);
-    auto* janelas = mac.appWindows();
-    const bool boasVindas = janelas && !janelas->shownWindows().empty();
-    p.fim("abre", primeiraVez ? "a second later its welcome window explains it" : "its items are on the bar",
-          [&] { return mac.isRunning() && (primeiraVez ? boasVindas : aSeta(mac).has_value()); });
-    if (boasVindas) {
-        const auto comecar = p.texto("Começar");
-        p.passo("The person presses \"" + comecar + "\" in the welcome window");
-        const bool apertou = pessoa.pressWindowButton(comecar);
-        mac.runUntilIdle();
-        maquina.esperarABarra();
-        maquina.mostrar();
-        p.concluir("the welcome window closes", apertou && mac.appWindows()->shownWindows().empty());
-    }
-
-    const bool noMacOS27 = mac.systemVersion().majorVersion >= 27;
-    if (!mac.appDefaults().objectForKey("NSStatusItem Preferred Position Velarim.botao")) {
-        // On macOS 27 the system's own icons left of the arrow hide too, through their settings.
-        const bool arrastou = setaAVista(mac);
-        if (noMacOS27) {
-            p.passo("The person Command-drags the arrow between Wi-Fi and Bateria");
-            if (arrastou) pessoa.commandDrag(descricaoDaSeta(maquina), xDepoisDoWiFi(maquina));
-            maquina.esperar(1);
-            p.fim("seta-no-lugar", "the arrow stands there",
-                  [&] { return arrastou && aDireitaDaSeta(mac) == "Bateria"; });
-        } else {
-            p.passo("The person Command-drags the arrow next to the system's icons");
-            if (arrastou) pessoa.commandDrag(descricaoDaSeta(maquina), xAntesDoSpotlight(maquina));
-            maquina.esperar(1);
-            p.fim("seta-no-lugar", "the arrow stands left of Spotlight",
-                  [&] { return arrastou && aDireitaDaSeta(mac) == "Spotlight"; });
-        }
-    }
-
-    if (noMacOS27 && !mac.appDefaults().objectForKey("acessoCentralDeControle")) {
-        const auto liberar = p.texto("Liberar a lista da barra de menus…");
-        p.passo("On macOS 27, \"" + liberar + "\" in the status menu");
-        const auto arquivo = plataforma::simulada::controlCenterFilePath();
-        bool painel = false;
-        mac.openPanels().setAnswerer([&](const plataforma::OpenPanel& aberto) {
-            painel = true;
-            maquina.fotografar("libera-a-lista");
-            p.diz("(the person clicks \"" + aberto.prompt + "\" with the file already selected)");
-            return std::optional<plataforma::simulada::OpenPanelAnswer>(plataforma::simulada::OpenPanelAnswer{
-                plataforma::simulada::OpenPanelAnswer::How::click, arquivo, 2});
-        });
-        escolherNoMenuDeStatus(maquina, {liberar});
-        mac.openPanels().setAnswerer({});
-        maquina.mostrar(true);
-        p.concluir("the open panel on the Control Center file comes up, and the person grants it",
-                   painel && mac.appDefaults().objectForKey("acessoCentralDeControle").has_value());
-    }
-    if (noMacOS27) return continuarNoMacOS27(p, maquina, saida);
-
-    p.passo("Quit, and open Quandri again");
-    mac.quitApp();
-    mac.runUntilIdle();
-    maquina.abrirOApp();
-    maquina.esperar(1.5);
-    p.fim("recolhe", "it collapses after a second, the icons left of the arrow out of sight",
-          [&] { return recolhidaComEscondidos(mac); });
-
-    p.passo("A left click on the arrow");
-    const bool clicou = setaAVista(mac) && pessoa.leftClick(descricaoDaSeta(maquina));
-    mac.runUntilIdle();
-    p.fim("clique-abre", "the bar expands, every hidden icon back in sight",
-          [&] { return clicou && expandidaSemEscondidos(mac); });
-
-    auto atraso = mac.appDefaults().objectForKey("recolherDepois")
-                      ? mac.appDefaults().integerForKey("recolherDepois")
-                      : 10;
-    if (atraso > 0) {
-        p.passo("Wait " + std::to_string(atraso) + " s");
-        maquina.esperar(static_cast<double>(atraso) + 0.5);
-        p.fim("recolhe-sozinho", "the bar collapses by itself", [&] { return recolhidaComEscondidos(mac); });
-    }
-
-    p.passo("Command-drag the arrow between Wi-Fi and Bateria");
-    const bool arrastou =
-        setaAVista(mac) && pessoa.commandDrag(descricaoDaSeta(maquina), xDepoisDoWiFi(maquina));
-    maquina.esperar(1.5);
-    p.fim("arrasta", "the arrow stands left of Bateria, and the divider follows it",
-          [&] { return arrastou && aDireitaDaSeta(mac) == "Bateria"; });
-
-    // A menu stays open until the person acts in it, so what they do there is planned before the
-    // right click; so is their answer to an alert.
-    const auto recolherSozinho = p.texto("Recolher sozinho");
-    const auto cinco = p.depoisDe(5);
-    p.passo("A right click on the arrow");
-    bool menuAbriu = false;
-    pessoa.inNextMenu()
-        .look([&](const plataforma::Menu&) {
-            menuAbriu = true;
-            // The person's pointer is where they clicked, then on the row they choose; the menu's
-            // tracking takes it, so the app's watcher does not see it move.
-            std::optional<plataforma::Point> naSeta;
-            if (auto seta = aSeta(mac)) naSeta = plataforma::Point{seta->frame.midX(), seta->frame.midY()};
-            maquina.esperarABarra();
-            maquina.mostrar();
-            maquina.fotografar("menu", PastaDeFotos::Tipo::passeio, std::nullopt, naSeta);
-            p.concluir("the status menu opens", true);
-            p.passo("In it, " + recolherSozinho + " > " + cinco);
-            maquina.fotografar("recolher-sozinho", PastaDeFotos::Tipo::passeio, recolherSozinho,
-                               pontoDaLinha(mac, recolherSozinho, cinco), cinco);
-        })
-        .choose(recolherSozinho, cinco);
-    if (setaAVista(mac)) pessoa.rightClick(descricaoDaSeta(maquina));
-    mac.runUntilIdle();
-    if (!menuAbriu) {
-        p.concluir("the status menu opens", false);
-        p.passo("In it, " + recolherSozinho + " > " + cinco);
-    }
-    maquina.mostrar();
-    p.concluir("the bar will collapse by itself 5 s after it expands",
-               mac.appDefaults().integerForKey("recolherDepois") == 5);
-
-    const auto comoUsar = p.texto("Como usar…");
-    p.passo("\"" + comoUsar + "\" in the status menu");
-    constexpr double leitura = 3;
-    bool alertaComBarraAberta = false;
-    mac.answerNextAlert(plataforma::alertFirstButtonReturn, leitura);
-    maquina.aoMostrarAlerta([&](const plataforma::Alert&) {
-        p.diz("(the person reads it for " + std::to_string(static_cast<int>(leitura)) + " s and presses \"" +
-              plataforma::simulada::alertButtons(*alertas.current()).front() + "\" 1000)");
-        // A moment into the reading, once the bar behind the alert shows what the expand brought.
-        maquina.esperarABarra();
-        alertaComBarraAberta = expandidaSemEscondidos(mac);
-        maquina.fotografar("como-usar");
-    });
-    escolherNoMenuDeStatus(maquina, {comoUsar});
-    maquina.aoMostrarAlerta(semPlano);
-    maquina.mostrar();
-    p.concluir("the bar expands and an alert explains Quandri", alertaComBarraAberta);
-
-    const auto usarSegunda = p.texto("Usar a segunda barra");
-    if (!mac.privacyGrants().accessibilityTrusted()) {
-        // The second bar pictures the icons it finds through Accessibility: without it, a rest shows
-        // them in the bar itself.
-        p.passo("The pointer rests on the arrow of the collapsed bar");
-        recolherSozinhaPrimeiro(p, maquina);
-        pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
-        maquina.esperar(repouso);
-        p.fim("segunda-barra",
-              "without Accessibility Quandri finds no icons to picture in a second bar, so the hidden icons "
-              "show in the bar itself",
-              [&] { return botoesDaSegundaBarra(mac) == 0 && expandidaSemEscondidos(mac); });
-
-        p.passo("The pointer leaves the bar");
-        pessoa.movePointer({720, 450}, 0.3);
-        maquina.esperar(foraDaBarra);
-        p.fim("sai-da-barra", "a moment later the icons hide again",
-              [&] { return recolhidaComEscondidos(mac); });
-    } else {
-        p.passo("The pointer rests on the arrow of the collapsed bar");
-        if (!segundaBarraLigada(mac)) {
-            p.diz("(first \"" + usarSegunda + "\" is switched on in the status menu)");
-            escolherNoMenuDeStatus(maquina, {usarSegunda});
-        }
-        recolherSozinhaPrimeiro(p, maquina);
-        pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
-        maquina.esperar(repouso);
-        // Down into the strip, onto one of its pictures: its name shows in a balloon below.
-        const bool faixa = botoesDaSegundaBarra(mac) > 0;
-        if (faixa)
-            pessoa.movePointerOntoWindowButton([](const plataforma::Button& b) { return b.tag == 2; }, 0.3);
-        mac.runUntilIdle();
-        p.fim("segunda-barra", "the second bar shows the hidden icons below it",
-              [&] { return faixa && setaRecolhida(mac); });
-
-        p.passo("The pointer leaves the bar and the second bar");
-        pessoa.movePointer({720, 450}, 0.3);
-        maquina.esperar(foraDaBarra);
-        p.fim("fecha-a-segunda-barra", "a moment later the second bar closes",
-              [&] { return botoesDaSegundaBarra(mac) == 0 && recolhidaComEscondidos(mac); });
-
-        p.passo("Back on the arrow, and a click on a picture in the second bar");
-        pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
-        maquina.esperar(repouso);
-        std::string clicado;
-        if (botoesDaSegundaBarra(mac) > 0) {
-            pessoa.movePointerOntoWindowButton(
-                [&](const plataforma::Button& b) {
-                    if (b.tag != 2) return false;
-                    clicado = b.accessibilityLabel.value_or("");
-                    return true;
-                },
-                0.3);
-            p.diz("(the person clicks the picture of \"" + clicado + "\")");
-            pessoa.clickButton();
-            // The app waits for the expanded bar to lay the item out before it presses it.
-            maquina.esperar(tempoDoAperto);
-        }
-        p.fim("menu-do-app",
-              "the bar expands and " + (clicado.empty() ? "that app" : clicado) +
-                  "'s own menu opens below its item",
-              [&] { return !clicado.empty() && menuDeOutroApp(mac) == clicado && !setaRecolhida(mac); });
-
-        if (!menuDeOutroApp(mac)) {
-            // No menu to close: the bar is left to collapse as it would.
-            recolherSozinhaPrimeiro(p, maquina);
-        } else {
-            p.passo("The person closes that menu");
-            maquina.esperar(menuAberto);
-            p.fim("menu-do-app-fecha", "at the app's next look the bar collapses again",
-                  [&] { return !menuDeOutroApp(mac) && recolhidaComEscondidos(mac); });
-        }
-    }
-
-    // With the second bar a rest would open it; the hidden icons show in the bar itself without.
-    if (segundaBarraLigada(mac)) {
-        p.passo("In the status menu, \"" + usarSegunda + "\" off");
-        escolherNoMenuDeStatus(maquina, {usarSegunda});
-        maquina.mostrar();
-        p.concluir("the hidden icons will show in the bar itself", !segundaBarraLigada(mac));
-    }
-
-    p.passo("The pointer rests on the arrow of the collapsed bar");
-    recolherSozinhaPrimeiro(p, maquina);
-    pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
-    maquina.esperar(repouso);
-    p.fim("repousa-na-seta", "the hidden icons show in the bar", [&] { return expandidaSemEscondidos(mac); });
-
-    p.passo("The pointer leaves the bar");
-    pessoa.movePointer({720, 450}, 0.3);
-    maquina.esperar(foraDaBarra);
-    p.fim("sai-da-barra", "a moment later the icons hide again", [&] { return recolhidaComEscondidos(mac); });
-
-    p.passo("Back on the arrow, one notch of the mouse wheel");
-    pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
-    pessoa.scrollWheel(1);
-    mac.runUntilIdle();
-    p.fim("rola", "the hidden icons show; another notch would hide them",
-          [&] { return expandidaSemEscondidos(mac); });
-
-    // The shortcut: recorded in the status menu's recorder, then pressed from anywhere.
-    const std::string atalho = p.texto("Atalho para mostrar e esconder");
-    p.passo("In the status menu, \"" + atalho + "\": the person presses ⌃⌥⌘H, then presses it again");
-    const auto combinacao = plataforma::parseKeyCombination("⌃⌥⌘H").value();
-    escolherNoMenuDeStatus(maquina, {atalho});
-    pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
-    mac.runUntilIdle();
-    const bool guardado = mac.appDefaults().integerForKey("atalhoTecla") == combinacao.keyCode;
-    const bool recolhidaAntes = setaRecolhida(mac);
-    pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
-    mac.runUntilIdle();
-    p.fim("atalho",
-          recolhidaAntes ? "the recorder keeps ⌃⌥⌘H, and the shortcut shows the hidden icons"
-                         : "the recorder keeps ⌃⌥⌘H, and the shortcut hides the icons",
-          [&] { return guardado && setaAVista(mac) && setaRecolhida(mac) != recolhidaAntes; });
-
+    Passeio t{.p = p,
+              .maquina = maquina,
+              .mac = mac,
+              .pessoa = mac.person(),
+              .primeiraVez = !mac.appDefaults().boolForKey("jaExplicou")};
+    t.alertasSemPlano();
+    seguir(t, abertura);
+    if (noMacOS27(mac)) return continuarNoMacOS27(p, maquina, saida);
+    seguir(t, comABarrinha);
     return sairComCommandQ(p, maquina, saida);
 }
 
