@@ -8,6 +8,20 @@
 
 namespace velarim::AgentesConferidos {
 
+namespace {
+
+// The owners of the system's icons that Control Center's agent shows or leaves out.
+const std::vector<std::string> donosDosIcones = {"com.apple.controlcenter", "com.apple.Spotlight",
+                                                 "com.apple.TextInputMenuAgent"};
+
+Escrita escritaPara(const char* agente, const std::vector<std::string>& ids, bool tira) {
+    Escrita escrita{agente, processosDe(ids), 0, tira, plataforma::now()};
+    escrita.antes = aVista(escrita.processos);
+    return escrita;
+}
+
+}  // namespace
+
 std::set<int> processosDe(const std::vector<std::string>& ids) {
     std::set<int> processos;
     for (const auto& id : ids)
@@ -29,6 +43,12 @@ long aVista(const std::set<int>& processos) {
     }
     return n;
 }
+
+Escrita daLista(const std::vector<std::string>& ids, bool tira) {
+    return escritaPara("MenuBarAgent", ids, tira);
+}
+
+Escrita dosIcones(bool tira) { return escritaPara("ControlCenter", donosDosIcones, tira); }
 
 bool naoAplicada(const Escrita& escrita) {
     if (escrita.processos.empty()) return false;

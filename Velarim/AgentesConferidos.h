@@ -26,6 +26,10 @@ struct Escrita {
     bool tira = true;
     plataforma::Date quando;
 };
+// A write of the list about to switch these apps' rows (the menu bar's agent applies it), and one of
+// the system icons' settings (Control Center's agent), with their windows on screen now.
+Escrita daLista(const std::vector<std::string>& ids, bool tira);
+Escrita dosIcones(bool tira);
 // Whether the bar shows the write not applied: windows taken away still all on screen, or none
 // brought back.
 bool naoAplicada(const Escrita& escrita);

@@ -3,6 +3,7 @@
 // step first checks that no newer expand took over.
 
 #include <algorithm>
+#include <cmath>
 
 #include "Plataforma/Platform.h"
 #include "Plataforma/WeakCapture.h"
@@ -48,6 +49,15 @@ bool algoDoAppAberto(int processo, const std::vector<long>& jaNaTela) {
     return false;
 }
 
+// Whether one of the status-item windows on screen spans the item.
+bool naTela(const ItemDaBarra& item) {
+    for (const auto& trecho : AppDelegate::itensDaBarra())
+        if (std::abs(trecho.lowerBound - item.quadro.minX()) < 1 &&
+            std::abs(trecho.upperBound - item.quadro.maxX()) < 1)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void AppDelegate::apertarQuandoAparecer(const std::string& chave, long tentativa, bool reesconder,
@@ -69,7 +79,11 @@ void AppDelegate::apertarQuandoAparecer(const std::string& chave, long tentativa
 void AppDelegate::apertarEntre(const std::vector<ItemDaBarra>& itens, const std::string& chave,
                                long tentativa, bool reesconder, long p) {
     if (p != pedidoDeMostrar) return;
-    if (auto item = acharEntre(itens, chave)) {
+    auto item = acharEntre(itens, chave);
+    // An app switched off in the list keeps its items, with no window on screen, until the menu
+    // bar's agent has applied the give-back: pressed only once it shows.
+    if (item && macOS27 && !naTela(*item)) item.reset();
+    if (item) {
         const int processo = item->app->processIdentifier();
         auto jaNaTela = foraDaBarra(processo);
         ItensDaBarra::apertar(*item, weakly(shared_from_this(), [chave, reesconder, p, processo, jaNaTela](

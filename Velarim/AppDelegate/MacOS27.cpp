@@ -33,17 +33,6 @@ constexpr double intervaloEntreRodadas = 0.8;
 constexpr long ultimaRodada = 4;
 // An agent that applies a write does so at once; this long after it, the bar shows whether it did.
 constexpr double esperaDaConferencia = 0.8;
-constexpr auto agenteDaBarra = "MenuBarAgent";
-constexpr auto agenteDaCentral = "ControlCenter";
-// The owners of the system's icons that Control Center's agent shows or leaves out.
-const std::vector<std::string> donosDosIcones = {"com.apple.controlcenter", "com.apple.Spotlight",
-                                                 "com.apple.TextInputMenuAgent"};
-
-AgentesConferidos::Escrita escritaPara(const char* agente, const std::vector<std::string>& ids, bool tira) {
-    AgentesConferidos::Escrita escrita{agente, AgentesConferidos::processosDe(ids), 0, tira, now()};
-    escrita.antes = AgentesConferidos::aVista(escrita.processos);
-    return escrita;
-}
 
 bool tem(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -128,7 +117,7 @@ void AppDelegate::recolherNoMacOS27Com(const std::vector<ItemDaBarra>& itens, lo
     diario().log("recolher no macOS 27 vê: %{public}s | sem resposta: %{public}s", juntar(vistos, " "),
                  juntar(ItensDaBarra::semResposta(), ", "));
 
-    auto daCentral = escritaPara(agenteDaCentral, donosDosIcones, true);
+    auto daCentral = AgentesConferidos::dosIcones(true);
     const auto sistemaAgora = IconesDoSistema::esconder(Barra::sistemaParaEsconder(planos, divisaX));
     if (!sistemaAgora.empty()) conferirDepois(std::move(daCentral));
 
@@ -163,7 +152,7 @@ void AppDelegate::recolherNoMacOS27Com(const std::vector<ItemDaBarra>& itens, lo
         troca.isAllowed = PropertyList(false);
         trocas.push_back(std::move(troca));
     }
-    auto daBarra = escritaPara(agenteDaBarra, pedidos, true);
+    auto daBarra = AgentesConferidos::daLista(pedidos, true);
     const auto mudados = CentralDeControle::trocar(trocas);
     if (!mudados.empty()) conferirDepois(std::move(daBarra));
     std::vector<std::string> ficam;
@@ -184,7 +173,7 @@ void AppDelegate::recolherNoMacOS27Com(const std::vector<ItemDaBarra>& itens, lo
 void AppDelegate::devolverNoMacOS27() {
     // Pending rounds of a collapse give up.
     ++rodadaDeRecolher;
-    auto daCentral = escritaPara(agenteDaCentral, donosDosIcones, false);
+    auto daCentral = AgentesConferidos::dosIcones(false);
     if (!IconesDoSistema::escondidos().empty()) {
         IconesDoSistema::devolver();
         conferirDepois(std::move(daCentral));
@@ -199,7 +188,7 @@ void AppDelegate::devolverNoMacOS27() {
     // or its entry been repaired, and its own route no longer reach the row it was hidden through.
     std::vector<CentralDeControle::Troca> trocas;
     for (const auto& id : ids) trocas.push_back(EscondidosNoMacOS27::devolucao(id));
-    auto daBarra = escritaPara(agenteDaBarra, ids, false);
+    auto daBarra = AgentesConferidos::daLista(ids, false);
     if (!CentralDeControle::trocar(trocas).empty()) conferirDepois(std::move(daBarra));
     // A write that did not reach the disk leaves those rows off: they stay remembered for the next
     // expand or quit.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Plataforma/Platform.h"
+#include "Velarim/AgentesConferidos.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "Velarim/CentralDeControle.h"
 #include "Velarim/Diario.h"
@@ -80,18 +81,23 @@ void AppDelegate::mostrarSoUmNoMacOS27(const std::string& chave) {
     if (chave.starts_with(doApp)) {
         const std::string identificador = chave.substr(doApp.size());
         const auto troca = EscondidosNoMacOS27::devolucao(identificador);
-        CentralDeControle::trocar({troca});
-        // Kept on record while its row is still off (a write that did not reach the disk, or no fresh
-        // read); forgotten once it is not, also when its row is gone, so the next collapse plans it
-        // afresh.
-        auto conferida = CentralDeControle::lerLista();
+        auto daBarra = AgentesConferidos::daLista({identificador}, false);
+        if (!CentralDeControle::trocar({troca}).empty()) conferirDepois(std::move(daBarra));
+        // Kept on record while its row is still off on the disk (a write that did not reach it, or no
+        // fresh read), whatever a daemon whose write failed serves from memory; forgotten once it is
+        // not, also when its row is gone, so the next collapse plans it afresh.
+        auto conferida = CentralDeControle::lerListaNoDisco();
         if (conferida && !EscondidosNoMacOS27::aindaEscondido(conferida->lista, troca)) {
             auto guardados = EscondidosNoMacOS27::ids();
             std::erase(guardados, identificador);
             EscondidosNoMacOS27::guardar(guardados);
         }
     } else if (chave.starts_with(doSistema)) {
-        IconesDoSistema::devolver(std::vector<std::string>{chave.substr(doSistema.size())});
+        const std::string nome = chave.substr(doSistema.size());
+        const bool escondido = IconesDoSistema::escondidos().contains(nome);
+        auto daCentral = AgentesConferidos::dosIcones(false);
+        IconesDoSistema::devolver(std::vector<std::string>{nome});
+        if (escondido) conferirDepois(std::move(daCentral));
     }
 
     apertarQuandoAparecer(chave, 0, true, pedidoDeMostrar);

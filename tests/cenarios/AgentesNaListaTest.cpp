@@ -4,34 +4,13 @@
 // never silently nothing: where an agent missed the write, the app ends it once and it applies the
 // write as it starts again.
 
-#include <ostream>
-
 #include "tests/cenarios/NoMacOS27.h"
 
 namespace cenarios {
 namespace {
 
-using AgentsRead = SimulatedMac::Options::AgentsRead;
-
-struct Maquina {
-    const char* nome;
-    AgentsRead leitura;
-    bool mantemAoFalhar;
-};
-
-void PrintTo(const Maquina& maquina, std::ostream* saida) { *saida << maquina.nome; }
-
-SimulatedMac::Options opcoesDa(const Maquina& maquina) {
-    auto opcoes = noMacOS27();
-    opcoes.agentsRead = maquina.leitura;
-    opcoes.failedSynchronizeKeepsValues = maquina.mantemAoFalhar;
-    return opcoes;
-}
-
-class AgentesNaLista : public NoMacOS27, public ::testing::WithParamInterface<Maquina> {
+class AgentesNaLista : public NoMacOS27 {
 protected:
-    AgentesNaLista() : NoMacOS27(opcoesDa(GetParam())) {}
-    bool soAoIniciar() const { return GetParam().leitura == AgentsRead::onlyAtStart; }
     long reinicios(const char* agente) const {
         return quantasVezes(std::string("a barra não mudou depois da escrita: reiniciando ") + agente);
     }
@@ -46,13 +25,13 @@ TEST_P(AgentesNaLista, ACollapseAndAnExpandChangeTheBarAndAMissedWriteRestartsTh
     clicarNaSeta();
     esperar(5);
     EXPECT_EQ(barra(), barraRecolhida);
-    EXPECT_EQ(reinicios("MenuBarAgent"), soAoIniciar() ? 1 : 0) << todoODiario();
+    EXPECT_EQ(reinicios("MenuBarAgent"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
 
     mac.log().clear();
     clicarNaSeta();
     esperar(5);
     EXPECT_EQ(barra(), barraAbertaNaLista);
-    EXPECT_EQ(reinicios("MenuBarAgent"), soAoIniciar() ? 1 : 0) << todoODiario();
+    EXPECT_EQ(reinicios("MenuBarAgent"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
     EXPECT_TRUE(guardados().empty());
     EXPECT_TRUE(soEscondidos({}));
 }
@@ -65,7 +44,7 @@ TEST_P(AgentesNaLista, TheSystemsIconsLeftOfTheArrowAreHiddenAndGivenBack) {
     clicarNaSeta();
     esperar(5);
     EXPECT_EQ(barra(), "‹‹ Central 09:00");
-    EXPECT_EQ(reinicios("ControlCenter"), soAoIniciar() ? 1 : 0) << todoODiario();
+    EXPECT_EQ(reinicios("ControlCenter"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
 
     mac.log().clear();
     clicarNaSeta();
@@ -73,7 +52,7 @@ TEST_P(AgentesNaLista, TheSystemsIconsLeftOfTheArrowAreHiddenAndGivenBack) {
     EXPECT_EQ(barra(),
               "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
               "Wi-Fi Bateria ›› Central 09:00");
-    EXPECT_EQ(reinicios("ControlCenter"), soAoIniciar() ? 1 : 0) << todoODiario();
+    EXPECT_EQ(reinicios("ControlCenter"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
 }
 
 // The daemon fails to write the expand's list: the rows stay off on the disk, whatever it serves
@@ -97,11 +76,7 @@ TEST_P(AgentesNaLista, AnExpandWhoseWriteFailsKeepsTheAppsWhoseRowsAreOffOnTheDi
     EXPECT_EQ(barra(), barraAbertaNaLista);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DuasMaquinas, AgentesNaLista,
-    ::testing::Values(Maquina{"LeNaSincronizacaoEEsquece", AgentsRead::atSynchronize, false},
-                      Maquina{"SoAoIniciarEGuardaNaMemoria", AgentsRead::onlyAtStart, true}),
-    [](const ::testing::TestParamInfo<Maquina>& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, AgentesNaLista, duasMaquinas(), nomeDaMaquina);
 
 }  // namespace
 }  // namespace cenarios

@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(IconesDoSistemaNaLista, EachIconIsHiddenByItsOwnSettingAndGivenBackWithItsEarlierValue) {
+TEST_P(IconesDoSistemaNaLista, EachIconIsHiddenByItsOwnSettingAndGivenBackWithItsEarlierValue) {
     comTecladoEASetaPertoDoRelogio();
     ajuste("Battery", PropertyList(18));
     ajuste("WiFi", std::nullopt);
@@ -62,7 +62,7 @@ TEST_F(IconesDoSistemaNaLista, EachIconIsHiddenByItsOwnSettingAndGivenBackWithIt
     EXPECT_EQ(linhaDoTopo(), "Escondendo 16 ícones");
 
     clicarNaSeta();
-    esperar(1);
+    esperarABarraMudar();
     EXPECT_EQ(barra(),
               "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes "
               "Spotlight Teclado Wi-Fi Bateria ›› Central 09:00");
@@ -76,7 +76,7 @@ TEST_F(IconesDoSistemaNaLista, EachIconIsHiddenByItsOwnSettingAndGivenBackWithIt
 
 // Settings are integers of flags, some with high bits set: each is read, hidden and given back
 // exactly, none misread as switched off.
-TEST_F(IconesDoSistemaNaLista, SettingsWithLargeIntegersAreHiddenAndGivenBackExactly) {
+TEST_P(IconesDoSistemaNaLista, SettingsWithLargeIntegersAreHiddenAndGivenBackExactly) {
     comTecladoEASetaPertoDoRelogio();
     const std::int64_t wifi = (std::int64_t{1} << 53) + 3;
     const std::int64_t bateria = (std::int64_t{1} << 60) | 18;
@@ -99,7 +99,7 @@ TEST_F(IconesDoSistemaNaLista, SettingsWithLargeIntegersAreHiddenAndGivenBackExa
 
 // What the person switched off in System Settings is not the app's: it is neither written nor
 // recorded, and stays off after the expand.
-TEST_F(IconesDoSistemaNaLista, IconsSwitchedOffInTheSettingsAreLeftAlone) {
+TEST_P(IconesDoSistemaNaLista, IconsSwitchedOffInTheSettingsAreLeftAlone) {
     comTecladoEASetaPertoDoRelogio();
     ajuste("Battery", PropertyList(8));
     mac.storage().setValue("com.apple.TextInputMenu", "visible", PropertyList(false));
@@ -129,7 +129,7 @@ TEST_F(IconesDoSistemaNaLista, IconsSwitchedOffInTheSettingsAreLeftAlone) {
 
 // One icon given back alone, as a click on it in the second bar does: the others stay hidden and
 // on record.
-TEST_F(IconesDoSistemaNaLista, OneIconGivenBackAloneLeavesTheOthersHidden) {
+TEST_P(IconesDoSistemaNaLista, OneIconGivenBackAloneLeavesTheOthersHidden) {
     comTecladoEASetaPertoDoRelogio();
     clicarNaSeta();
     esperar(2);
@@ -140,8 +140,12 @@ TEST_F(IconesDoSistemaNaLista, OneIconGivenBackAloneLeavesTheOthersHidden) {
     EXPECT_EQ(valor("Spotlight"), PropertyList(8));
     EXPECT_EQ(mac.appDefaults().objectForKey("sistemaEscondido"),
               PropertyList(PropertyList::Dictionary{{"bateria", -1}, {"spotlight", -1}, {"teclado", -1}}));
+    // The app's flows check what the agent applied; here it is made to read the settings.
+    mac.controlCenterReads();
     EXPECT_EQ(barra(), "Wi-Fi ‹‹ Central 09:00");
 }
+
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, IconesDoSistemaNaLista, duasMaquinas(), nomeDaMaquina);
 
 }  // namespace
 }  // namespace cenarios

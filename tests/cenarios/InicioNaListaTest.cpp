@@ -9,7 +9,7 @@ namespace {
 
 class InicioNaLista : public NoMacOS27 {};
 
-TEST_F(InicioNaLista, ALaterLaunchCollapsesOnceTheFileReadsAndMakesNoDivider) {
+TEST_P(InicioNaLista, ALaterLaunchCollapsesOnceTheFileReadsAndMakesNoDivider) {
     comAcesso();
     fecharOApp();
     mac.appDefaults().setObject("NSStatusItem Preferred Position Velarim.barrinha",
@@ -30,7 +30,7 @@ TEST_F(InicioNaLista, ALaterLaunchCollapsesOnceTheFileReadsAndMakesNoDivider) {
         EXPECT_NE(item->title, "Liberar a lista da barra de menus…");
 }
 
-TEST_F(InicioNaLista, ALaterLaunchWithoutTheFileLeavesEverythingInSightAndAsksNothing) {
+TEST_P(InicioNaLista, ALaterLaunchWithoutTheFileLeavesEverythingInSightAndAsksNothing) {
     primeiroUsoComASetaNoLugar();
     fecharOApp();
     abrirOApp();
@@ -44,7 +44,7 @@ TEST_F(InicioNaLista, ALaterLaunchWithoutTheFileLeavesEverythingInSightAndAsksNo
 // The pointer asks for the arrow's span at every movement. Read through Accessibility from the
 // main thread, the app's own element would cost its timeout at each ask, since the app's own main
 // thread is the one that answers it; the arrow's window tells the span without waiting.
-TEST_F(InicioNaLista, TheArrowsSpanComesFromItsWindowSoThePointerNeverHoldsTheMainThread) {
+TEST_P(InicioNaLista, TheArrowsSpanComesFromItsWindowSoThePointerNeverHoldsTheMainThread) {
     comAcesso();
     const int eu = mac.runs().back().processIdentifier;
     const auto idas = mac.accessibility().roundTripsTo(eu);
@@ -60,6 +60,8 @@ TEST_F(InicioNaLista, TheArrowsSpanComesFromItsWindowSoThePointerNeverHoldsTheMa
     EXPECT_EQ(mac.accessibility().mainThreadBlockedSeconds(), bloqueado);
     EXPECT_NEAR(mac.clock().now().timeIntervalSince(antes), 5 * 1.1, 1e-4) << "nothing waited";
 }
+
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, InicioNaLista, duasMaquinas(), nomeDaMaquina);
 
 }  // namespace
 }  // namespace cenarios

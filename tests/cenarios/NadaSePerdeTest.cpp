@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFound) {
+TEST_P(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFound) {
     comAcesso();
     const auto elenco = elencoNoDisco(mac);
     const velarim::teste::RegrasDaLista regras = velarim::teste::regrasDo(elenco);
@@ -79,51 +79,44 @@ TEST_F(NadaSePerde, ACollapseAndAnExpandLeaveEveryGeneratedListAsFound) {
 
 enum class Saida { sigterm, sair, comandoQ };
 
-class SaidaNoMeio : public NadaSePerde, public ::testing::WithParamInterface<Saida> {};
-
-TEST_P(SaidaNoMeio, AnOrdinaryEndDuringTheFollowUpRoundsGivesEverythingBack) {
-    comASetaPertoDoRelogio();
-    clicarNaSeta();
-    esperar(0.4);
-    ASSERT_FALSE(guardados().empty());
-    switch (GetParam()) {
-        case Saida::sigterm:
-            mac.sendSignal(SIGTERM);
-            mac.runUntilIdle();
-            break;
-        case Saida::sair:
-            mac.quitApp();
-            mac.runUntilIdle();
-            break;
-        case Saida::comandoQ:
-            usarOMenu([](auto& sessao) { sessao.pressKey("q", command); });
-            break;
+// An ordinary end during the follow-up rounds of a collapse gives everything back.
+class SaidaNoMeio : public NadaSePerde {
+protected:
+    void terminarNoMeio(Saida saida) {
+        comASetaPertoDoRelogio();
+        clicarNaSeta();
+        esperar(0.4);
+        ASSERT_FALSE(guardados().empty());
+        switch (saida) {
+            case Saida::sigterm:
+                mac.sendSignal(SIGTERM);
+                mac.runUntilIdle();
+                break;
+            case Saida::sair:
+                mac.quitApp();
+                mac.runUntilIdle();
+                break;
+            case Saida::comandoQ:
+                usarOMenu([](auto& sessao) { sessao.pressKey("q", command); });
+                break;
+        }
+        ASSERT_FALSE(mac.isRunning());
+        EXPECT_EQ(mac.runs().back().end, RunEnd::terminated);
+        esperar(2);
+        tudoDevolvido("after the end");
+        EXPECT_EQ(barra(),
+                  "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes "
+                  "Spotlight Wi-Fi Bateria Central 09:00");
     }
-    ASSERT_FALSE(mac.isRunning());
-    EXPECT_EQ(mac.runs().back().end, RunEnd::terminated);
-    esperar(2);
-    tudoDevolvido("after the end");
-    EXPECT_EQ(barra(),
-              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes "
-              "Spotlight Wi-Fi Bateria Central 09:00");
-}
+};
 
-INSTANTIATE_TEST_SUITE_P(Saidas, SaidaNoMeio, ::testing::Values(Saida::sigterm, Saida::sair, Saida::comandoQ),
-                         [](const auto& caso) {
-                             switch (caso.param) {
-                                 case Saida::sigterm:
-                                     return "Sigterm";
-                                 case Saida::sair:
-                                     return "Quit";
-                                 case Saida::comandoQ:
-                                     return "CommandQ";
-                             }
-                             return "";
-                         });
+TEST_P(SaidaNoMeio, ASigtermDuringTheFollowUpRoundsGivesEverythingBack) { terminarNoMeio(Saida::sigterm); }
+TEST_P(SaidaNoMeio, AQuitDuringTheFollowUpRoundsGivesEverythingBack) { terminarNoMeio(Saida::sair); }
+TEST_P(SaidaNoMeio, ACommandQDuringTheFollowUpRoundsGivesEverythingBack) { terminarNoMeio(Saida::comandoQ); }
 
 // The process ends with SIGKILL right after each write of a collapse in turn: the list, the record
 // of the hidden apps, each icon's setting and the record of the icons.
-TEST_F(NadaSePerde, AKillAfterAnyWriteOfACollapseLosesNothing) {
+TEST_P(NadaSePerde, AKillAfterAnyWriteOfACollapseLosesNothing) {
     comASetaPertoDoRelogio();
     int passos = 0;
     std::optional<int> matarNo;
@@ -211,7 +204,7 @@ protected:
 
 // After the collapse Anexo quits and goes to the Trash, the expand's write repairs the entry, and
 // Anexo's route to that row is gone; the row comes back all the same.
-TEST_F(AnexoNaLinhaDeOutro, TheRowItWasHiddenThroughIsGivenBackAfterItQuit) {
+TEST_P(AnexoNaLinhaDeOutro, TheRowItWasHiddenThroughIsGivenBackAfterItQuit) {
     clicarNaSeta();
     esperar(5);
     EXPECT_EQ(barra(), barraRecolhida);
@@ -233,7 +226,7 @@ TEST_F(AnexoNaLinhaDeOutro, TheRowItWasHiddenThroughIsGivenBackAfterItQuit) {
 // While the collapse still follows the bar, the system gives Anexo a row of its own: the next round
 // asks for Anexo again through the row it was hidden through and leaves the new row alone, so the
 // expand leaves no row off.
-TEST_F(AnexoNaLinhaDeOutro, ARowOfItsOwnThatComesMeanwhileIsNotSwitchedOffUnnoted) {
+TEST_P(AnexoNaLinhaDeOutro, ARowOfItsOwnThatComesMeanwhileIsNotSwitchedOffUnnoted) {
     clicarNaSeta();
     esperar(0.1);
     ASSERT_EQ(permitido("com.exemplo.pacote"), false);
@@ -257,7 +250,7 @@ TEST_F(AnexoNaLinhaDeOutro, ARowOfItsOwnThatComesMeanwhileIsNotSwitchedOffUnnote
 // A row may come without a Boolean flag, and the menu bar's agent, which reads the list when it
 // starts, may still show the app: the collapse switches the row off, and the expand gives it back
 // without a flag, as it was.
-TEST_F(NadaSePerde, ARowWithoutAFlagComesBackWithoutOne) {
+TEST_P(NadaSePerde, ARowWithoutAFlagComesBackWithoutOne) {
     comAcesso();
     auto lista = listaNoDisco().list;
     auto* nuvem = const_cast<PropertyList*>(linhaDoDono(lista, "com.exemplo.nuvem"));
@@ -276,7 +269,7 @@ TEST_F(NadaSePerde, ARowWithoutAFlagComesBackWithoutOne) {
     EXPECT_TRUE(guardados().empty());
 }
 
-TEST_F(NadaSePerde, AFileThatNoLongerReadsStopsTheCollapseAndIsNeverWrittenOver) {
+TEST_P(NadaSePerde, AFileThatNoLongerReadsStopsTheCollapseAndIsNeverWrittenOver) {
     comAcesso();
     const auto lixo = plataforma::dataFromText("não é uma lista");
     const auto listaQuebrada = plataforma::simulada::binaryPropertyList(
@@ -302,7 +295,7 @@ TEST_F(NadaSePerde, AFileThatNoLongerReadsStopsTheCollapseAndIsNeverWrittenOver)
     EXPECT_NE(barra().find("Nuvem"), std::string::npos) << barra();
 }
 
-TEST_F(NadaSePerde, AnExpandThatCannotReadTheListKeepsTheRecordForTheNextOne) {
+TEST_P(NadaSePerde, AnExpandThatCannotReadTheListKeepsTheRecordForTheNextOne) {
     comAcesso();
     clicarNaSeta();
     esperar(2);
@@ -331,7 +324,7 @@ TEST_F(NadaSePerde, AnExpandThatCannotReadTheListKeepsTheRecordForTheNextOne) {
 
 // The daemon fails to write the expand's list (the disk is full): the rows stay off on the disk, so
 // the apps stay on record and the next expand gives them back.
-TEST_F(NadaSePerde, AnExpandWhoseWriteFailsKeepsTheAppsOnRecord) {
+TEST_P(NadaSePerde, AnExpandWhoseWriteFailsKeepsTheAppsOnRecord) {
     comAcesso();
     clicarNaSeta();
     esperar(2);
@@ -347,6 +340,10 @@ TEST_F(NadaSePerde, AnExpandWhoseWriteFailsKeepsTheAppsOnRecord) {
     EXPECT_TRUE(guardados().empty());
     EXPECT_TRUE(soEscondidos({}));
 }
+
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, NadaSePerde, duasMaquinas(), nomeDaMaquina);
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, SaidaNoMeio, duasMaquinas(), nomeDaMaquina);
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, AnexoNaLinhaDeOutro, duasMaquinas(), nomeDaMaquina);
 
 }  // namespace
 }  // namespace cenarios

@@ -4,24 +4,57 @@
 // and the words of a person who collapses through the list.
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <ostream>
+#include <string>
 
 #include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
 #include "tests/cenarios/Cenario.h"
 
 namespace cenarios {
 
-inline SimulatedMac::Options noMacOS27() {
+// When the system's agents apply a write of the list or of the icons' settings, and what the
+// preferences daemon serves after a synchronize that failed, are not known for a Mac: the list
+// mode's scenarios run on both machines, the default one, whose agents read at the synchronize and
+// whose daemon drops what it could not write, and the stricter one, whose agents read only as they
+// start and whose daemon keeps the values it could not write.
+struct Maquina {
+    const char* nome;
+    SimulatedMac::Options::AgentsRead leitura;
+    bool mantemAoFalhar;
+};
+
+inline void PrintTo(const Maquina& maquina, std::ostream* saida) { *saida << maquina.nome; }
+
+inline const Maquina leNaSincronizacao{"LeNaSincronizacaoEEsquece",
+                                       SimulatedMac::Options::AgentsRead::atSynchronize, false};
+inline const Maquina leSoAoIniciar{"SoAoIniciarEGuardaNaMemoria",
+                                   SimulatedMac::Options::AgentsRead::onlyAtStart, true};
+
+// The parameters of INSTANTIATE_TEST_SUITE_P(DuasMaquinas, Fixture, duasMaquinas(), nomeDaMaquina).
+inline auto duasMaquinas() { return ::testing::Values(leNaSincronizacao, leSoAoIniciar); }
+inline std::string nomeDaMaquina(const ::testing::TestParamInfo<Maquina>& caso) { return caso.param.nome; }
+
+inline SimulatedMac::Options noMacOS27(const Maquina& maquina = leNaSincronizacao) {
     SimulatedMac::Options opcoes;
     opcoes.systemVersion = {27, 0, 0};
+    opcoes.agentsRead = maquina.leitura;
+    opcoes.failedSynchronizeKeepsValues = maquina.mantemAoFalhar;
     return opcoes;
 }
 
-class NoMacOS27 : public Cenario {
+// A fixture of TEST_P cases, run on the machine of the parameter.
+class NoMacOS27 : public Cenario, public ::testing::WithParamInterface<Maquina> {
 protected:
-    NoMacOS27() : Cenario(noMacOS27()) {}
-    explicit NoMacOS27(plataforma::simulada::BuiltInDesktopOptions mesa) : Cenario(noMacOS27(), mesa) {}
-    explicit NoMacOS27(SimulatedMac::Options opcoes) : Cenario(std::move(opcoes)) {}
+    NoMacOS27() : Cenario(noMacOS27(GetParam())) {}
+    explicit NoMacOS27(plataforma::simulada::BuiltInDesktopOptions mesa)
+        : Cenario(noMacOS27(GetParam()), mesa) {}
+
+    // Whether this machine's agents apply a write only as they start.
+    static bool agentesSoAoIniciar() {
+        return GetParam().leitura == SimulatedMac::Options::AgentsRead::onlyAtStart;
+    }
 
     static std::string arquivo() { return plataforma::simulada::controlCenterFilePath(); }
     plataforma::simulada::TrackedApplications listaNoDisco() {
@@ -38,6 +71,19 @@ protected:
         clicarNaSeta();
         esperar(2);
         mac.log().clear();
+    }
+    // Long enough for the bar to show a write: on a machine whose agents read only as they start, the
+    // app sees the bar unchanged 0.8 s after its write and ends the agent, which is back a second
+    // later and lays the bar out again.
+    void esperarABarraMudar() { esperar(3); }
+    // Waits, a tenth of a second at a time, until the condition holds or the limit has passed; whether
+    // it held.
+    bool esperarAte(const std::function<bool()>& condicao, double limite) {
+        for (double passado = 0; !condicao(); passado += 0.1) {
+            if (passado >= limite) return false;
+            esperar(0.1);
+        }
+        return true;
     }
     // A left click on the arrow, whichever way it points.
     void clicarNaSeta() {

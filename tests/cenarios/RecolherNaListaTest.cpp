@@ -19,7 +19,7 @@ constexpr auto barraAbertaNaLista =
     "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes ›› Spotlight Wi-Fi "
     "Bateria Central 09:00";
 
-TEST_F(RecolherNaLista, TheFirstCollapseExplainsThenOpensThePanelAndAWrongFileGivesItemErrado) {
+TEST_P(RecolherNaLista, TheFirstCollapseExplainsThenOpensThePanelAndAWrongFileGivesItemErrado) {
     primeiroUsoComASetaNoLugar();
     const auto antes = *mac.fileSystem().contentsAt(arquivo());
 
@@ -53,12 +53,12 @@ TEST_F(RecolherNaLista, TheFirstCollapseExplainsThenOpensThePanelAndAWrongFileGi
     EXPECT_EQ(*mac.fileSystem().contentsAt(arquivo()), antes) << "nothing written before access";
 
     clicarNaSeta();
-    esperar(1);
+    esperarABarraMudar();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_TRUE(mac.unexpectedAlerts().empty());
 }
 
-TEST_F(RecolherNaLista, HidesExactlyTheAppsLeftOfTheArrowAndGivesExactlyThoseBack) {
+TEST_P(RecolherNaLista, HidesExactlyTheAppsLeftOfTheArrowAndGivesExactlyThoseBack) {
     comAcesso();
     // An app with an item on each side of the arrow, and one of the system's own left of it.
     outroAppComLinha("com.exemplo.dupla", "Dupla", {1000, 170});
@@ -91,7 +91,7 @@ TEST_F(RecolherNaLista, HidesExactlyTheAppsLeftOfTheArrowAndGivesExactlyThoseBac
     EXPECT_EQ(linhaDoTopo(), "Escondendo 11 ícones");
 
     clicarNaSeta();
-    esperar(1);
+    esperarABarraMudar();
     EXPECT_TRUE(guardados().empty());
     EXPECT_TRUE(soEscondidos({"com.exemplo.desligado"}));
     EXPECT_EQ(barra().find("Desligado"), std::string::npos) << barra();
@@ -100,7 +100,7 @@ TEST_F(RecolherNaLista, HidesExactlyTheAppsLeftOfTheArrowAndGivesExactlyThoseBac
 
 // While the system settles, a round every 0.8 s hides what came left of the arrow since; a round
 // that changed something schedules the next, up to round 4.
-TEST_F(RecolherNaLista, FollowUpRoundsHideWhatArrivesLeftOfTheArrowUntilRoundFour) {
+TEST_P(RecolherNaLista, FollowUpRoundsHideWhatArrivesLeftOfTheArrowUntilRoundFour) {
     comAcesso();
     clicarNaSeta();
     for (int i = 1; i <= 5; ++i) {
@@ -114,7 +114,7 @@ TEST_F(RecolherNaLista, FollowUpRoundsHideWhatArrivesLeftOfTheArrowUntilRoundFou
     EXPECT_EQ(guardados().back(), "com.exemplo.novo4");
 }
 
-TEST_F(RecolherNaLista, AnExpandDuringTheWaitStopsThePendingRound) {
+TEST_P(RecolherNaLista, AnExpandDuringTheWaitStopsThePendingRound) {
     comAcesso();
     clicarNaSeta();
     esperar(0.4);
@@ -126,13 +126,16 @@ TEST_F(RecolherNaLista, AnExpandDuringTheWaitStopsThePendingRound) {
     EXPECT_TRUE(guardados().empty());
 }
 
-TEST_F(RecolherNaLista, AnAgentThatMissedTheChangeIsRestartedOnceAndTheBarThenCollapses) {
+TEST_P(RecolherNaLista, AnAgentThatMissedTheChangeIsRestartedOnceAndTheBarThenCollapses) {
     comAcesso();
     auto& agentes = mac.systemAgents();
     const int antes = agentes.timesEnded(SystemAgents::menuBarAgent);
+    // The wait outlasts the automatic collapse's delay.
+    ASSERT_TRUE(escolherNoMenu("Recolher sozinho", "Nunca"));
     agentes.restartPreferencesDaemon();
-    // Past the 10 s after the set-up's own restart of the agent, and before the automatic collapse.
-    esperar(SystemAgents::restartDelay + 3);
+    // Past the 10 s after the app's latest restart of an agent: the set-up's repair, and on a machine
+    // whose agents read only as they start, its check of the expand.
+    esperar(11);
 
     const auto central = agentes.pidOf(SystemAgents::controlCenter);
     clicarNaSeta();
@@ -149,7 +152,7 @@ TEST_F(RecolherNaLista, AnAgentThatMissedTheChangeIsRestartedOnceAndTheBarThenCo
     EXPECT_EQ(quantasVezes("reconectando MenuBarAgent: aberto antes do cfprefsd reiniciar"), 1);
 }
 
-TEST_F(RecolherNaLista, AppsThatDoNotAnswerAreNamedInTheLog) {
+TEST_P(RecolherNaLista, AppsThatDoNotAnswerAreNamedInTheLog) {
     comAcesso();
     const int lento = outroAppComLinha("com.exemplo.lento", "Lento", {1000});
     mac.accessibility().app(lento).answerTime = plataforma::simulada::AppAccessibility::neverAnswers;
@@ -166,7 +169,7 @@ TEST_F(RecolherNaLista, AppsThatDoNotAnswerAreNamedInTheLog) {
 
 // A Command-drag while collapsed can bring hidden items back: 0.6 s later the bar collapses again at
 // the arrow's new place.
-TEST_F(RecolherNaLista, ACommandDragWhileCollapsedCollapsesAgainAtTheNewPlace) {
+TEST_P(RecolherNaLista, ACommandDragWhileCollapsedCollapsesAgainAtTheNewPlace) {
     comAcesso();
     clicarNaSeta();
     esperar(5);
@@ -186,6 +189,8 @@ TEST_F(RecolherNaLista, ACommandDragWhileCollapsedCollapsesAgainAtTheNewPlace) {
     esperar(2);
     EXPECT_EQ(barra(), "‹‹ Bateria Central 09:00");
 }
+
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, RecolherNaLista, duasMaquinas(), nomeDaMaquina);
 
 }  // namespace
 }  // namespace cenarios

@@ -87,7 +87,7 @@ protected:
     }
     std::string estadoNaLista(const std::string& id) {
         std::string estado;
-        naApp([&] { estado = central::estado(central::lerLista()->lista, id); });
+        naApp([&] { estado = central::estado(central::lerListaNoDisco()->lista, id); });
         return estado;
     }
     int pidDe(const std::string& id) {
@@ -97,7 +97,7 @@ protected:
     }
 };
 
-TEST_F(SegundaBarraNoMacOS27,
+TEST_P(SegundaBarraNoMacOS27,
        TheStripShowsTheRunningHiddenAppsInRecordedOrderThenTheSystemIconsInTableOrder) {
     // Running and in the list, but installed nowhere Launch Services knows.
     mac.addApp("com.exemplo.solto", plataforma::simulada::ProcessDescription{
@@ -139,7 +139,7 @@ TEST_F(SegundaBarraNoMacOS27,
     EXPECT_EQ(systemSymbolNameOf(*vistos[13].imagem), "magnifyingglass");
 }
 
-TEST_F(SegundaBarraNoMacOS27, WithNothingHiddenTheStripSaysSoAndCountsNone) {
+TEST_P(SegundaBarraNoMacOS27, WithNothingHiddenTheStripSaysSoAndCountsNone) {
     comAcesso();
     // Left of everything: nothing to hide.
     ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", 0));
@@ -157,7 +157,7 @@ protected:
     SegundaBarraNoMacOS27EmDuasTelas() : SegundaBarraNoMacOS27({.secondScreen = true}) {}
 };
 
-TEST_F(SegundaBarraNoMacOS27EmDuasTelas, TheStripOpensOnThePointersScreenUnderTheArrowsPlaceThere) {
+TEST_P(SegundaBarraNoMacOS27EmDuasTelas, TheStripOpensOnThePointersScreenUnderTheArrowsPlaceThere) {
     recolher();
     const Rect segunda = mac.screens().screens()[1].frame;
     // As far from the second bar's right end as the arrow stands from the first one's; the two
@@ -172,21 +172,21 @@ TEST_F(SegundaBarraNoMacOS27EmDuasTelas, TheStripOpensOnThePointersScreenUnderTh
     EXPECT_EQ(botoes().size(), appsDaMesa.size());
 }
 
-TEST_F(SegundaBarraNoMacOS27, AClickGivesBackThatOneAppPressesItOnceItShowsAndCollapsesWhenItsMenuCloses) {
+TEST_P(SegundaBarraNoMacOS27, AClickGivesBackThatOneAppPressesItOnceItShowsAndCollapsesWhenItsMenuCloses) {
     recolher();
     mac.accessibility().app(pidDe("com.exemplo.timer")).press.menuOpenFor = 2;
     repousarNaSeta();
     clicarEm("Timer");
 
     EXPECT_EQ(faixa(), nullptr);
-    EXPECT_EQ(barra(), "Timer ‹‹ Spotlight Wi-Fi Bateria Central 09:00");
     auto semOTimer = appsDaMesa;
     std::erase(semOTimer, "com.exemplo.timer");
     EXPECT_EQ(guardados(), semOTimer);
     EXPECT_TRUE(soEscondidos(semOTimer));
-    EXPECT_TRUE(mac.accessibility().presses().empty());
 
-    esperar(0.5);
+    // Pressed once its item shows, which is once the menu bar's agent has applied the write.
+    ASSERT_TRUE(esperarAte([&] { return !mac.accessibility().presses().empty(); }, 4));
+    EXPECT_EQ(barra(), "Timer ‹‹ Spotlight Wi-Fi Bateria Central 09:00");
     ASSERT_EQ(mac.accessibility().presses().size(), 1u);
     EXPECT_EQ(mac.accessibility().presses()[0].processIdentifier, pidDe("com.exemplo.timer"));
     EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.timer: ok"), 1);
@@ -194,13 +194,13 @@ TEST_F(SegundaBarraNoMacOS27, AClickGivesBackThatOneAppPressesItOnceItShowsAndCo
 
     esperar(2.5);
     EXPECT_EQ(quantasVezes("recolhendo depois do clique: menu visto"), 1);
-    esperar(3);
+    esperarABarraMudar();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_TRUE(soEscondidos(appsDaMesa));
     EXPECT_EQ(mac.accessibility().presses().size(), 1u) << "pressed once";
 }
 
-TEST_F(SegundaBarraNoMacOS27, AClickOnASystemIconGivesBackOnlyItsSettingAndPressesIt) {
+TEST_P(SegundaBarraNoMacOS27, AClickOnASystemIconGivesBackOnlyItsSettingAndPressesIt) {
     comAcesso();
     ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", xEntreWiFiEBateria));
     esperar(1);
@@ -211,14 +211,13 @@ TEST_F(SegundaBarraNoMacOS27, AClickOnASystemIconGivesBackOnlyItsSettingAndPress
 
     EXPECT_EQ(mac.appDefaults().dictionaryForKey("sistemaEscondido"),
               (plataforma::PropertyList::Dictionary{{"spotlight", PropertyList(std::int64_t{-1})}}));
+    ASSERT_TRUE(esperarAte([&] { return quantasVezes("segunda barra apertou sistema:wifi: ok") == 1; }, 4));
     EXPECT_EQ(barra(), "Wi-Fi ‹‹ Bateria Central 09:00");
-    esperar(0.5);
-    EXPECT_EQ(quantasVezes("segunda barra apertou sistema:wifi: ok"), 1);
     esperar(6);
     EXPECT_EQ(barra(), "‹‹ Bateria Central 09:00") << "hidden again once its menu closed";
 }
 
-TEST_F(SegundaBarraNoMacOS27, AnAppWhoseRowCouldNotBeSetIsForgottenAndPressedAllTheSame) {
+TEST_P(SegundaBarraNoMacOS27, AnAppWhoseRowCouldNotBeSetIsForgottenAndPressedAllTheSame) {
     recolher();
     // The system dropped Timer's row meanwhile: its item shows again, and the app still has it.
     auto lista = listaNoDisco().list;
@@ -237,7 +236,7 @@ TEST_F(SegundaBarraNoMacOS27, AnAppWhoseRowCouldNotBeSetIsForgottenAndPressedAll
     EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.timer: ok"), 1);
 }
 
-TEST_F(SegundaBarraNoMacOS27, AnAppWhoseRowStaysOffAfterAFailedWriteStaysOnRecordForTheExpand) {
+TEST_P(SegundaBarraNoMacOS27, AnAppWhoseRowStaysOffAfterAFailedWriteStaysOnRecordForTheExpand) {
     recolher();
     mac.preferences().failNextSynchronize();
     repousarNaSeta();
@@ -255,7 +254,7 @@ TEST_F(SegundaBarraNoMacOS27, AnAppWhoseRowStaysOffAfterAFailedWriteStaysOnRecor
     EXPECT_TRUE(guardados().empty());
 }
 
-TEST_F(SegundaBarraNoMacOS27, AnItemThatShowsOnlyOnceItsAgentIsBackIsFoundAndOneThatNeverShowsIsGivenUp) {
+TEST_P(SegundaBarraNoMacOS27, AnItemThatShowsOnlyOnceItsAgentIsBackIsFoundAndOneThatNeverShowsIsGivenUp) {
     recolher();
     // The menu bar's agent missed the daemon's restart: the app ends it, and it is back a second later.
     mac.systemAgents().restartPreferencesDaemon();
@@ -281,7 +280,7 @@ TEST_F(SegundaBarraNoMacOS27, AnItemThatShowsOnlyOnceItsAgentIsBackIsFoundAndOne
     EXPECT_EQ(mac.accessibility().presses().size(), 1u);
 }
 
-TEST_F(SegundaBarraNoMacOS27, SystemIconsAreNamedInTheAppsLanguageAndPicturedByTheirOwnSymbols) {
+TEST_P(SegundaBarraNoMacOS27, SystemIconsAreNamedInTheAppsLanguageAndPicturedByTheirOwnSymbols) {
     struct Caso {
         const char* nome;
         const char* portugues;
@@ -321,6 +320,9 @@ TEST_F(SegundaBarraNoMacOS27, SystemIconsAreNamedInTheAppsLanguageAndPicturedByT
         EXPECT_EQ(outro->accessibilityDescription(), "desconhecido");
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, SegundaBarraNoMacOS27, duasMaquinas(), nomeDaMaquina);
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, SegundaBarraNoMacOS27EmDuasTelas, duasMaquinas(), nomeDaMaquina);
 
 }  // namespace
 }  // namespace cenarios
