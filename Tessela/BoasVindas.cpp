@@ -5,6 +5,7 @@
 
 #include "Plataforma/Platform.h"
 #include "Plataforma/ProcessWide.h"
+#include "Tessela/FocoAnterior.h"
 
 namespace tessela::BoasVindas {
 
@@ -13,41 +14,10 @@ namespace {
 using namespace plataforma;
 
 ProcessWide<std::shared_ptr<ContentWindow>> janela;
-// The app in front before the window appeared, given the focus back when it closes.
-ProcessWide<std::shared_ptr<RunningApplication>> anterior;
+ProcessWide<FocoAnterior> anterior;
 ProcessWide<std::shared_ptr<ObserverToken>> aoFechar;
 
-void devolverFoco() {
-    auto app = std::exchange(*anterior, nullptr);
-    if (app && !app->isTerminated()) {
-        sharedApplication().yieldActivationToApplication(*app);
-        if (auto atual = sharedWorkspace().currentApplication())
-            sharedWorkspace().activateFromApplication(*app, *atual, 0);
-    } else {
-        sharedApplication().hide();
-    }
-}
-
-void vaiFechar() {
-    if (sharedApplication().activationPolicy() != ActivationPolicy::accessory) return;
-    // Another titled window of the app on the screen keeps the focus.
-    for (const Window* outra : sharedApplication().windows()) {
-        if (outra == janela->get() || !outra->isVisible()) continue;
-        if ((outra->styleMask() & WindowStyle::titled) != 0) return;
-    }
-    mainRunLoop().async(devolverFoco);
-}
-
-void lembrarAnterior() {
-    auto frente = sharedWorkspace().frontmostApplication();
-    if (!frente) {
-        anterior->reset();
-        return;
-    }
-    // With the app itself in front, the one remembered before stays.
-    if (frente->processIdentifier() == processInfo().processIdentifier()) return;
-    *anterior = std::move(frente);
-}
+void vaiFechar() { anterior->devolver(janela->get()); }
 
 }  // namespace
 
@@ -80,7 +50,7 @@ void mostrar(const Conteudo& c) {
 
     *janela = nova;
     nova->level = floatingWindowLevel;
-    lembrarAnterior();
+    anterior->lembrar();
     *aoFechar = std::make_shared<ObserverToken>(defaultCenter().addObserver(
         windowWillCloseNotification, static_cast<const void*>(nova.get()), vaiFechar));
 

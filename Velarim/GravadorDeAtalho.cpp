@@ -64,6 +64,8 @@ void GravadorDeAtalho::abrir(const std::optional<AtalhoDeMostrar::Combinacao>& a
     aoFechar_ = defaultCenter().addObserver(windowWillCloseNotification,
                                             static_cast<const void*>(painel.get()), [this] { terminar(); });
     painel_ = painel;
+    // The app is an accessory: it comes forward for the keys, and gives the focus back at the end.
+    foco_.lembrar();
     sharedApplication().activateIgnoringOtherApps();
     painel->orderFrontRegardless();
     painel->makeKeyWindow();
@@ -106,7 +108,10 @@ void GravadorDeAtalho::terminar() {
     monitor_.reset();
     aoFechar_.reset();
     const bool estava = painel_ != nullptr;
-    if (painel_) painel_->orderOut();
+    if (painel_) {
+        painel_->orderOut();
+        foco_.devolver(painel_.get());
+    }
     painel_.reset();
     aviso_.reset();
     auto fechou = std::move(acoes_.fechou);

@@ -9,13 +9,15 @@
 #include "Plataforma/Notifications.h"
 #include "Plataforma/Views.h"
 #include "Plataforma/Windows.h"
+#include "Tessela/FocoAnterior.h"
 #include "Velarim/AtalhoDeMostrar.h"
 
 namespace velarim {
 
 // The small panel where the person records the shortcut: the next combination pressed with at
 // least one of Command, Option and Control is offered to escolher, Escape cancels, Delete clears.
-// A combination escolher refuses leaves the panel up with the reason; any other end closes it.
+// A combination escolher refuses leaves the panel up with the reason; any other end closes it and
+// hands the focus back to the app the person was in.
 class GravadorDeAtalho {
 public:
     struct Acoes {
@@ -45,6 +47,7 @@ private:
     std::optional<plataforma::EventMonitor> monitor_;
     std::optional<plataforma::ObserverToken> aoFechar_;
     Acoes acoes_;
+    tessela::FocoAnterior foco_;
 };
 
 }  // namespace velarim

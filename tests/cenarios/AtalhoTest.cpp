@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "Plataforma/Platform.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
 #include "Plataforma/Simulada/Windows/AppWindowPicture.h"
 #include "Plataforma/Valores/KeyCodes.h"
 #include "tests/cenarios/Cenario.h"
@@ -65,6 +66,8 @@ protected:
                 if (j->level == plataforma::statusWindowLevel) return true;
         return false;
     }
+    std::optional<int> naFrente() { return mac.workspaceRecord().frontmostProcessIdentifier(); }
+    int pidDoApp() const { return mac.runs().back().processIdentifier; }
     // The bar collapsed, showing the hidden icons in place.
     void recolhidoSemSegundaBarra() {
         mac.appDefaults().setBool("segundaBarra", false);
@@ -110,6 +113,42 @@ TEST_F(Atalho, WithTheSecondBarAPressOpensItUnderTheArrowAndTheNextClosesIt) {
     apertar("⌃⌥⌘H");
     EXPECT_FALSE(segundaBarraAberta());
     EXPECT_EQ(barra(), barraRecolhida);
+}
+
+// The recorder brings the app forward to hear the keys; however it closes, the app the person was
+// working in has the focus back, and a refusal keeps the recorder in front.
+TEST_F(Atalho, HoweverTheRecorderClosesTheAppThatWasInFrontHasTheFocusBack) {
+    recolhidoSemSegundaBarra();
+    const int notas = processoDe("com.exemplo.notas");
+    for (const char* fim : {"⌃⌥⌘H", "⎋", "⌫", "the close button"}) {
+        SCOPED_TRACE(fim);
+        mac.activateOtherApp(notas);
+        abrirOGravador();
+        EXPECT_EQ(naFrente(), pidDoApp()) << "the recorder takes the keys";
+        apertar("⇧H");
+        EXPECT_FALSE(gravador().empty());
+        EXPECT_EQ(naFrente(), pidDoApp()) << "still recording";
+
+        if (std::string_view(fim) == "the close button")
+            ASSERT_TRUE(mac.person().closeFrontWindow());
+        else
+            apertar(fim);
+        mac.runUntilIdle();
+        EXPECT_TRUE(gravador().empty());
+        EXPECT_EQ(naFrente(), notas);
+        EXPECT_FALSE(mac.application()->isHidden());
+    }
+    EXPECT_FALSE(guardado("atalhoTecla"));
+}
+
+TEST_F(Atalho, WithNoAppInFrontBeforeTheRecorderTheAppHidesOnceItCloses) {
+    recolhidoSemSegundaBarra();
+    gravar("⌃⌥⌘H");
+    mac.runUntilIdle();
+    EXPECT_TRUE(mac.application()->isHidden());
+    EXPECT_EQ(naFrente(), std::nullopt);
+    apertar("⌃⌥⌘H");
+    EXPECT_EQ(barra(), barraAberta) << "a hidden app's shortcut still works";
 }
 
 // The recorder refuses what is no shortcut or what the machine holds, keeping the earlier one.
