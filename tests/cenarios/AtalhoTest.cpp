@@ -4,70 +4,17 @@
 
 #include <gmock/gmock.h>
 
-#include "Plataforma/Platform.h"
 #include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
-#include "Plataforma/Simulada/Windows/AppWindowPicture.h"
-#include "Plataforma/Valores/KeyCodes.h"
 #include "tests/cenarios/Cenario.h"
+#include "tests/cenarios/ComAtalho.h"
 
 namespace cenarios {
 namespace {
 
 using ::testing::Contains;
 
-constexpr auto Linha = "Atalho para mostrar e esconder";
-constexpr std::uint32_t controleOpcaoComando = 4096 + 2048 + 256;
-
-class Atalho : public Cenario {
+class Atalho : public ComAtalho<Cenario> {
 protected:
-    using Cenario::Cenario;
-
-    void apertar(std::string_view combinacao) {
-        const auto c = plataforma::parseKeyCombination(combinacao);
-        ASSERT_TRUE(c) << combinacao;
-        mac.person().pressKeyCombination(c->keyCode, c->carbonModifiers);
-        mac.runUntilIdle();
-        umMomento();
-    }
-    // The row as the status menu shows it: its title, then the combination or its state.
-    std::string linhaDoMenu() {
-        auto menu = abrirOMenu();
-        for (const auto& item : menu->items()) {
-            if (item->title != Linha || !item->attributedTitle) continue;
-            std::string texto;
-            for (const auto& trecho : item->attributedTitle->runs) texto += trecho.text;
-            return texto;
-        }
-        return "";
-    }
-    // The recorder's lines, empty when it is not up.
-    std::vector<std::string> gravador() {
-        if (auto* janelas = mac.appWindows())
-            for (auto* j : janelas->shownWindows())
-                if (j->title == Linha) return plataforma::simulada::describeWindow(*j);
-        return {};
-    }
-    void abrirOGravador() {
-        ASSERT_TRUE(escolherNoMenu(Linha));
-        ASSERT_FALSE(gravador().empty());
-    }
-    void gravar(std::string_view combinacao) {
-        abrirOGravador();
-        apertar(combinacao);
-    }
-    std::optional<std::int64_t> guardado(const char* chave) {
-        auto valor = mac.appDefaults().objectForKey(chave);
-        return valor ? valor->integer() : std::nullopt;
-    }
-    // The second bar's strip is up: a window of the app at the status items' level.
-    bool segundaBarraAberta() {
-        if (auto* janelas = mac.appWindows())
-            for (auto* j : janelas->shownWindows())
-                if (j->level == plataforma::statusWindowLevel) return true;
-        return false;
-    }
-    std::optional<int> naFrente() { return mac.workspaceRecord().frontmostProcessIdentifier(); }
-    int pidDoApp() const { return mac.runs().back().processIdentifier; }
     // The bar collapsed, showing the hidden icons in place.
     void recolhidoSemSegundaBarra() {
         mac.appDefaults().setBool("segundaBarra", false);
