@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(AtalhoNaLista, APressCollapsesThroughTheListTheNextGivesTheAppsBackAndTheBarCollapsesAgainLater) {
+TEST_P(AtalhoNaLista, APressCollapsesThroughTheListTheNextGivesTheAppsBackAndTheBarCollapsesAgainLater) {
     semSegundaBarra();
     emNotas();
     gravar("⌃⌥⌘H");
@@ -60,7 +60,7 @@ TEST_F(AtalhoNaLista, APressCollapsesThroughTheListTheNextGivesTheAppsBackAndThe
     recolhidoPelaLista();
 
     apertar("⌃⌥⌘H");
-    esperar(1);
+    esperarABarraMudar();
     abertoPelaLista();
     EXPECT_EQ(naFrente(), processoDe("com.exemplo.notas")) << "the person stays in Notes";
 
@@ -68,7 +68,7 @@ TEST_F(AtalhoNaLista, APressCollapsesThroughTheListTheNextGivesTheAppsBackAndThe
     recolhidoPelaLista();
 }
 
-TEST_F(AtalhoNaLista, WithTheSecondBarAPressOpensTheStripOfHiddenAppsAndTheNextClosesIt) {
+TEST_P(AtalhoNaLista, WithTheSecondBarAPressOpensTheStripOfHiddenAppsAndTheNextClosesIt) {
     pronto();
     emNotas();
     gravar("⌃⌥⌘H");
@@ -87,7 +87,7 @@ TEST_F(AtalhoNaLista, WithTheSecondBarAPressOpensTheStripOfHiddenAppsAndTheNextC
     recolhidoPelaLista();
 }
 
-TEST_F(AtalhoNaLista, TheNextLaunchRegistersTheKeptOneAndAPressGivesBackWhatTheLaunchHid) {
+TEST_P(AtalhoNaLista, TheNextLaunchRegistersTheKeptOneAndAPressGivesBackWhatTheLaunchHid) {
     semSegundaBarra();
     gravar("⌃⌥⌘H");
     fecharOApp();
@@ -96,11 +96,11 @@ TEST_F(AtalhoNaLista, TheNextLaunchRegistersTheKeptOneAndAPressGivesBackWhatTheL
     recolhidoPelaLista();
 
     apertar("⌃⌥⌘H");
-    esperar(1);
+    esperarABarraMudar();
     abertoPelaLista();
 }
 
-TEST_F(AtalhoNaLista, ACombinationAnotherAppHoldsIsRefusedAndTheEarlierOneStillCollapses) {
+TEST_P(AtalhoNaLista, ACombinationAnotherAppHoldsIsRefusedAndTheEarlierOneStillCollapses) {
     mac.hotKeysRecord().holdForOtherApp(4, controleOpcaoComando, "com.exemplo.outro");
     semSegundaBarra();
     gravar("⌃⌥⌘J");
@@ -115,7 +115,7 @@ TEST_F(AtalhoNaLista, ACombinationAnotherAppHoldsIsRefusedAndTheEarlierOneStillC
     recolhidoPelaLista();
 }
 
-TEST_F(AtalhoNaLista, BeforeTheListIsGrantedAPressExplainsWhatIsMissingAsAClickDoes) {
+TEST_P(AtalhoNaLista, BeforeTheListIsGrantedAPressExplainsWhatIsMissingAsAClickDoes) {
     primeiroUsoComASetaNoLugar();
     const auto antes = *mac.fileSystem().contentsAt(arquivo());
     gravar("⌃⌥⌘H");
@@ -127,6 +127,8 @@ TEST_F(AtalhoNaLista, BeforeTheListIsGrantedAPressExplainsWhatIsMissingAsAClickD
     EXPECT_EQ(barra(), barraAbertaNaLista);
     EXPECT_EQ(*mac.fileSystem().contentsAt(arquivo()), antes) << "nothing hidden";
 }
+
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, AtalhoNaLista, duasMaquinas(), nomeDaMaquina);
 
 }  // namespace
 }  // namespace cenarios
