@@ -1,11 +1,13 @@
 // The tour on macOS 27, once the app may use the system's list of apps allowed in the menu bar:
 // the apps and the system's icons left of the arrow leave the bar through the list and their own
 // settings, the second bar shows them by their icons and symbols, a click on one gives it back and
-// presses it, and a click on the arrow gives everything back.
+// presses it, a click on the arrow gives everything back, and the shortcut, set in the status menu,
+// collapses through the list again.
 
 #include <ostream>
 #include <string>
 
+#include "Plataforma/Valores/KeyCodes.h"
 #include "Plataforma/Views.h"
 #include "Simulador/NaTela.h"
 #include "Simulador/Passos.h"
@@ -91,6 +93,22 @@ int continuarNoMacOS27(Passos& p, Maquina& maquina, std::ostream& saida) {
     maquina.esperar(2);
     p.fim("clique-abre", "every app and icon comes back to the bar",
           [&] { return clicou && !setaRecolhida(mac) && iconesEscondidos(mac) == 0; });
+
+    // The shortcut: recorded in the status menu's recorder, then pressed from anywhere.
+    const std::string atalho = p.texto("Atalho para mostrar e esconder");
+    p.passo("In the status menu, \"" + atalho + "\": the person presses ⌃⌥⌘H, then presses it again");
+    const auto combinacao = plataforma::parseKeyCombination("⌃⌥⌘H").value();
+    escolherNoMenuDeStatus(maquina, {atalho});
+    pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
+    mac.runUntilIdle();
+    const bool guardado = mac.appDefaults().integerForKey("atalhoTecla") == combinacao.keyCode;
+    pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
+    maquina.esperar(assentar);
+    p.fim("atalho", "the recorder keeps ⌃⌥⌘H, and the shortcut collapses the bar through the list again",
+          [&] {
+              return guardado && setaAVista(mac) && setaRecolhida(mac) && iconesEscondidos(mac) > 0 &&
+                     foraDaBarraOSistema();
+          });
 
     return sairComCommandQ(p, maquina, saida);
 }

@@ -250,6 +250,13 @@ TEST(PasseioDoSimulador, OnMacOS27TheTourCollapsesThroughTheListAndTheSecondBarG
     EXPECT_THAT(passo(e.saida, 9),
                 HasSubstr("menu bar: Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas "
                           "Lembretes Spotlight Wi-Fi ›› Bateria Central 09:00\n"));
+    // The shortcut, recorded in the status menu, collapses through the list again.
+    const auto atalho = passo(e.saida, 10);
+    EXPECT_THAT(atalho,
+                HasSubstr("the recorder keeps ⌃⌥⌘H, and the shortcut collapses the bar through the list"));
+    EXPECT_THAT(atalho, HasSubstr("atalho ⌃⌥⌘H guardado"));
+    EXPECT_THAT(atalho, HasSubstr("sistema escondido: spotlight, wifi"));
+    EXPECT_THAT(atalho, HasSubstr("menu bar: ‹‹ Bateria Central 09:00\n"));
     const auto fotos = maquina.cache() / "pictures";
     // Timer's menu, below an item near the right end of the bar, keeps clear of the screen's edge.
     cairo_surface_t* menu =
@@ -261,7 +268,7 @@ TEST(PasseioDoSimulador, OnMacOS27TheTourCollapsesThroughTheListAndTheSecondBarG
     cairo_surface_destroy(menu);
     EXPECT_LT(argb & 0xff, 0xe0) << "the menu's light grey at the screen's last points";
     for (const char* foto : {"04-recolhe.png", "05-segunda-barra.png", "06-clica-num-escondido.png",
-                             "07-recolhe-de-novo.png", "08-clique-abre.png"})
+                             "07-recolhe-de-novo.png", "08-clique-abre.png", "09-atalho.png"})
         EXPECT_TRUE(std::filesystem::exists(fotos / foto)) << foto;
 }
 
