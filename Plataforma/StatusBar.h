@@ -37,6 +37,10 @@ public:
     // main thread). It lives as long as the button.
     virtual void addTrackingArea(TrackingAreaOptions options, std::function<void()> entered,
                                  std::function<void()> exited) = 0;
+    // The appearance the bar draws the button in (effectiveAppearance, its best match of the two):
+    // dark in Dark Mode, and over a dark desktop picture in Light Mode too, where the bar's text and
+    // template images turn white.
+    virtual Appearance effectiveAppearance() const = 0;
 };
 
 class Menu;

@@ -28,6 +28,8 @@ Runs the real Quandri on a simulated Mac: plays a short tour, or takes commands.
                      Super or the Alt key)
   --notch            a notched laptop screen (1352 × 878) instead of the 1440 × 900 one
   --second-screen    a 1920 × 1080 display right of the laptop's screen
+  --dark             a dark desktop picture: the menu bar is drawn dark and its icons white, as
+                     a Mac draws it over a dark wallpaper even in Light Mode
   --macos VERSION    the simulated macOS: 14 (the default) or 27
   --no-screen-recording
                      the person has not allowed screen recording
@@ -115,6 +117,8 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
             opcoes.atualizacao = true;
         } else if (a == "--second-screen") {
             opcoes.segundaTela = true;
+        } else if (a == "--dark") {
+            opcoes.escuro = true;
         } else if (a == "--no-accessibility") {
             opcoes.acessibilidade = false;
         } else if (a == "--no-screen-recording") {

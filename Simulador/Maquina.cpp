@@ -33,6 +33,7 @@ SimulatedMac::Options opcoesDoMac(const Opcoes& opcoes, const std::filesystem::p
     if (opcoes.idiomaDoSistema) o.systemLanguages = {*opcoes.idiomaDoSistema};
     if (opcoes.doDownload) o.bundlePath = pacoteNoDisco;
     if (opcoes.versaoDoSistema != 14) o.systemVersion = {opcoes.versaoDoSistema, 0, 0};
+    o.darkWallpaper = opcoes.escuro;
     return o;
 }
 

@@ -30,6 +30,8 @@ struct Opcoes {
     bool janela = false;
     bool entalhe = false;
     bool segundaTela = false;
+    // A dark desktop picture: the menu bar and its icons drawn dark, the system in Light Mode.
+    bool escuro = false;
     // The major version of the simulated macOS: 14, or 27 for the list mode.
     int versaoDoSistema = 14;
     bool acessibilidade = true;

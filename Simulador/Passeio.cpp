@@ -146,6 +146,8 @@ void abrir(Passeio& t) {
     if (const auto telas = t.mac.screens().screens().size(); telas > 1)
         t.p.diz("(the Mac has " + std::to_string(telas) +
                 " screens; the menu bar's items live on the first, and the pictures show them all)");
+    if (t.mac.menuBar().appearance() == plataforma::Appearance::darkAqua)
+        t.p.diz("(the Mac has a dark desktop picture: its menu bar is dark and the icons in it white)");
     t.maquina.abrirOApp();
     t.maquina.esperar(2.5);
     auto* janelas = t.mac.appWindows();

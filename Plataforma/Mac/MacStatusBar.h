@@ -19,6 +19,7 @@ public:
     Window* window() const override;
     void addTrackingArea(TrackingAreaOptions options, std::function<void()> entered,
                          std::function<void()> exited) override;
+    Appearance effectiveAppearance() const override;
 
 private:
     __weak NSStatusItem* item_;

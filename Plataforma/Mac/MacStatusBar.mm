@@ -90,6 +90,13 @@ void MacStatusBarButton::addTrackingArea(TrackingAreaOptions options, std::funct
     [owners addObject:owner];
 }
 
+Appearance MacStatusBarButton::effectiveAppearance() const {
+    NSAppearance* appearance = item_.button.effectiveAppearance;
+    NSAppearanceName name =
+        [appearance bestMatchFromAppearancesWithNames:@[ NSAppearanceNameAqua, NSAppearanceNameDarkAqua ]];
+    return [name isEqualToString:NSAppearanceNameDarkAqua] ? Appearance::darkAqua : Appearance::aqua;
+}
+
 std::string MacStatusItem::autosaveName() const { return toString(item_.autosaveName); }
 
 void MacStatusItem::setAutosaveName(std::string name) { item_.autosaveName = toNSString(name); }

@@ -20,6 +20,7 @@ public:
     Window* window() const override { return nullptr; }
     // Never shown, so never entered.
     void addTrackingArea(TrackingAreaOptions, std::function<void()>, std::function<void()>) override {}
+    Appearance effectiveAppearance() const override { return Appearance::aqua; }
 
 private:
     const StatusItem& item_;

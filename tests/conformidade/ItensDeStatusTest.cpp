@@ -48,5 +48,16 @@ TEST(ItensDeStatus, storedPositionsOrderTheItemsFromTheRightAndRemovingAnItemFor
     systemStatusBar().removeStatusItem(*esquerda);
 }
 
+TEST(ItensDeStatus, everyItemOfTheBarIsDrawnInTheBarsOneAppearance) {
+    auto um = novoItem("Conformidade um", 22);
+    auto outro = novoItem("Conformidade outro", 22);
+    ASSERT_TRUE(esperarQueSeAssente(*um));
+    ASSERT_TRUE(esperarQueSeAssente(*outro));
+    // Dark or light as the wallpaper behind the bar makes it, but one for the whole bar.
+    EXPECT_EQ(um->button()->effectiveAppearance(), outro->button()->effectiveAppearance());
+    systemStatusBar().removeStatusItem(*um);
+    systemStatusBar().removeStatusItem(*outro);
+}
+
 }  // namespace
 }  // namespace conformidade

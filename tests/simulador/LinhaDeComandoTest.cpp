@@ -34,6 +34,7 @@ TEST(LinhaDeComando, AMistakeIsOneLineAndAHintOnStandardError) {
         {{"--home", ""}, "--home needs a value, and it is empty"},
         {{"--home=a", "--home", "b"}, "--home is given twice"},
         {{"--fresh=yes"}, "--fresh takes no value"},
+        {{"--dark=yes"}, "--dark takes no value"},
         {{"--language", "pt BR"}, "--language: \"pt BR\" is not a language tag"},
         {{"--language", "fr"}, "--language: Quandri has no \"fr\" localisation; it has en, pt-BR"},
         {{"--real-time"}, "--real-time needs --interactive"},

@@ -163,6 +163,13 @@ TEST_P(PasseioEmCadaMac, EveryStepSaysOnlyWhatTheMachineShows) {
     cairo_surface_t* foto = cairo_image_surface_create_from_png((fotos / "01-abre.png").c_str());
     ASSERT_EQ(cairo_surface_status(foto), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(foto), 2 * ((entalhe ? 1352 : 1440) + (duasTelas ? 1920 : 0)));
+    // The bar in the middle, right of the front app's menus, where no item stands: dark over a dark
+    // wallpaper, light otherwise.
+    const bool escuro = std::find(opcoes.begin(), opcoes.end(), "--dark") != opcoes.end();
+    cairo_surface_flush(foto);
+    const unsigned char* pixel =
+        cairo_image_surface_get_data(foto) + 10 * cairo_image_surface_get_stride(foto) + 2 * 500 * 4;
+    EXPECT_EQ((pixel[0] + pixel[1] + pixel[2]) / 3 < 80, escuro) << "the bar's colour";
     cairo_surface_destroy(foto);
 }
 
@@ -178,7 +185,7 @@ std::string nomeDaVariante(const ::testing::TestParamInfo<Mac>& variante) {
 INSTANTIATE_TEST_SUITE_P(Variantes, PasseioEmCadaMac,
                          ::testing::Values(Mac{{}, true}, Mac{{"--language", "en"}, true},
                                            Mac{{"--notch"}, true}, Mac{{"--second-screen"}, true},
-                                           Mac{{"--no-accessibility"}, true},
+                                           Mac{{"--dark"}, true}, Mac{{"--no-accessibility"}, true},
                                            Mac{{"--no-screen-recording"}, true}, Mac{{"--macos", "27"}, true},
                                            Mac{{"--macos", "27", "--list-format", "xml"}, true}),
                          nomeDaVariante);

@@ -149,6 +149,7 @@ SimulatedMac::SimulatedMac(Options options)
     tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
     tasks_.setFileSystem(&files_);
     accessibility_.setChildrenByPosition(options_.extrasMenuBarChildrenByPosition);
+    if (options_.darkWallpaper) menuBar_.setAppearance(Appearance::darkAqua);
     tasks_.setWaiting([this] {
         if (processo_) processo_->loop.runFor(0);
     });

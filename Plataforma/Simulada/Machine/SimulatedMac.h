@@ -94,6 +94,9 @@ struct SimulatedMacOptions {
     // app is active, as macOS 14's cooperative activation may do (how often a Mac declines is not
     // known: both are run). Then an alert or a panel of an ordinary level comes up behind that app.
     bool activationMayBeDeclined = false;
+    // A dark desktop picture: the menu bar takes the dark appearance over it, its text and template
+    // images white, though the system stays in Light Mode (menus, alerts and windows light).
+    bool darkWallpaper = false;
     bool echoLogToStandardError = false;
     // The environment each run of the app starts with.
     std::map<std::string, std::string> environment;

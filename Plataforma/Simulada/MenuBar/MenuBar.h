@@ -25,6 +25,9 @@
 // - a Command-drag drops the item left of the pinned ones at the latest, and writes a position for
 //   every laid-out item, pinned ones included, into its owner's defaults: the distance from the
 //   bar's right end (the screen's right edge) to the item's right edge.
+// - the bar is light, or dark over a dark wallpaper: a Mac's translucent bar takes its look from the
+//   desktop picture behind it, in Light Mode too, and then draws its text and template images
+//   white (the rest of the system keeps the light appearance);
 // What it leaves out: per-screen bars, the taller bar of a notched screen, the menus of the app
 //   under test when it is active.
 
@@ -46,6 +49,7 @@
 #include "Plataforma/Text.h"
 #include "Plataforma/Valores/Geometry.h"
 #include "Plataforma/Views.h"
+#include "Plataforma/Windows.h"
 
 namespace plataforma::simulada {
 
@@ -206,6 +210,10 @@ public:
     void setHonoursStoredPositions(bool honours) { honra_ = honours; }
     bool honoursStoredPositions() const { return honra_; }
 
+    // How the bar draws itself and its items: dark over a dark wallpaper, else light.
+    Appearance appearance() const { return aparencia_; }
+    void setAppearance(Appearance appearance) { aparencia_ = appearance; }
+
     void setLayoutLatency(double seconds) { latencia_ = seconds; }
     double layoutLatency() const { return latencia_; }
     // How long a laid-out item's change of width (an expand, a collapse) waits before the bar lays
@@ -242,6 +250,7 @@ private:
     // When the latest change of width is laid out.
     double pendenteAte_ = 0;
     bool honra_ = true;
+    Appearance aparencia_ = Appearance::aqua;
     std::vector<std::shared_ptr<BarItem>> itens_;
     // The front app's titles as measured, and where they stand.
     struct Titulo {

@@ -86,6 +86,12 @@ void StatusItemButton::addTrackingArea(TrackingAreaOptions options, std::functio
     dono_.item_->trackingAreas.push_back({options, std::move(entered), std::move(exited)});
 }
 
+Appearance StatusItemButton::effectiveAppearance() const {
+    requireMainThread("-[NSView effectiveAppearance]");
+    auto* barra = dono_.bar();
+    return barra ? barra->appearance() : Appearance::aqua;
+}
+
 std::optional<Screen> StatusItemWindow::screen() const {
     const auto tela = barra_.screens().originScreen();
     const Rect& f = item_->frame;

@@ -62,6 +62,8 @@ public:
     Window* window() const override;
     void addTrackingArea(TrackingAreaOptions options, std::function<void()> entered,
                          std::function<void()> exited) override;
+    // The bar's, while the bar exists.
+    Appearance effectiveAppearance() const override;
     // Highlighted while its click is being handled.
     bool isHighlighted() const { return destacado_; }
 

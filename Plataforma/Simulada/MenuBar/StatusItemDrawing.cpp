@@ -15,11 +15,11 @@ void drawCentredText(cairo_t* cairo, const SimulatedTextSystem& textos, const st
 }
 
 void drawStatusItem(cairo_t* cairo, const SimulatedTextSystem& textos, const BarItem& item, Rect r,
-                    bool highlighted) {
-    const Color ink = textos.resolve(SemanticColor::menuBarText);
+                    bool highlighted, Appearance appearance) {
+    const Color ink = textos.resolve(SemanticColor::menuBarText, appearance);
     if (highlighted) {
         CairoGraphicsContext context(cairo);
-        context.setFillColor({0, 0, 0, 0.12});
+        context.setFillColor(appearance == Appearance::darkAqua ? Color{1, 1, 1, 0.2} : Color{0, 0, 0, 0.12});
         context.fill(Path::roundedRect(r.insetBy(0, 2), 4, 4));
     }
     cairo_save(cairo);

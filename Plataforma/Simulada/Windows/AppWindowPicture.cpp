@@ -82,20 +82,25 @@ void collect(const View& view, Point origin, std::vector<Shown>& into) {
     }
 }
 
+// The system is in Light Mode: a window shows the dark appearance only when the app sets it so.
+Appearance appearanceOf(const ContentWindow& window) { return window.appearance.value_or(Appearance::aqua); }
+
 // A borderless panel that is not opaque shows only its content, its shadow following the content's
 // rounded shape.
 void drawPanel(cairo_t* cairo, const SimulatedTextSystem& text, const ContentWindow& window, Size size,
                Point origin) {
     cairo_save(cairo);
     cairo_translate(cairo, origin.x, origin.y);
+    const Appearance appearance = appearanceOf(window);
     if (window.hasShadow && window.contentView) {
         const CGFloat radius = window.contentView->layerCornerRadius;
         CairoGraphicsContext context(cairo);
         context.setShadow(Shadow{{0, -3}, 10, {0, 0, 0, 0.3}});
-        context.setFillColor({0.95, 0.95, 0.96, 1});
+        context.setFillColor(appearance == Appearance::darkAqua ? Color{0.16, 0.16, 0.17, 1}
+                                                                : Color{0.95, 0.95, 0.96, 1});
         context.fill(Path::roundedRect(Rect::make(0, 0, size.width, size.height), radius, radius));
     }
-    if (window.contentView) ViewRenderer(text).draw(cairo, *window.contentView, {0, 0});
+    if (window.contentView) ViewRenderer(text, appearance).draw(cairo, *window.contentView, {0, 0});
     cairo_restore(cairo);
 }
 
@@ -109,7 +114,9 @@ void drawAppWindow(cairo_t* cairo, const SimulatedTextSystem& text, const Conten
         return;
     }
     const Rect bounds = Rect::make(0, 0, size.width, size.height);
-    const Color ground = window.backgroundColor.value_or(text.resolve(SemanticColor::windowBackground));
+    const Appearance appearance = appearanceOf(window);
+    const Color ground =
+        window.backgroundColor.value_or(text.resolve(SemanticColor::windowBackground, appearance));
     cairo_save(cairo);
     cairo_translate(cairo, origin.x, origin.y);
     {
@@ -123,7 +130,7 @@ void drawAppWindow(cairo_t* cairo, const SimulatedTextSystem& text, const Conten
     cairo_clip(cairo);
     const bool titled = (window.styleMask() & WindowStyle::titled) != 0;
     // The content area's bottom is the window's, with a full-size content view or without.
-    if (window.contentView) ViewRenderer(text).draw(cairo, *window.contentView, {0, 0});
+    if (window.contentView) ViewRenderer(text, appearance).draw(cairo, *window.contentView, {0, 0});
     if (titled) drawTitleBar(cairo, text, window, size);
     cairo_restore(cairo);
     {

@@ -41,28 +41,38 @@ void fillRect(cairo_t* cairo, Rect r, Color c) {
     cairo_fill(cairo);
 }
 
-// A calm blue-violet wallpaper, lighter at the top.
-void drawWallpaper(cairo_t* cairo, Size size) {
+// A calm blue-violet wallpaper, lighter at the top; under a dark bar, the dark one behind it: a deep
+// night blue.
+void drawWallpaper(cairo_t* cairo, Size size, Appearance barAppearance) {
+    const bool dark = barAppearance == Appearance::darkAqua;
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, size.height, 0, 0);
-    cairo_pattern_add_color_stop_rgb(gradient, 0, 0.42, 0.58, 0.80);
-    cairo_pattern_add_color_stop_rgb(gradient, 1, 0.52, 0.44, 0.72);
+    if (dark) {
+        cairo_pattern_add_color_stop_rgb(gradient, 0, 0.05, 0.07, 0.16);
+        cairo_pattern_add_color_stop_rgb(gradient, 1, 0.10, 0.09, 0.22);
+    } else {
+        cairo_pattern_add_color_stop_rgb(gradient, 0, 0.42, 0.58, 0.80);
+        cairo_pattern_add_color_stop_rgb(gradient, 1, 0.52, 0.44, 0.72);
+    }
     cairo_set_source(cairo, gradient);
     cairo_rectangle(cairo, 0, 0, size.width, size.height);
     cairo_fill(cairo);
     cairo_pattern_destroy(gradient);
 }
 
-// The bar's frosted strip over the wallpaper, with a faint line at its bottom.
-void drawBarBackground(cairo_t* cairo, CGFloat width, CGFloat bottom) {
-    fillRect(cairo, Rect::make(0, bottom, width, bar), {0.93, 0.93, 0.95, 0.8});
-    fillRect(cairo, Rect::make(0, bottom, width, 0.5), {0, 0, 0, 0.12});
+// The bar's frosted strip over the wallpaper, with a faint line at its bottom; dark over a dark
+// wallpaper.
+void drawBarBackground(cairo_t* cairo, CGFloat width, CGFloat bottom, Appearance appearance) {
+    const bool dark = appearance == Appearance::darkAqua;
+    fillRect(cairo, Rect::make(0, bottom, width, bar),
+             dark ? Color{0.08, 0.08, 0.10, 0.7} : Color{0.93, 0.93, 0.95, 0.8});
+    fillRect(cairo, Rect::make(0, bottom, width, 0.5), dark ? Color{1, 1, 1, 0.08} : Color{0, 0, 0, 0.12});
 }
 
 // The front app's menus from the left: the Apple menu as a placeholder symbol, the app's name in
 // bold, then its titles.
 void drawAppMenus(cairo_t* cairo, const SimulatedTextSystem& textos, const MenuBar& menuBar, Rect screen,
                   CGFloat bottom) {
-    const Color ink = textos.resolve(SemanticColor::menuBarText);
+    const Color ink = textos.resolve(SemanticColor::menuBarText, menuBar.appearance());
     for (const auto& title : menuBar.frontmostAppMenus()) {
         Rect r = Rect::make(title.frame.minX() - screen.minX(), bottom, title.frame.width(), bar);
         if (title.text.empty()) {
@@ -90,7 +100,7 @@ void drawNotch(cairo_t* cairo, Rect notch) {
 // The bar of the screen, its bottom at the given height of the picture.
 void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar, Rect screen, CGFloat bottom,
              std::uint64_t highlighted, const PictureOptions* options = nullptr) {
-    drawBarBackground(cairo, screen.width(), bottom);
+    drawBarBackground(cairo, screen.width(), bottom, menuBar.appearance());
     // Only the first screen's bar is modelled: another screen's shows empty.
     if (menuBar.screenFrame() != screen) return;
     drawAppMenus(cairo, textos, menuBar, screen, bottom);
@@ -103,16 +113,18 @@ void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar
             continue;
         }
         Rect r = Rect::make(item->frame.minX() - screen.minX(), bottom, item->frame.width(), bar);
-        drawStatusItem(cairo, textos, *item, r, item->id == highlighted);
+        drawStatusItem(cairo, textos, *item, r, item->id == highlighted, menuBar.appearance());
     }
     // Over the others, its middle under the pointer.
     if (carried) {
         const CGFloat x = options->pointer->x - screen.minX() - carried->frame.width() / 2;
-        drawStatusItem(cairo, textos, *carried, Rect::make(x, bottom, carried->frame.width(), bar), true);
+        drawStatusItem(cairo, textos, *carried, Rect::make(x, bottom, carried->frame.width(), bar), true,
+                       menuBar.appearance());
     }
     if (auto clock = menuBar.clockFrame()) {
         Rect r = Rect::make(clock->minX() - screen.minX(), bottom, clock->width(), bar);
-        drawCentredText(cairo, textos, menuBar.clockText(), r, textos.resolve(SemanticColor::menuBarText));
+        drawCentredText(cairo, textos, menuBar.clockText(), r,
+                        textos.resolve(SemanticColor::menuBarText, menuBar.appearance()));
     }
     if (auto notch = menuBar.notch())
         drawNotch(cairo, Rect::make(notch->minX() - screen.minX(), bottom, notch->width(), bar));
@@ -225,7 +237,7 @@ bool writeMenuBarPicture(SimulatedMac& mac, const std::filesystem::path& file,
     if (!screen) return false;
     Size size{screen->frame.width(), bar};
     CairoCanvas canvas(size, options.scale);
-    drawWallpaper(canvas.cairo(), size);
+    drawWallpaper(canvas.cairo(), size, mac.menuBar().appearance());
     drawBar(canvas.cairo(), textOf(mac), mac.menuBar(), screen->frame, 0, 0);
     return write(canvas, file);
 }
@@ -302,7 +314,7 @@ std::unique_ptr<CairoCanvas> drawScreen(SimulatedMac& mac, const PictureOptions&
         height = std::max(height, frame.maxY() - options.pointer->y + pointerDepth);
     Size size{frame.width(), heightFor(options, height, frame)};
     auto canvas = std::make_unique<CairoCanvas>(size, options.scale);
-    drawWallpaper(canvas->cairo(), size);
+    drawWallpaper(canvas->cairo(), size, mac.menuBar().appearance());
     drawBar(canvas->cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem, &options);
     if (menus) menus->draw(canvas->cairo(), size.height - bar - menuGap, true);
     if (!open && outro)
@@ -387,7 +399,7 @@ std::unique_ptr<CairoCanvas> drawWindows(SimulatedMac& mac, const std::vector<Pl
     const CGFloat height = heightFor(options, own, frame);
     Size size{frame.width(), height};
     auto canvas = std::make_unique<CairoCanvas>(size, options.scale);
-    drawWallpaper(canvas->cairo(), size);
+    drawWallpaper(canvas->cairo(), size, mac.menuBar().appearance());
     drawBar(canvas->cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, 0, &options);
     // The picture's bottom is this high on the screen.
     const CGFloat bottom = frame.maxY() - height;
@@ -497,8 +509,8 @@ std::unique_ptr<CairoCanvas> besideTheOtherScreens(SimulatedMac& mac, std::uniqu
         cairo_rectangle(cairo, shown.minX(), shown.minY(), shown.width(), shown.height());
         cairo_clip(cairo);
         cairo_translate(cairo, shown.minX(), shown.minY());
-        drawWallpaper(cairo, shown.size);
-        drawBarBackground(cairo, shown.width(), shown.height() - bar);
+        drawWallpaper(cairo, shown.size, mac.menuBar().appearance());
+        drawBarBackground(cairo, shown.width(), shown.height() - bar, mac.menuBar().appearance());
         // The screens' edges, where the desk shows between them.
         fillRect(cairo, Rect::make(0, 0, 1, shown.height()), {0.12, 0.12, 0.14, 1});
         fillRect(cairo, Rect::make(shown.width() - 1, 0, 1, shown.height()), {0.12, 0.12, 0.14, 1});

@@ -144,7 +144,8 @@ void SimulatedScreenCapture::captureImage(const SCContentFilter& filter,
         const auto item =
             agora->layer == SimulatedWindowList::statusLevel ? mac_.menuBar().item(agora->windowID) : nullptr;
         if (item) {
-            foto = render(textoDe(mac_), *item, configuration.width, configuration.height);
+            foto = render(textoDe(mac_), *item, configuration.width, configuration.height,
+                          mac_.menuBar().appearance());
         } else {
             const double escala = static_cast<double>(configuration.width) / agora->bounds.width();
             foto = std::make_shared<SimulatedBitmap>(
@@ -175,12 +176,12 @@ void SimulatedScreenCapture::guardar(const CaptureRecord& registro) {
 
 std::shared_ptr<const SimulatedBitmap> SimulatedScreenCapture::render(const SimulatedTextSystem& text,
                                                                       const BarItem& item, long width,
-                                                                      long height) {
+                                                                      long height, Appearance appearance) {
     const CGFloat largura = item.frame.width() > 0 ? item.frame.width() : 1;
     const double escala = static_cast<double>(width) / largura;
     const Size pontos{largura, static_cast<double>(height) / escala};
     auto foto = std::make_shared<SimulatedBitmap>(pontos, escala);
-    drawStatusItem(foto->canvas().cairo(), text, item, Rect{{0, 0}, pontos}, false);
+    drawStatusItem(foto->canvas().cairo(), text, item, Rect{{0, 0}, pontos}, false, appearance);
     return foto;
 }
 

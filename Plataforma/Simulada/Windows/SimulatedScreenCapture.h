@@ -28,6 +28,7 @@
 
 #include "Plataforma/ScreenCapture.h"
 #include "Plataforma/Simulada/Windows/CairoCanvas.h"
+#include "Plataforma/Windows.h"
 
 namespace plataforma::simulada {
 
@@ -92,9 +93,11 @@ public:
     std::size_t captureCount() const { return capturasFeitas_; }
     int listings() const { return listagens_; }
 
-    // The picture a capture of the item's window gives at that size in pixels.
+    // The picture a capture of the item's window gives at that size in pixels, drawn as the bar in
+    // that appearance draws it: white on a dark bar, on a clear background either way.
     static std::shared_ptr<const SimulatedBitmap> render(const SimulatedTextSystem& text, const BarItem& item,
-                                                         long width, long height);
+                                                         long width, long height,
+                                                         Appearance appearance = Appearance::aqua);
 
 private:
     std::optional<SCError> falhaDe(const SCWindow& janela) const;

@@ -141,7 +141,8 @@ LayoutPtr SimulatedTextSystem::layout(const std::string& text, const Font& font,
     return l;
 }
 
-LayoutPtr SimulatedTextSystem::layout(const AttributedString& text, std::optional<CGFloat> width) const {
+LayoutPtr SimulatedTextSystem::layout(const AttributedString& text, std::optional<CGFloat> width,
+                                      Appearance appearance) const {
     std::string plain = text.plainText();
     LayoutPtr l = layout(plain, text.runs.empty() ? Font{} : text.runs.front().font, width);
     PangoAttrList* attributes = pango_attr_list_new();
@@ -149,7 +150,7 @@ LayoutPtr SimulatedTextSystem::layout(const AttributedString& text, std::optiona
     for (const auto& run : text.runs) {
         guint end = start + static_cast<guint>(run.text.size());
         FontDescriptionPtr d(describe(run.font));
-        Color c = resolve(run.color);
+        Color c = resolve(run.color, appearance);
         PangoAttribute* face = pango_attr_font_desc_new(d.get());
         PangoAttribute* colour = pango_attr_foreground_new(channel(c.red), channel(c.green), channel(c.blue));
         // Pango reads an alpha of 0 as "opaque"; the faintest it can say is 1.
@@ -192,7 +193,28 @@ Size SimulatedTextSystem::fittingSize(TextControl control, const std::string& te
     return measured;
 }
 
-Color SimulatedTextSystem::resolve(SemanticColor color) const {
+Color SimulatedTextSystem::resolve(SemanticColor color) const { return resolve(color, Appearance::aqua); }
+
+Color SimulatedTextSystem::resolve(SemanticColor color, Appearance appearance) const {
+    if (appearance == Appearance::darkAqua) {
+        switch (color) {
+            case SemanticColor::label:
+                return {1, 1, 1, 0.85};
+            case SemanticColor::secondaryLabel:
+                return {1, 1, 1, 0.55};
+            case SemanticColor::tertiaryLabel:
+                return {1, 1, 1, 0.25};
+            case SemanticColor::quaternaryLabel:
+                return {1, 1, 1, 0.1};
+            case SemanticColor::controlAccent:
+                return {0.04, 0.52, 1, 1};
+            case SemanticColor::menuBarText:
+                return Color::white();
+            case SemanticColor::windowBackground:
+                return {0.196, 0.196, 0.196, 1};
+        }
+        return Color::white();
+    }
     switch (color) {
         case SemanticColor::label:
             return {0, 0, 0, 0.85};
@@ -255,9 +277,9 @@ bool SimulatedTextSystem::registerFontsForURL(const std::string& path) {
     return true;
 }
 
-Color SimulatedTextSystem::resolve(const DynamicColor& color) const {
+Color SimulatedTextSystem::resolve(const DynamicColor& color, Appearance appearance) const {
     if (const auto* fixed = std::get_if<Color>(&color)) return *fixed;
-    return resolve(std::get<SemanticColor>(color));
+    return resolve(std::get<SemanticColor>(color), appearance);
 }
 
 void SimulatedTextSystem::show(cairo_t* cairo, PangoLayout* layout, Point topLeft, Color color) const {

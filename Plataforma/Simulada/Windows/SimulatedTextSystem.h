@@ -23,8 +23,10 @@
 // scope lasts as long as the process. The system font's heavy condensed face is drawn as DejaVu Sans
 // Condensed Bold, the heaviest and narrowest face the stand-in family has.
 //
-// The appearance is always light, with the blue accent; dark mode and the person's accent colour
-// are not modelled.
+// The system's appearance is light, with the blue accent. The dark one is there for what is drawn in
+// it: the menu bar over a dark wallpaper, and a window the app sets to it (its semantic colours
+// white on dark, the accent a little lighter). Dark Mode for the whole system and the person's
+// accent colour are not modelled.
 
 #include <cairo.h>
 #include <map>
@@ -35,6 +37,7 @@
 #include <string>
 
 #include "Plataforma/Text.h"
+#include "Plataforma/Windows.h"
 
 namespace plataforma::simulada {
 
@@ -54,8 +57,10 @@ public:
     // boundaries within maxWidth when given.
     Size measure(const std::string& text, const Font& font, std::optional<CGFloat> maxWidth) const override;
     Size fittingSize(TextControl control, const std::string& text, const Font& font) const override;
+    // In the system's appearance, the light one.
     Color resolve(SemanticColor color) const override;
-    Color resolve(const DynamicColor& color) const;
+    Color resolve(SemanticColor color, Appearance appearance) const;
+    Color resolve(const DynamicColor& color, Appearance appearance = Appearance::aqua) const;
     std::optional<Font> fontWithName(const std::string& name, CGFloat size) const override;
     bool registerFontsForURL(const std::string& path) override;
     // A new process starts without the fonts the last one registered.
@@ -68,8 +73,9 @@ public:
     // within it, or is cut with an ellipsis at the tail when the mode truncates.
     LayoutPtr layout(const std::string& text, const Font& font, std::optional<CGFloat> width = std::nullopt,
                      LineBreakMode mode = LineBreakMode::wordWrapping) const;
-    // A layout of the runs, each in its font and its colour.
-    LayoutPtr layout(const AttributedString& text, std::optional<CGFloat> width = std::nullopt) const;
+    // A layout of the runs, each in its font and its colour (resolved in the appearance).
+    LayoutPtr layout(const AttributedString& text, std::optional<CGFloat> width = std::nullopt,
+                     Appearance appearance = Appearance::aqua) const;
     // The layout's logical size in points.
     static Size size(PangoLayout* layout);
 

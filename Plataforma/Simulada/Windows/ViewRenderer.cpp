@@ -26,7 +26,16 @@ void fillRounded(cairo_t* cairo, Rect r, CGFloat radius, Color color) {
 
 }  // namespace
 
-Color materialColor(VisualEffectMaterial material) {
+Color materialColor(VisualEffectMaterial material, Appearance appearance) {
+    if (appearance == Appearance::darkAqua) {
+        switch (material) {
+            case VisualEffectMaterial::menu:
+                return {0.16, 0.16, 0.17, 0.94};
+            case VisualEffectMaterial::toolTip:
+                return {0.23, 0.23, 0.24, 0.97};
+        }
+        return {0.12, 0.12, 0.12, 1};
+    }
     switch (material) {
         case VisualEffectMaterial::menu:
             return {0.95, 0.95, 0.96, 0.94};
@@ -72,41 +81,46 @@ void ViewRenderer::drawOwnContent(cairo_t* cairo, View& view) const {
     const Rect bounds = view.bounds();
     if (view.wantsUpdateLayer()) view.updateLayer();
     if (view.layerBackgroundColor)
-        fillRounded(cairo, bounds, view.layerCornerRadius, text_.resolve(*view.layerBackgroundColor));
+        fillRounded(cairo, bounds, view.layerCornerRadius,
+                    text_.resolve(*view.layerBackgroundColor, appearance_));
     if (const auto* effect = dynamic_cast<const VisualEffectView*>(&view))
-        fillRounded(cairo, bounds, view.layerCornerRadius, materialColor(effect->material));
+        fillRounded(cairo, bounds, view.layerCornerRadius, materialColor(effect->material, appearance_));
 
     if (auto* label = dynamic_cast<Label*>(&view)) {
-        if (label->backgroundColor) fillRounded(cairo, bounds, 0, text_.resolve(*label->backgroundColor));
+        if (label->backgroundColor)
+            fillRounded(cairo, bounds, 0, text_.resolve(*label->backgroundColor, appearance_));
         auto layout = labelLayout(*label);
-        text_.show(cairo, layout.get(), {labelInset, bounds.height()}, text_.resolve(label->textColor));
+        text_.show(cairo, layout.get(), {labelInset, bounds.height()},
+                   text_.resolve(label->textColor, appearance_));
     } else if (auto* imageView = dynamic_cast<ImageView*>(&view)) {
         if (imageView->image) {
             Rect into = imageRect(imageView->image->size(), bounds, imageView->imageScaling);
-            drawTemplateImage(cairo, *imageView->image, into, text_.resolve(SemanticColor::label));
+            drawTemplateImage(cairo, *imageView->image, into,
+                              text_.resolve(SemanticColor::label, appearance_));
         }
     } else if (auto* button = dynamic_cast<Button*>(&view)) {
         if (button->bordered) {
             CairoGraphicsContext context(cairo);
             Path bezel = Path::roundedRect(bounds.insetBy(0.5, 0.5), bezelRadius, bezelRadius);
-            context.setFillColor(Color::white());
+            const bool dark = appearance_ == Appearance::darkAqua;
+            context.setFillColor(dark ? Color{0.39, 0.39, 0.4, 1} : Color::white());
             context.fill(bezel);
-            context.setStrokeColor({0, 0, 0, 0.2});
+            context.setStrokeColor(dark ? Color{1, 1, 1, 0.1} : Color{0, 0, 0, 0.2});
             context.stroke(bezel, StrokeStyle{});
         }
         if (button->image && button->title.empty() && !button->attributedTitle) {
             Rect into = imageRect(button->image->size(), bounds, button->imageScaling);
-            drawTemplateImage(cairo, *button->image, into, text_.resolve(SemanticColor::label));
+            drawTemplateImage(cairo, *button->image, into, text_.resolve(SemanticColor::label, appearance_));
         } else if (button->attributedTitle) {
-            auto layout = text_.layout(*button->attributedTitle);
+            auto layout = text_.layout(*button->attributedTitle, std::nullopt, appearance_);
             Size size = SimulatedTextSystem::size(layout.get());
             text_.show(cairo, layout.get(),
                        {(bounds.width() - size.width) / 2, (bounds.height() + size.height) / 2},
-                       text_.resolve(SemanticColor::label));
+                       text_.resolve(SemanticColor::label, appearance_));
         } else if (!button->title.empty()) {
             auto layout = text_.layout(button->title, button->font);
             Size size = SimulatedTextSystem::size(layout.get());
-            Color tint = text_.resolve(button->contentTintColor.value_or(SemanticColor::label));
+            Color tint = text_.resolve(button->contentTintColor.value_or(SemanticColor::label), appearance_);
             text_.show(cairo, layout.get(),
                        {(bounds.width() - size.width) / 2, (bounds.height() + size.height) / 2}, tint);
         }

@@ -10,6 +10,10 @@
 // fills its bounds, rounded by the corner radius, with a flat colour standing for its material
 // (a light grey for the menu's, a paler one for the tool tip's; the blur is not modelled).
 //
+// The tree is drawn in an appearance, its window's: the light one unless the window is set to the
+// dark, where the semantic colours, the materials (a dark grey for the menu's, a lighter one for the
+// tool tip's) and a bordered button's bezel are the dark appearance's.
+//
 // A view that paints its own layer is asked to update it first. A label that draws its background
 // fills its frame with it before its text; a button with an attributed title shows it in its own
 // fonts and colours.
@@ -31,7 +35,8 @@ namespace plataforma::simulada {
 
 class ViewRenderer {
 public:
-    explicit ViewRenderer(const SimulatedTextSystem& text) : text_(text) {}
+    explicit ViewRenderer(const SimulatedTextSystem& text, Appearance appearance = Appearance::aqua)
+        : text_(text), appearance_(appearance) {}
 
     // Draws the tree with the view's bounds origin at the point (the cairo context's points, y up);
     // the view's own frame origin is where its superview would place it, so it is not used here.
@@ -44,10 +49,11 @@ private:
     void drawOwnContent(cairo_t* cairo, View& view) const;
 
     const SimulatedTextSystem& text_;
+    Appearance appearance_;
 };
 
-// The flat colour a material stands for.
-Color materialColor(VisualEffectMaterial material);
+// The flat colour a material stands for in the appearance.
+Color materialColor(VisualEffectMaterial material, Appearance appearance = Appearance::aqua);
 
 // Where an image of the size goes in the bounds under the scaling, centred.
 Rect imageRect(Size image, Rect bounds, ImageScaling scaling);
