@@ -123,6 +123,7 @@ void SegundaBarra::mostrar(std::vector<Mostrado> entradas, CGFloat xDireita, con
     const Size s = f->fittingSize();
 
     if (!painel) painel = novoPainel();
+    painel->appearance = aparenciaDaBarra();
     painel->setContentView(f);
 
     const CGFloat barra =
@@ -150,6 +151,8 @@ void SegundaBarra::mostrarNome(const std::string& textoDoNome, const View& embai
 
     if (!balao) balao = novoPainel();
     balao->ignoresMouseEvents = true;
+    // As the strip it hangs from.
+    balao->appearance = painel ? painel->appearance : aparenciaDaBarra();
     balao->setContentView(f);
 
     const Rect r = janela->convertRectToScreen(embaixoDe.convertRectToWindow(embaixoDe.bounds()));

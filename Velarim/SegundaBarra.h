@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ public:
     std::vector<Mostrado> itens;
     // Receives the key of the clicked picture.
     std::function<void(const std::string&)> aoClicar = [](const std::string&) {};
+    // The look of the bar above, read at each show: the strip and its balloon take it. Over a dark
+    // wallpaper the bar is dark in Light Mode too, and the pictures taken of it are white; on a
+    // light strip they would not show. Absent: the app's own appearance.
+    std::function<std::optional<plataforma::Appearance>()> aparenciaDaBarra = [] {
+        return std::optional<plataforma::Appearance>();
+    };
 
     // Shows the items with the strip's right edge at xDireita (global x), below the bar of tela.
     void mostrar(const std::vector<ItemDaBarra>& itensDaBarra, plataforma::CGFloat xDireita,

@@ -83,6 +83,12 @@ void AppDelegate::seguirAbertura() {
                                     weakly(self, [](AppDelegate& app) { app.talvezASetaMudou(); }));
     segunda.aoClicar =
         weakly(self, [](AppDelegate& app, const std::string& chave) { app.clicouNaSegundaBarra(chave); });
+    // The bar's look is the arrow's: the strip hangs under it.
+    segunda.aparenciaDaBarra =
+        weaklyOr(self, std::optional<Appearance>(), [](AppDelegate& app) -> std::optional<Appearance> {
+            if (!app.botao || !app.botao->button()) return std::nullopt;
+            return app.botao->button()->effectiveAppearance();
+        });
 
     diario().log("permissões: Acessibilidade=%{bool,public}d Gravação=%{bool,public}d",
                  privacy().accessibilityTrusted(), privacy().screenCapturePreflight());
