@@ -248,11 +248,28 @@ std::optional<std::string> executavel(const std::string& id) {
     return std::nullopt;
 }
 
-std::string estado(const PropertyList::Array& lista, const std::string& id) {
-    auto p = linhaDe(id, lista);
-    if (!p) return "não está na lista";
-    auto* permitido = lista[static_cast<std::size_t>(*p)].find("isAllowed");
-    return permitido && permitido->boolean() == true ? "permitido" : "escondido";
+const char* nome(EstadoDaLinha estado) {
+    switch (estado) {
+        case EstadoDaLinha::foraDaLista:
+            return "não está na lista";
+        case EstadoDaLinha::permitido:
+            return "permitido";
+        case EstadoDaLinha::escondido:
+        case EstadoDaLinha::semMarca:
+            break;
+    }
+    return "escondido";
+}
+
+EstadoDaLinha estadoDaMarca(const std::optional<PropertyList>& isAllowed) {
+    if (isAllowed && isAllowed->boolean() == true) return EstadoDaLinha::permitido;
+    if (isAllowed && isAllowed->boolean() == false) return EstadoDaLinha::escondido;
+    return EstadoDaLinha::semMarca;
+}
+
+EstadoDaLinha estado(const PropertyList::Array& lista, const std::string& id) {
+    auto achada = linha(lista, id);
+    return achada ? achada->estado() : EstadoDaLinha::foraDaLista;
 }
 
 namespace {
@@ -306,19 +323,18 @@ std::vector<std::string> consertar(PropertyList::Array& lista) {
     return ListaDaBarra::consertarTodasAsVelhas(lista, executavel, existe);
 }
 
-std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos) {
-    std::vector<Troca> trocas;
-    for (const auto& [id, quer] : pedidos) trocas.push_back({id, std::nullopt, PropertyList(quer)});
-    return trocar(trocas);
-}
-
 namespace {
 
 // How the log names a flag asked for.
 const char* comoFica(const std::optional<PropertyList>& valor) {
-    if (valor && valor->boolean() == true) return "permitido";
-    if (valor && valor->boolean() == false) return "escondido";
-    return "como estava";
+    const auto estado = estadoDaMarca(valor);
+    return estado == EstadoDaLinha::semMarca ? "como estava" : nome(estado);
+}
+
+// The state of the row the request reaches.
+EstadoDaLinha estadoDa(const PropertyList::Array& lista, const Troca& troca) {
+    auto achada = linha(lista, troca);
+    return achada ? achada->estado() : EstadoDaLinha::foraDaLista;
 }
 
 // Whether the row the request reaches holds the flag it asked for.
@@ -327,29 +343,21 @@ bool ficouComo(const PropertyList::Array& lista, const Troca& troca) {
     return achada && achada->isAllowed == troca.isAllowed;
 }
 
-// "permitido", "escondido" or "não está na lista", of the row the request reaches.
-std::string estadoDa(const PropertyList::Array& lista, const Troca& troca) {
-    auto achada = linha(lista, troca);
-    if (!achada) return "não está na lista";
-    return achada->isAllowed && achada->isAllowed->boolean() == true ? "permitido" : "escondido";
-}
-
 }  // namespace
 
-std::vector<std::string> trocar(const std::vector<Troca>& pedidas) {
-    auto lida = lerLista();
-    if (!lida) {
-        diario().log("lista: não deu para ler a lista");
-        return {};
-    }
-    auto& lista = lida->lista;
-    const auto consertados = consertar(lista);
+Mudanca mudar(const Plano& planejar) {
+    Mudanca mudanca;
+    mudanca.lida = lerLista();
+    if (!mudanca.lida) return mudanca;
+    auto& lida = *mudanca.lida;
+    const auto consertados = consertar(lida.lista);
     if (!consertados.empty())
         diario().log("lista: linha velha consertada: %{public}s", juntar(consertados, ", ").c_str());
 
-    auto trocas = pedidas;
+    auto trocas = planejar(lida.lista);
     std::stable_sort(trocas.begin(), trocas.end(),
                      [](const Troca& a, const Troca& b) { return a.id < b.id; });
+    auto lista = lida.lista;
     std::set<std::size_t> feitas;
     std::vector<const Troca*> feitasPor;
     std::vector<std::string> notas;
@@ -377,30 +385,33 @@ std::vector<std::string> trocar(const std::vector<Troca>& pedidas) {
         feitasPor.push_back(&troca);
     }
     if (!notas.empty()) diario().log("lista: %{public}s", juntar(notas, ", ").c_str());
-    if (feitasPor.empty() && consertados.empty()) return {};
+    if (feitasPor.empty() && consertados.empty()) return mudanca;
 
-    auto dados = plataforma::propertyListSerialization().data(PropertyList(lista), lida->formato);
-    if (!dados) return {};
+    auto dados = plataforma::propertyListSerialization().data(PropertyList(lista), lida.formato);
+    if (!dados) return mudanca;
     auto& preferencias = plataforma::preferences();
     const auto quem = plataforma::PreferencesUser::currentUser;
     const auto onde = plataforma::PreferencesHost::anyHost;
     preferencias.setValue(chaveDaLista, PropertyList(*dados), dominio(), quem, onde);
-    const bool gravou = preferencias.synchronize(dominio(), quem, onde);
+    mudanca.gravou = preferencias.synchronize(dominio(), quem, onde);
+    mudanca.escrita = ListaLida{std::move(lista), lida.formato};
     std::optional<ListaLida> conferida;
-    std::vector<std::string> resultado;
+    auto& resultado = mudanca.mudados;
     for (const auto* troca : feitasPor) resultado.push_back(troca->id);
     if (!resultado.empty()) {
         const auto& primeiro = *feitasPor.front();
         // From the file itself: a daemon whose write failed may still serve the new value from memory.
-        conferida = lerListaNoDisco();
-        if (!conferida && gravou) conferida = lerLista();
-        const auto confere = conferida ? estadoDa(conferida->lista, primeiro) : std::string("sem leitura");
+        mudanca.noDisco = lerListaNoDisco();
+        conferida = mudanca.noDisco;
+        // The daemon serves what was set once it wrote it.
+        if (!conferida && mudanca.gravou) conferida = mudanca.escrita;
+        const auto* confere = conferida ? nome(estadoDa(conferida->lista, primeiro)) : "sem leitura";
         diario().log("lista: %{public}s → %{public}s; gravou=%{bool,public}d; confere no arquivo=%{public}s",
-                     juntar(resultado, ", ").c_str(), comoFica(primeiro.isAllowed), gravou, confere.c_str());
+                     juntar(resultado, ", ").c_str(), comoFica(primeiro.isAllowed), mudanca.gravou, confere);
     }
     // A write that did not reach the disk answers only what a fresh read shows as asked: a caller
     // that forgets the apps it gave back must not forget one still hidden.
-    if (!gravou) {
+    if (!mudanca.gravou) {
         resultado.clear();
         for (const auto* troca : feitasPor)
             if (conferida && ficouComo(conferida->lista, *troca)) resultado.push_back(troca->id);
@@ -409,7 +420,23 @@ std::vector<std::string> trocar(const std::vector<Troca>& pedidas) {
         reiniciarBarra();
     else
         reconectarSePreciso();
-    return resultado;
+    return mudanca;
+}
+
+std::optional<ListaLida> noDiscoDepoisDe(const Mudanca& mudanca) {
+    return mudanca.noDisco ? mudanca.noDisco : lerListaNoDisco();
+}
+
+std::vector<std::string> trocar(const std::vector<Troca>& trocas) {
+    auto mudanca = mudar([&](const PropertyList::Array&) { return trocas; });
+    if (!mudanca.lida) diario().log("lista: não deu para ler a lista");
+    return mudanca.mudados;
+}
+
+std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos) {
+    std::vector<Troca> trocas;
+    for (const auto& [id, quer] : pedidos) trocas.push_back({id, std::nullopt, PropertyList(quer)});
+    return trocar(trocas);
 }
 
 std::map<std::string, Processo> processosDoUsuario(const std::set<std::string>& nomes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -53,8 +54,6 @@ std::optional<ListaLida> lerLista();
 // The list as the file on the disk holds it, past what the preferences daemon keeps in memory: what
 // the agents read when they start and what outlives the daemon. Absent without access to the file.
 std::optional<ListaLida> lerListaNoDisco();
-// Sets each app's row to allowed (true) or hidden (false); the identifiers whose rows were set.
-std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos);
 // Where a row was found: its position, and its "location" as found there (absent: none).
 struct LugarDaLinha {
     std::size_t indice = 0;
@@ -68,22 +67,53 @@ struct Troca {
     std::optional<LugarDaLinha> linha;
     std::optional<plataforma::PropertyList> isAllowed;
 };
-// Sets the rows as permitir does, taken in ascending order of id; the ids whose rows were set. A
-// known row is found where it was when it still holds the same "location" there, else as the first
-// row with that "location", else by the app's route.
-std::vector<std::string> trocar(const std::vector<Troca>& trocas);
+// What a row's flag says: the app's items may show, or the system hides them; a row without the
+// flag (or with one that is no Boolean) is hidden too, but nobody switched it off.
+enum class EstadoDaLinha { foraDaLista, permitido, escondido, semMarca };
+// How the log names a state: "não está na lista", "permitido" or "escondido".
+const char* nome(EstadoDaLinha estado);
+// The state a flag stands for; absent: semMarca.
+EstadoDaLinha estadoDaMarca(const std::optional<plataforma::PropertyList>& isAllowed);
 // The row that governs an app in the list: where it is, and its flag as found (absent: none).
 struct Linha {
     LugarDaLinha lugar;
     std::optional<plataforma::PropertyList> isAllowed;
+    EstadoDaLinha estado() const { return estadoDaMarca(isAllowed); }
 };
+// One read, change and write of the list. The list is read once and repaired; `planejar` gets it
+// before anything is written and says which rows to set; those are set, taken in ascending order of
+// id (a known row is found where it was when it still holds the same "location" there, else as the
+// first row with that "location", else by the app's route); the list goes back when anything
+// changed, and what reached the disk is read back.
+struct Mudanca {
+    // The list as read and repaired; absent when it could not be read, and nothing was planned or
+    // written.
+    std::optional<ListaLida> lida;
+    // The list as written, when anything changed.
+    std::optional<ListaLida> escrita;
+    // The write reached the disk.
+    bool gravou = false;
+    // The file on the disk read back after a write that set rows.
+    std::optional<ListaLida> noDisco;
+    // The ids whose rows were set; after a write that did not reach the disk, only those the disk
+    // shows as asked.
+    std::vector<std::string> mudados;
+};
+using Plano = std::function<std::vector<Troca>(const plataforma::PropertyList::Array& lista)>;
+Mudanca mudar(const Plano& planejar);
+// The list as the file on the disk holds it after the change: as the change read it back, else
+// read now.
+std::optional<ListaLida> noDiscoDepoisDe(const Mudanca& mudanca);
+// The rows set as asked, in one change; the ids whose rows were set.
+std::vector<std::string> trocar(const std::vector<Troca>& trocas);
+// Sets each app's row to allowed (true) or hidden (false), as trocar does.
+std::vector<std::string> permitir(const std::map<std::string, bool>& pedidos);
 std::optional<Linha> linha(const plataforma::PropertyList::Array& lista, const std::string& id);
 // The row a request reaches in the list, found as trocar finds it.
 std::optional<Linha> linha(const plataforma::PropertyList::Array& lista, const Troca& troca);
 // The rows whose entries name programs that are gone, repaired as a write repairs them.
 std::vector<std::string> consertar(plataforma::PropertyList::Array& lista);
-// "permitido", "escondido" or "não está na lista".
-std::string estado(const plataforma::PropertyList::Array& lista, const std::string& identificador);
+EstadoDaLinha estado(const plataforma::PropertyList::Array& lista, const std::string& identificador);
 std::optional<std::string> executavel(const std::string& identificador);
 std::optional<std::string> identificador(const plataforma::PropertyList* local);
 

@@ -74,7 +74,7 @@ CentralDeControle::Troca devolucao(const std::string& id) {
 
 bool aindaEscondido(const PropertyList::Array& lista, const CentralDeControle::Troca& troca) {
     auto linha = CentralDeControle::linha(lista, troca);
-    return linha && linha->isAllowed && linha->isAllowed->boolean() == false;
+    return linha && linha->estado() == CentralDeControle::EstadoDaLinha::escondido;
 }
 
 }  // namespace velarim::EscondidosNoMacOS27

@@ -18,16 +18,12 @@ using namespace plataforma;
 
 namespace {
 
-// The bar takes a moment to lay the items out again after an expand.
-constexpr double esperaPeloLugar = 0.35;
-constexpr double esperaPeloLugarNaLista = 0.4;
 // How often an open menu is looked for, and how long a menu that never shows is waited for.
 constexpr double intervaloComMenu = 0.5;
 constexpr double intervaloSemMenu = 0.25;
 constexpr long checagensSemMenu = 8;
 // About five minutes of an open menu; past that it no longer holds the collapse back.
 constexpr long checagensComMenu = 599;
-constexpr long tentativasNaLista = 8;
 
 // The process's windows on the screen below the bar: what a press may open hangs there.
 std::vector<long> foraDaBarra(int processo) {
@@ -64,7 +60,7 @@ void AppDelegate::apertarQuandoAparecer(const std::string& chave, long tentativa
                                         std::optional<long> pedido) {
     const long p = pedido.value_or(pedidoDeMostrar);
     mainRunLoop().after(
-        macOS27 ? esperaPeloLugarNaLista : esperaPeloLugar,
+        modo_->paraApertar().espera,
         weakly(shared_from_this(), [chave, tentativa, reesconder, p](AppDelegate& app) {
             if (p != app.pedidoDeMostrar) return;
             ItensDaBarra::descobrir(
@@ -82,7 +78,7 @@ void AppDelegate::apertarEntre(const std::vector<ItemDaBarra>& itens, const std:
     auto item = acharEntre(itens, chave);
     // An app switched off in the list keeps its items, with no window on screen, until the menu
     // bar's agent has applied the give-back: pressed only once it shows.
-    if (item && macOS27 && !naTela(*item)) item.reset();
+    if (item && modo_->paraApertar().soNaTela && !naTela(*item)) item.reset();
     if (item) {
         const int processo = item->app->processIdentifier();
         auto jaNaTela = foraDaBarra(processo);
@@ -93,7 +89,7 @@ void AppDelegate::apertarEntre(const std::vector<ItemDaBarra>& itens, const std:
         }));
         return;
     }
-    if (macOS27 && tentativa < tentativasNaLista) {
+    if (tentativa < modo_->paraApertar().olhadas) {
         apertarQuandoAparecer(chave, tentativa + 1, reesconder, p);
         return;
     }

@@ -16,7 +16,7 @@
 #include "Plataforma/StatusBar.h"
 #include "Plataforma/Valores/Geometry.h"
 #include "Tessela/Idioma.h"
-#include "Velarim/AgentesConferidos.h"
+#include "Velarim/AppDelegate/ModoDeRecolher.h"
 #include "Velarim/AtalhoDeMostrar.h"
 #include "Velarim/GravadorDeAtalho.h"
 #include "Velarim/ItensDaBarra.h"
@@ -27,21 +27,14 @@
 namespace velarim {
 
 // The one object that owns the app's state and runs its flows. Its operations are spread over the
-// files of this folder by concern: start-up and quit (Inicio.cpp), collapsing (Recolher.cpp),
-// gluing the divider (Colar.cpp), the arrow put in sight (SetaAVista.cpp), the status menu (Menu.cpp) and its
-// actions (MenuAcoes.cpp), the shortcut (Atalho.cpp), the mouse (Mouse.cpp), the second bar
-// (SegundaBarraFluxo.cpp), the list mode (MacOS27.cpp) and what the window list tells of the menu bar
-// (ConsultasDaBarra.cpp).
+// files of this folder by concern: start-up and quit (Inicio.cpp), collapsing and expanding
+// (Recolher.cpp), the arrow (Seta.cpp) and the arrow put in sight (SetaAVista.cpp), the status menu
+// (Menu.cpp) and its actions (MenuAcoes.cpp), the shortcut (Atalho.cpp), the mouse (Mouse.cpp), the
+// second bar (SegundaBarraFluxo.cpp), pressing an item (Apertar.cpp) and what the window list tells
+// of the menu bar (ConsultasDaBarra.cpp). How the icons are hidden is the mode's, chosen at start-up
+// (ModoDeRecolher.h): the divider's (ModoDaBarrinha) or the list's of macOS 27 (ModoDaLista).
 class AppDelegate : public plataforma::ApplicationDelegate, public std::enable_shared_from_this<AppDelegate> {
 public:
-    using Acao = std::function<void()>;
-
-    struct Medida {
-        plataforma::ClosedRange<plataforma::CGFloat> trecho;
-        // The system's uptime when measured: its age must not follow the date and time setting.
-        double quando;
-    };
-
     AppDelegate();
 
     // Start-up and quit.
@@ -57,27 +50,34 @@ public:
     void clicouNoBotao();
     void alternar();
     void recolher();
-    // pedido: the number of the collapse request the attempt belongs to.
-    void recolherAgora(long tentativa, long pedido);
     void abrir();
     void programarRecolher();
     // A pending auto-collapse starts its delay over: the timer waited while a menu or an alert of
     // the app was up, and would otherwise run out at once.
     void restartarRecolherPendente();
-    void avisarLadoErrado();
-    std::shared_ptr<plataforma::Image> imagemDaBarrinha() const;
 
-    // Gluing the divider to the arrow, and following the arrow.
-    void depoisDeColar(Acao acao);
-    // esperas: the rounds of this run spent waiting for the bar to lay the items out.
-    void tentarColar(long rodada, long esperas = 0);
-    void criarBarrinha(std::optional<double> posicao);
-    bool estaColada() const;
-    std::optional<plataforma::CGFloat> posicao(const plataforma::StatusItem* item) const;
+    // The arrow and the app's other items.
+    // The item's window, when it is on screen: visible and laid out (a window not yet placed sits at
+    // the origin).
+    static const plataforma::Window* janelaNaTela(const plataforma::StatusItem* item);
+    // The left x of the item's window on screen.
+    static std::optional<plataforma::CGFloat> posicao(const plataforma::StatusItem* item);
     std::optional<plataforma::ClosedRange<plataforma::CGFloat>> trechoDaSeta();
+    // The arrow's window frame and its screen (the main one when the window tells none).
+    struct OndeEstaASeta {
+        plataforma::Rect quadro;
+        plataforma::Screen tela;
+    };
+    std::optional<OndeEstaASeta> ondeEstaASeta() const;
     void atualizarSeta();
     void talvezASetaMudou();
     void porPertoDoRelogio();
+    // The stored arrow position, when it is a number.
+    static std::optional<double> posicaoGuardadaDaSeta();
+    // Both items act on left and right mouse-up, through clicouNoBotao.
+    void ligarAoClique(plataforma::StatusItem& item);
+    // Both items tell the watcher when the pointer comes onto them and leaves them.
+    void avisarOVigia(plataforma::StatusItem& item);
     // Once the arrow is laid out, puts it in sight next to the system's icons when it is not
     // (SetaAVista.cpp); tentativa counts the times it was created again for that.
     void porASetaAVista(long tentativa, long esperas);
@@ -117,17 +117,8 @@ public:
     // watcher exists or when no screen holds the pointer.
     std::optional<plataforma::Screen> telaDoMouse() const;
 
-    // The second bar.
-    void fotografarVisiveis();
-    void fotografarEntre(std::vector<ItemDaBarra> itens);
-    // Opens the second bar with pictures of the hidden icons, below the menu bar, once the divider
-    // is glued.
+    // The second bar, below the menu bar: the hidden icons, as the mode shows them.
     void mostrarSegundaBarra();
-    // Opens it now, right-aligned under the arrow on the arrow's screen; without a window or a
-    // screen for the arrow, expands in place instead.
-    void mostrarSegundaBarraAgora();
-    // The strip of the hidden ones among the items a discovery found.
-    void mostrarSegundaBarraCom(const std::vector<ItemDaBarra>& itens);
     void clicouNaSegundaBarra(const std::string& chave);
     // Presses the item of the key once the bar has laid it out (Apertar.cpp), then collapses the
     // bar when its menu closes. pedido: the expand it belongs to, the current one when absent.
@@ -141,18 +132,6 @@ public:
     void recolherQuandoOMenuFechar(int processo, long tentativa, bool sempre, bool menuVisto, long pedido,
                                    std::vector<long> jaNaTela = {});
 
-    // The list mode of macOS 27.
-    void recolherNoMacOS27(long rodada);
-    // The collapse's round once the bar's items were discovered.
-    void recolherNoMacOS27Com(const std::vector<ItemDaBarra>& itens, long rodada, long pedido);
-    void devolverNoMacOS27();
-    void conferirDepois(AgentesConferidos::Escrita escrita);
-    // Explains why the open panel comes, then opens it if the person goes on.
-    void pedirAcessoNoMacOS27();
-    // The second bar of the apps hidden through the list, on the screen under the pointer.
-    void mostrarSegundaBarraNoMacOS27(const plataforma::Screen& tela, plataforma::CGFloat xReserva);
-    void mostrarSoUmNoMacOS27(const std::string& chave);
-
     // What the window list and the workspace tell of the menu bar: the spans of the status-item
     // windows, in window-list order; whether a pop-up menu of any app is open on screen; and the
     // apps hidden in list mode that are running, in stored order.
@@ -165,24 +144,17 @@ public:
     // The same among items a discovery found.
     static std::optional<ItemDaBarra> acharEntre(std::vector<ItemDaBarra> itens, const std::string& chave);
 
-    // The state, in the order the app declares it.
+    // The state both modes share, in the order the app declares it.
     std::shared_ptr<plataforma::StatusItem> botao;
-    std::shared_ptr<plataforma::StatusItem> barrinha;
     Preferencias prefs;
     std::shared_ptr<plataforma::Timer> timer;
     bool recolhido = false;
     std::shared_ptr<VigiaDoMouse> vigia;
     bool abertoPeloMouse = false;
     SegundaBarra segunda;
-    const bool macOS27;
     const std::shared_ptr<plataforma::SignalSource> pedidoDeFechar;
     long pedidoDeMostrar = 0;
-    // Counter of collapse requests; a newer one ends the retries of the older ones.
-    long pedidoDeRecolher = 0;
     std::optional<double> setaVista;
-    std::optional<std::vector<Acao>> esperandoColar;
-    std::optional<Medida> setaMedida;
-    long rodadaDeRecolher = 0;
     // Set while the app itself replaces the arrow, whose key changes are then no drag.
     bool trocandoASeta = false;
     // This copy is opening its copy in Applications and quits once it has opened.
@@ -194,14 +166,9 @@ private:
     // The arrow's autosave name; the system keeps its place under it.
     static constexpr auto nomeDoBotao = "Velarim.botao";
 
-    // The stored arrow position, when it is a number.
-    static std::optional<double> posicaoGuardadaDaSeta();
     // The app's own defaults domain, absent when the bundle has no identifier.
     static std::optional<std::string> dominioDoApp();
-    // Both items act on left and right mouse-up, through clicouNoBotao.
-    void ligarAoClique(plataforma::StatusItem& item);
-    // Both items tell the watcher when the pointer comes onto them and leaves them.
-    void avisarOVigia(plataforma::StatusItem& item);
+    std::unique_ptr<ModoDeRecolher> modo_;
     plataforma::ObserverToken observadorDePadroes_;
 };
 

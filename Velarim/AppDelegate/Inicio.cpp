@@ -1,4 +1,4 @@
-// Start-up, reopening and quitting.
+// Start-up with the choice of the mode, reopening and quitting.
 
 #include <csignal>
 
@@ -9,13 +9,12 @@
 #include "Tessela/Suporte.h"
 #include "Tessela/UmSoAberto.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
+#include "Velarim/AppDelegate/ModoDaBarrinha.h"
+#include "Velarim/AppDelegate/ModoDaLista.h"
 #include "Velarim/Atualizacoes.h"
 #include "Velarim/BoasVindasDoApp.h"
-#include "Velarim/CentralDeControle.h"
 #include "Velarim/Diario.h"
-#include "Velarim/IconesDoSistema.h"
 #include "Velarim/ItensDaBarra.h"
-#include "VelarimCore/Barra.h"
 
 namespace velarim {
 
@@ -23,12 +22,21 @@ using namespace plataforma;
 
 namespace {
 constexpr auto nomeAntigoDaBarrinha = "Velarim.barrinha";
+// From this version on, the system's list decides which apps show in the menu bar, and a long
+// divider hides nothing.
+constexpr int primeiraVersaoDaLista = 27;
 }  // namespace
+
+std::unique_ptr<ModoDeRecolher> modoParaEsteMac(AppDelegate& app) {
+    if (processInfo().operatingSystemVersion().majorVersion >= primeiraVersaoDaLista)
+        return std::make_unique<ModoDaLista>(app);
+    return std::make_unique<ModoDaBarrinha>(app);
+}
 
 AppDelegate::AppDelegate()
     : prefs(Preferencias::load(standardUserDefaults())),
-      macOS27(processInfo().operatingSystemVersion().majorVersion >= 27),
-      pedidoDeFechar(signals().makeSignalSource(SIGTERM)) {}
+      pedidoDeFechar(signals().makeSignalSource(SIGTERM)),
+      modo_(modoParaEsteMac(*this)) {}
 
 void AppDelegate::applicationDidFinishLaunching() {
     Atualizacoes::ligar();
@@ -58,7 +66,7 @@ void AppDelegate::seguirAbertura() {
     atalho.iniciar(weakly(self, [](AppDelegate& app) { app.apertouOAtalho(); }));
     // The divider used to have a fixed name; a position left under it must not place it anywhere.
     standardUserDefaults().removeObjectForKey(tessela::PosicaoNaBarra::chave(nomeAntigoDaBarrinha));
-    if (!macOS27) depoisDeColar([] {});
+    modo_->seguirASeta();
     atualizarSeta();
 
     vigia = VigiaDoMouse::criar(VigiaDoMouse::Acoes{
@@ -93,39 +101,15 @@ void AppDelegate::seguirAbertura() {
     diario().log("permissões: Acessibilidade=%{bool,public}d Gravação=%{bool,public}d",
                  privacy().accessibilityTrusted(), privacy().screenCapturePreflight());
 
-    // The diagnostics hold the delegate until they have run.
-    mainRunLoop().after(2, [self] {
-        ItensDaBarra::anotarNoDiario();
-        if (self->macOS27) CentralDeControle::anotarNoDiario();
-    });
+    mainRunLoop().after(2, [] { ItensDaBarra::anotarNoDiario(); });
 
-    // A run that ended abruptly may have left apps or icons hidden while the bar starts expanded:
-    // they are given back first, and a collapse hides them again.
-    if (macOS27 && (!standardUserDefaults()
-                         .stringArrayForKey("escondidosNoMacOS27")
-                         .value_or(std::vector<std::string>{})
-                         .empty() ||
-                    !IconesDoSistema::escondidos().empty())) {
-        diario().log("devolvendo o que ficou escondido da última vez");
-        CentralDeControle::abrirMarcador();
-        devolverNoMacOS27();
-    }
-
-    if (!prefs.jaExplicou) {
+    // A first launch shows the welcome, and a later one collapses.
+    const bool primeiroUso = !prefs.jaExplicou;
+    modo_->aoAbrir(primeiroUso);
+    if (primeiroUso) {
         prefs.jaExplicou = true;
         prefs.save(standardUserDefaults());
         mainRunLoop().after(1, [] { BoasVindasDoApp::mostrar(); });
-    } else if (macOS27) {
-        CentralDeControle::abrirMarcador();
-        if (CentralDeControle::lerArquivo()) {
-            mainRunLoop().after(1.5, weakly(self, [](AppDelegate& app) { app.recolher(); }));
-        }
-    } else {
-        // The items are not laid out yet at launch: the pictures need the glued divider's place.
-        depoisDeColar(weakly(self, [](AppDelegate& app) { app.fotografarVisiveis(); }));
-        // With screen recording the pictures are taken first; without, there is nothing to wait for.
-        double espera = privacy().screenCapturePreflight() ? 1 : 0;
-        mainRunLoop().after(espera, weakly(self, [](AppDelegate& app) { app.recolher(); }));
     }
 }
 
@@ -133,9 +117,7 @@ void AppDelegate::applicationWillTerminate() {
     gravador.fechar();
     atalho.encerrar();
     // A copy that moved itself hid nothing: what is on record belongs to the new one.
-    if (!macOS27 || mudandoDeLugar) return;
-    ++rodadaDeRecolher;
-    devolverNoMacOS27();
+    if (!mudandoDeLugar) modo_->devolver();
 }
 
 bool AppDelegate::applicationShouldHandleReopen(bool) {
@@ -177,8 +159,7 @@ std::optional<std::string> AppDelegate::dominioDoApp() {
 }
 
 void AppDelegate::sair() {
-    if (barrinha) barrinha->setLength(Barra::larguraAberta);
-    if (macOS27) devolverNoMacOS27();
+    modo_->devolver();
     sharedApplication().terminate();
 }
 

@@ -13,9 +13,7 @@
 #include "Velarim/AppDelegate/AppDelegate.h"
 #include "Velarim/Atualizacoes.h"
 #include "Velarim/BoasVindasDoApp.h"
-#include "Velarim/CentralDeControle.h"
 #include "Velarim/Diario.h"
-#include "Velarim/IconesDoSistema.h"
 #include "Velarim/Permissoes.h"
 #include "VelarimCore/Barra.h"
 
@@ -71,12 +69,10 @@ std::shared_ptr<Menu> AppDelegate::montarMenu() {
     auto menu = std::make_shared<Menu>();
 
     // The header: the switch is on while collapsed; the line counts what a collapse hides.
-    const long n = macOS27
-                       ? static_cast<long>(escondidosAbertos().size() + IconesDoSistema::escondidos().size())
-                       : Barra::escondidos(itensDaBarra(), posicao(barrinha.get()));
-    menu->addItem(PlacaDeMenu::topo("Quandri", recolhido, Barra::textoContagem(n, mainBundle()),
-                                    texto("Esconder os ícones"), std::nullopt,
-                                    weakly(self, [](AppDelegate& app) { app.alternar(); })));
+    const auto doModo = modo_->noMenu();
+    menu->addItem(PlacaDeMenu::topo(
+        "Quandri", recolhido, Barra::textoContagem(doModo.escondidos, mainBundle()),
+        texto("Esconder os ícones"), std::nullopt, weakly(self, [](AppDelegate& app) { app.alternar(); })));
     menu->addItem(MenuItem::separator());
 
     bool avisou = false;
@@ -88,13 +84,10 @@ std::shared_ptr<Menu> AppDelegate::montarMenu() {
         menu->addItem(std::move(liberar));
         avisou = true;
     }
-    if (macOS27) {
-        CentralDeControle::abrirMarcador();
-        if (!CentralDeControle::lerArquivo()) {
-            menu->addItem(aviso(texto("Liberar a lista da barra de menus…"),
-                                noDelegado(self, &AppDelegate::liberarCentral)));
-            avisou = true;
-        }
+    if (doModo.faltaALista) {
+        menu->addItem(aviso(texto("Liberar a lista da barra de menus…"),
+                            noDelegado(self, &AppDelegate::liberarCentral)));
+        avisou = true;
     }
     if (avisou) menu->addItem(MenuItem::separator());
 
@@ -126,7 +119,7 @@ std::shared_ptr<Menu> AppDelegate::montarMenu() {
         weakly(self, [](AppDelegate& app, tessela::Idioma idioma) { app.trocarIdioma(idioma); })));
     menu->addItem(MenuItem::separator());
 
-    if (!macOS27) {
+    if (doModo.divisaPertoDoRelogio) {
         menu->addItem(
             item(texto("Pôr a divisa perto do relógio"), noDelegado(self, &AppDelegate::porPertoDoRelogio)));
     }

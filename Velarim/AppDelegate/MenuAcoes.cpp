@@ -5,9 +5,9 @@
 #include "Plataforma/Platform.h"
 #include "Plataforma/Windows.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
+#include "Velarim/CentralDeControle.h"
 #include "Velarim/Diario.h"
 #include "Velarim/Permissoes.h"
-#include "VelarimCore/Barra.h"
 
 namespace velarim {
 
@@ -63,13 +63,11 @@ void AppDelegate::alternarIniciar() {
 
 void AppDelegate::trocarIdioma(tessela::Idioma idioma) {
     if (tessela::Idioma::atual(standardUserDefaults(), dominioDoApp()) == idioma) return;
-    // Nothing stays pushed off the screen while the app restarts. Widened first: once the relaunch
-    // has started, the app is on its way out.
-    if (barrinha) barrinha->setLength(Barra::larguraAberta);
-    idioma.gravar(standardUserDefaults());
-    if (tessela::Idioma::reabrirApp()) return;
-    // No relaunch: the app goes on in the old language, so the bar goes back to the state it keeps.
-    if (barrinha && recolhido) barrinha->setLength(Barra::larguraRecolhida);
+    // Without a relaunch the app goes on in the old language.
+    modo_->aoReabrir([&idioma] {
+        idioma.gravar(standardUserDefaults());
+        return tessela::Idioma::reabrirApp();
+    });
 }
 
 void AppDelegate::explicar() {
@@ -95,5 +93,7 @@ void AppDelegate::liberarPermissao(MenuItem& item) {
     Permissoes::pedir(codigo && *codigo == "acessibilidade" ? Permissoes::Tipo::acessibilidade
                                                             : Permissoes::Tipo::gravacao);
 }
+
+void AppDelegate::liberarCentral() { CentralDeControle::pedirAcesso(); }
 
 }  // namespace velarim

@@ -75,8 +75,8 @@ void AppDelegate::porASetaAVista(long tentativa, long esperas) {
         diario().log("seta à vista em x=%{public}s", textoDoNumero(onde.minX()));
         if (recolhido) {
             recolher();
-        } else if (!macOS27) {
-            depoisDeColar([] {});
+        } else {
+            modo_->seguirASeta();
         }
         return;
     }

@@ -87,7 +87,7 @@ protected:
     }
     std::string estadoNaLista(const std::string& id) {
         std::string estado;
-        naApp([&] { estado = central::estado(central::lerListaNoDisco()->lista, id); });
+        naApp([&] { estado = central::nome(central::estado(central::lerListaNoDisco()->lista, id)); });
         return estado;
     }
     int pidDe(const std::string& id) {

@@ -7,7 +7,7 @@
 #include "Plataforma/Platform.h"
 #include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Plataforma/Simulada/Windows/RecordingGraphicsContext.h"
-#include "Velarim/AppDelegate/AppDelegate.h"
+#include "Velarim/AppDelegate/ModoDaBarrinha.h"
 
 using namespace plataforma;
 using plataforma::simulada::Drawn;
@@ -30,9 +30,7 @@ TEST(ImagemDaBarrinha, IsA4By16TemplateThatFillsOneRoundedBarInBlackNamedInTheSy
         PlatformScope scope(mac);
         mac.launch([] { sharedApplication().run(); });
         mac.runUntilIdle();
-        auto app = std::make_shared<velarim::AppDelegate>();
-
-        auto image = app->imagemDaBarrinha();
+        auto image = velarim::ModoDaBarrinha::imagemDaBarrinha();
         EXPECT_EQ(image->size(), (Size{4, 16})) << c.language;
         EXPECT_TRUE(image->isTemplate()) << c.language;
         EXPECT_FALSE(image->isFlipped()) << c.language;

@@ -1,12 +1,14 @@
 // The second bar of the list mode: the apps hidden through the system's list are not drawn at all,
 // so there is nothing to picture. The strip shows each hidden app by its icon and each hidden
-// system icon by its symbol, and a click gives that one back and presses its item once it shows.
+// system icon by its symbol, on the screen under the pointer, and a click gives that one back and
+// presses its item once it shows.
 
 #include <algorithm>
 
 #include "Plataforma/Platform.h"
 #include "Velarim/AgentesConferidos.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
+#include "Velarim/AppDelegate/ModoDaLista.h"
 #include "Velarim/CentralDeControle.h"
 #include "Velarim/Diario.h"
 #include "Velarim/EscondidosNoMacOS27.h"
@@ -47,9 +49,19 @@ SegundaBarra::Mostrado entradaDoApp(const std::string& identificador) {
 
 }  // namespace
 
-void AppDelegate::mostrarSegundaBarraNoMacOS27(const Screen& tela, CGFloat xReserva) {
+void ModoDaLista::mostrarSegundaBarra() {
+    auto seta = app_.ondeEstaASeta();
+    if (!seta) {
+        app_.abrir();
+        return;
+    }
+    mostrarNaTela(app_.telaDoMouse().value_or(seta->tela), seta->quadro.maxX());
+}
+
+void ModoDaLista::mostrarNaTela(const Screen& tela, CGFloat xReserva) {
     std::vector<SegundaBarra::Mostrado> entradas;
-    for (const auto& identificador : escondidosAbertos()) entradas.push_back(entradaDoApp(identificador));
+    for (const auto& identificador : app_.escondidosAbertos())
+        entradas.push_back(entradaDoApp(identificador));
     // In the table's order, whatever order they were hidden in.
     const auto escondidos = IconesDoSistema::escondidos();
     for (const auto& icone : Barra::sistemaControlavel)
@@ -60,7 +72,7 @@ void AppDelegate::mostrarSegundaBarraNoMacOS27(const Screen& tela, CGFloat xRese
     // The arrow stands as far from the right edge on the pointer's screen as on the one it was
     // measured on.
     CGFloat xDireita = xReserva;
-    if (auto seta = trechoDaSeta()) {
+    if (auto seta = app_.trechoDaSeta()) {
         const auto& telas = screens().screens();
         auto medida = std::find_if(telas.begin(), telas.end(), [&](const Screen& t) {
             return t.frame.minX() <= seta->lowerBound && seta->lowerBound <= t.frame.maxX();
@@ -70,23 +82,28 @@ void AppDelegate::mostrarSegundaBarraNoMacOS27(const Screen& tela, CGFloat xRese
     }
 
     diario().log("segunda barra no macOS 27 com %{public}ld ícones", static_cast<long>(entradas.size()));
-    segunda.mostrar(std::move(entradas), xDireita, tela);
+    app_.segunda.mostrar(std::move(entradas), xDireita, tela);
 }
 
-void AppDelegate::mostrarSoUmNoMacOS27(const std::string& chave) {
+void ModoDaLista::clicouNaSegundaBarra(const std::string& chave) {
     // Pending collapse rounds give up: the bar collapses again once the item's menu has closed.
-    ++rodadaDeRecolher;
-    if (timer) timer->invalidate();
+    ++rodadaDeRecolher_;
+    if (app_.timer) app_.timer->invalidate();
 
     if (chave.starts_with(doApp)) {
         const std::string identificador = chave.substr(doApp.size());
         const auto troca = EscondidosNoMacOS27::devolucao(identificador);
-        auto daBarra = AgentesConferidos::daLista({identificador}, false);
-        if (!CentralDeControle::trocar({troca}).empty()) conferirDepois(std::move(daBarra));
+        std::optional<AgentesConferidos::Escrita> daBarra;
+        auto mudanca = CentralDeControle::mudar([&](const PropertyList::Array&) {
+            daBarra = AgentesConferidos::daLista({identificador}, false);
+            return std::vector<CentralDeControle::Troca>{troca};
+        });
+        if (!mudanca.lida) diario().log("lista: não deu para ler a lista");
+        if (!mudanca.mudados.empty()) conferirDepois(std::move(*daBarra));
         // Kept on record while its row is still off on the disk (a write that did not reach it, or no
         // fresh read), whatever a daemon whose write failed serves from memory; forgotten once it is
         // not, also when its row is gone, so the next collapse plans it afresh.
-        auto conferida = CentralDeControle::lerListaNoDisco();
+        auto conferida = CentralDeControle::noDiscoDepoisDe(mudanca);
         if (conferida && !EscondidosNoMacOS27::aindaEscondido(conferida->lista, troca)) {
             auto guardados = EscondidosNoMacOS27::ids();
             std::erase(guardados, identificador);
@@ -100,7 +117,7 @@ void AppDelegate::mostrarSoUmNoMacOS27(const std::string& chave) {
         if (escondido) conferirDepois(std::move(daCentral));
     }
 
-    apertarQuandoAparecer(chave, 0, true, pedidoDeMostrar);
+    app_.apertarQuandoAparecer(chave, 0, true, app_.pedidoDeMostrar);
 }
 
 }  // namespace velarim
