@@ -1,5 +1,6 @@
 #include "Simulador/Anuncios.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Plataforma/Simulada/MenuBar/SimulatedApplication.h"
@@ -11,6 +12,7 @@
 namespace quandri_sim {
 
 using plataforma::simulada::RunEnd;
+using plataforma::simulada::RunRecord;
 
 std::string nomeDoIdioma(std::string_view codigo) {
     if (codigo == "en") return "English (en)";
@@ -59,10 +61,19 @@ void Anuncios::olharOsOutrosApps() {
 
 void Anuncios::olharOsProcessos() {
     const auto& runs = mac_.runs();
+    if (runs.empty()) return;
+    // The machine keeps its last runs only, in the order of their numbers; one older than those was
+    // never seen here and is not said.
+    const int primeira = runs.front().run;
+    iniciosDitos_ = std::max(iniciosDitos_, primeira - 1);
+    finsDitos_ = std::max(finsDitos_, primeira - 1);
+    auto registro = [&](int numero) -> const RunRecord& {
+        return runs[static_cast<std::size_t>(numero - primeira)];
+    };
     // In order: a run's end is said before the start of the next one.
-    auto dizerOsFins = [&](std::size_t ate) {
-        for (; finsDitos_ < ate && runs[finsDitos_].end != RunEnd::running; ++finsDitos_) {
-            const auto& run = runs[finsDitos_];
+    auto dizerOsFins = [&](int ate) {
+        while (finsDitos_ < ate && registro(finsDitos_ + 1).end != RunEnd::running) {
+            const auto& run = registro(++finsDitos_);
             if (run.end == RunEnd::crashed)
                 diz_("Quandri crashed: " + nomeDoSinal(run.signal) + " (" + std::to_string(run.signal) +
                      ") ended run " + std::to_string(run.run));
@@ -70,9 +81,9 @@ void Anuncios::olharOsProcessos() {
                 diz_("Quandri quit (run " + std::to_string(run.run) + " ended)");
         }
     };
-    for (; iniciosDitos_ < runs.size(); ++iniciosDitos_) {
+    while (iniciosDitos_ < runs.back().run) {
         dizerOsFins(iniciosDitos_);
-        const auto& run = runs[iniciosDitos_];
+        const auto& run = registro(++iniciosDitos_);
         // A run that ended at once has no bundle left to ask.
         std::string idioma;
         if (mac_.isRunning() && mac_.runNumber() == run.run) {
@@ -82,17 +93,17 @@ void Anuncios::olharOsProcessos() {
         }
         // A run that starts after the one before asked to be opened again is the app's own relaunch.
         bool relancado = false;
-        if (iniciosDitos_ > 0)
+        if (run.run > primeira)
             for (const auto& l : mac_.tasksRecord().launches()) {
                 auto pedido =
                     plataforma::simulada::SimulatedTasks::relaunchRequest(l.executable, l.arguments);
-                if (l.started && pedido && pedido->waitForPid == runs[iniciosDitos_ - 1].processIdentifier)
+                if (l.started && pedido && pedido->waitForPid == registro(run.run - 1).processIdentifier)
                     relancado = true;
             }
         diz_(std::string(relancado ? "Quandri relaunched itself" : "Quandri opened") + " (run " +
              std::to_string(run.run) + ", process " + std::to_string(run.processIdentifier) + idioma + ")");
     }
-    dizerOsFins(runs.size());
+    dizerOsFins(runs.back().run);
 }
 
 void Anuncios::olharAsCopias() {

@@ -37,9 +37,9 @@ private:
     plataforma::simulada::SimulatedMac& mac_;
     Diz diz_;
     bool dicas_ = false;
-    // Runs whose start, and whose end, have been said.
-    std::size_t iniciosDitos_ = 0;
-    std::size_t finsDitos_ = 0;
+    // The last run whose start, and whose end, have been said (runs are numbered from 1).
+    int iniciosDitos_ = 0;
+    int finsDitos_ = 0;
     // The run whose windows were counted, and how many of its panels and update windows were said.
     int runDasJanelas_ = 0;
     std::size_t paineisDitos_ = 0;

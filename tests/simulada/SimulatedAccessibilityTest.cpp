@@ -226,6 +226,28 @@ TEST_F(SimulatedAccessibilityTest,
     EXPECT_EQ(ax().roundTripsTo(eu), 6);
 }
 
+// Each run reads another app's tree and its own: past the kept counts the oldest ended runs' go,
+// while a running app's count stays, however old its process.
+TEST_F(SimulatedAccessibilityTest, aLongSessionForgetsTheOldestEndedProcessesCountsOnly) {
+    const int ferramenta = toolWithItems({{"Um", 20}});
+    const int vezes = static_cast<int>(SimulatedAccessibility::countsKept) + 10;
+    std::vector<std::string> diario;
+    std::vector<int> corridas;
+    for (int vez = 0; vez < vezes; ++vez) {
+        mac.launch(fakeAppMain(diario));
+        mac.runUntilIdle();
+        corridas.push_back(processInfo().processIdentifier());
+        extrasOf(ferramenta);
+        runOffMainThread([&] { extrasOf(corridas.back()); });
+        mac.quitApp();
+    }
+    EXPECT_EQ(ax().roundTripsTo(ferramenta), vezes);
+    EXPECT_EQ(ax().roundTripsBy(corridas.back()), 2);
+    EXPECT_EQ(ax().roundTripsTo(corridas.back()), 1);
+    EXPECT_EQ(ax().roundTripsBy(corridas.front()), 0);
+    EXPECT_EQ(ax().roundTripsTo(corridas.front()), 0);
+}
+
 TEST_F(SimulatedAccessibilityTest, runningAppsComeInLaunchOrderWithTheAppUnderTestAndTheSystemsAgents) {
     installBuiltInDesktop(mac);
     std::vector<std::string> diario;

@@ -81,6 +81,27 @@ TEST_F(SimulatedMacTest, aRunThatEndsTakesItsTasksTimersAndItemsWithItButTheDefa
     EXPECT_NE(processInfo().processIdentifier(), primeiroPid);
 }
 
+// A long session keeps the last runs' records, numbered on from the first run.
+TEST_F(SimulatedMacTest, aLongSessionKeepsTheLastRunsAndNumbersThemAll) {
+    const int vezes = static_cast<int>(SimulatedMac::runsKept) + 6;
+    for (int vez = 0; vez < vezes; ++vez) {
+        launch();
+        if (vez % 2)
+            mac.quitApp();
+        else
+            mac.sendSignal(SIGKILL);
+    }
+    launch();
+    ASSERT_EQ(mac.runs().size(), SimulatedMac::runsKept);
+    EXPECT_EQ(mac.runNumber(), vezes + 1);
+    EXPECT_EQ(mac.runs().front().run, vezes + 2 - static_cast<int>(SimulatedMac::runsKept));
+    const auto& ultimas = mac.runs();
+    EXPECT_EQ(ultimas[ultimas.size() - 2].end, RunEnd::terminated);
+    EXPECT_EQ(ultimas[ultimas.size() - 3].signal, SIGKILL);
+    EXPECT_EQ(ultimas.back().end, RunEnd::running);
+    EXPECT_EQ(ultimas.back().processIdentifier, processInfo().processIdentifier());
+}
+
 TEST_F(SimulatedMacTest, quittingFromOutsideTellsTheDelegateFirstAndReopeningAsksItWithoutWindows) {
     launch();
     mac.reopenApp();

@@ -216,6 +216,22 @@ TEST_F(Sessao, QuittingFromInsideTheMenuLeavesThePromptReading) {
     EXPECT_EQ(mac().runs().size(), 2u);
 }
 
+// The machine keeps only its last runs; a session longer than that still says each run's end and
+// the next one's start.
+TEST_F(Sessao, ALongSessionSaysEveryRunPastTheMachinesRecordOfThem) {
+    const int ciclos = static_cast<int>(plataforma::simulada::SimulatedMac::runsKept) + 5;
+    for (int vez = 0; vez < ciclos; ++vez) {
+        depois("quit-app");
+        depois("launch");
+    }
+    const auto fim = depois("quit-app");
+    EXPECT_THAT(fim, HasSubstr("Quandri quit (run " + std::to_string(ciclos + 1) + " ended)"));
+    const auto inicio = depois("launch");
+    EXPECT_THAT(inicio, HasSubstr("Quandri opened (run " + std::to_string(ciclos + 2) + ", process "));
+    EXPECT_THAT(inicio, Not(HasSubstr("Quandri quit")));
+    EXPECT_EQ(mac().runs().size(), plataforma::simulada::SimulatedMac::runsKept);
+}
+
 TEST_F(Sessao, WhatTheAppPrintsWhileThePromptWaitsComesWithAFreshMenuBarAndPrompt) {
     // The first launch's welcome window goes up on its own a second in; it is closed first.
     depois("wait 1.5");

@@ -261,6 +261,7 @@ void SimulatedMac::launch(std::function<void()> entryPoint) {
     bookmarks_.newProcess();
     runs_.push_back(
         RunRecord{numero, pid, clock_.now(), std::nullopt, RunEnd::running, 0, log_.entries().size()});
+    if (runs_.size() > runsKept) runs_.pop_front();
     SimulatedRunningApplications::Process esteProcesso;
     esteProcesso.kind = SimulatedRunningApplications::Kind::app;
     esteProcesso.processIdentifier = pid;

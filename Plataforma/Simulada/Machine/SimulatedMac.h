@@ -14,6 +14,7 @@
 // defaults, ...) exist only while the app runs; asking for one between runs is a programming error.
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -209,7 +210,10 @@ public:
     bool isRunning() const { return processo_ != nullptr; }
     // How many runs have started; the current run's number while one is running.
     int runNumber() const { return runs_.empty() ? 0 : runs_.back().run; }
-    const std::vector<RunRecord>& runs() const { return runs_; }
+    // The last runs, oldest first: a long session keeps the last runsKept, so thousands of
+    // launches keep the machine's memory flat (the numbers go on counting).
+    static constexpr std::size_t runsKept = 64;
+    const std::deque<RunRecord>& runs() const { return runs_; }
     // The running app's shared application; null between runs.
     SimulatedApplication* application();
     // The running app's windows; null between runs.
@@ -390,7 +394,7 @@ private:
     // The app's entry point, for relaunches; and a relaunch waiting for its process to end.
     std::function<void()> entrada_;
     std::optional<int> relancarQuandoAcabar_;
-    std::vector<RunRecord> runs_;
+    std::deque<RunRecord> runs_;
     std::unique_ptr<Processo> processo_;
     int nextPid_ = 501;
     int profundidade_ = 0;

@@ -109,8 +109,8 @@ AXError SimulatedAccessibility::viagem(const Elemento& elemento) {
     // The check of the grant is made in the reading process: nothing is sent.
     if (!privacy_.accessibilityTrusted()) return AXError::apiDisabled;
     const int leitor = machine_.reader ? machine_.reader() : 0;
-    ++porLeitor_[leitor];
-    ++porApp_[elemento.pid];
+    contar(porLeitor_, leitor);
+    contar(porApp_, elemento.pid);
     auto processo = machine_.process ? machine_.process(elemento.pid) : std::nullopt;
     if (!processo) return AXError::cannotComplete;
     // The request waits for the reader's own main thread, which is the one waiting for the answer.
@@ -253,6 +253,20 @@ AXAttributeResult SimulatedAccessibility::doItem(const Elemento& elemento, const
         return valor(std::move(filhos));
     }
     return AXAttributeResult::failed(AXError::attributeUnsupported);
+}
+
+// Process identifiers only grow, so the first count of a process no longer running is the oldest's.
+void SimulatedAccessibility::contar(std::map<int, long>& contas, int pid) {
+    auto [conta, nova] = contas.try_emplace(pid, 0);
+    ++conta->second;
+    if (!nova || contas.size() <= countsKept) return;
+    for (auto velha = contas.begin(); velha != contas.end(); ++velha) {
+        const int outro = velha->first;
+        if (outro > 0 && outro != pid && !(machine_.process && machine_.process(outro))) {
+            contas.erase(velha);
+            return;
+        }
+    }
 }
 
 long SimulatedAccessibility::roundTripsBy(int reader) const {

@@ -145,7 +145,10 @@ public:
     // How long the main thread has waited in Accessibility calls, all runs together.
     double mainThreadBlockedSeconds() const { return bloqueadoNoPrincipal_; }
 
-    // Round trips made by a reading process, and made to an app.
+    // Round trips made by a reading process (0: no process, as a test reads), and made to an app.
+    // Past `countsKept` counts the oldest process no longer running is forgotten (its count reads
+    // 0), so a long session's thousands of runs leave the tables flat.
+    static constexpr std::size_t countsKept = 64;
     long roundTripsBy(int reader) const;
     long roundTripsTo(int processIdentifier) const;
     // Every press that reached an app, with what it answered.
@@ -167,6 +170,7 @@ private:
     std::vector<const BarItem*> itensDe(const AccessibleProcess& processo) const;
     const BarItem* itemVivo(const Elemento& elemento) const;
     void respondeu(int pid);
+    void contar(std::map<int, long>& contas, int pid);
     // The calling thread waits: the main thread's waits are counted.
     void esperar(double seconds);
 
