@@ -161,6 +161,13 @@ void VigiaDoMouse::mexeu() {
     }
 }
 
+void VigiaDoMouse::esquecerSaida() {
+    if (local().naBarra) return;
+    if (timerFechar_) timerFechar_->invalidate();
+    timerFechar_.reset();
+    avisouSaida_ = true;
+}
+
 void VigiaDoMouse::rolou(double deltaX, double deltaY) {
     const double agora = processInfo().systemUptime();
     const bool depoisDePausa = !ultimaRolagem_ || agora - *ultimaRolagem_ > pausaDaRolagem;

@@ -54,6 +54,11 @@ public:
         return std::optional<plataforma::ClosedRange<plataforma::CGFloat>>();
     };
 
+    // What opens now without the pointer (the shortcut) is no part of a visit the pointer ended
+    // before: a leave of the bar still being timed is dropped, and the next is told only once the
+    // pointer has been in the bar again.
+    void esquecerSaida();
+
     // The movement and scroll steps, as the event dispatcher runs them.
     void mexeu();
     void rolou(double deltaX, double deltaY);

@@ -18,6 +18,8 @@ void AppDelegate::apertouOAtalho() {
         return;
     }
     if (recolhido && prefs.segundaBarra && privacy().accessibilityTrusted()) {
+        // A leave the pointer made just before would close the strip as it opens.
+        if (vigia) vigia->esquecerSaida();
         mostrarSegundaBarra();
         return;
     }

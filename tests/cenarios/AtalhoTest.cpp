@@ -98,6 +98,24 @@ TEST_F(Atalho, WithNoAppInFrontBeforeTheRecorderTheAppHidesOnceItCloses) {
     EXPECT_EQ(barra(), barraAberta) << "a hidden app's shortcut still works";
 }
 
+// The pointer's points are the Mac's global ones, y up: the bar is at the top of the screen.
+TEST_F(Atalho, AStripThePressOpensStaysThoughThePointerHadJustLeftTheBar) {
+    recolhidoNumaNovaAbertura();
+    gravar("⌃⌥⌘H");
+    mac.person().movePointer({400, 888}, 0.2);
+    esperar(0.3);
+    mac.person().movePointer({720, 450}, 0.2);
+    apertar("⌃⌥⌘H");
+    esperar(2);
+    EXPECT_TRUE(segundaBarraAberta()) << "the leave was before the strip";
+    // A visit of the pointer to the bar, then a leave, closes it as it closes one the pointer opened.
+    mac.person().movePointer({400, 888}, 0.2);
+    esperar(0.3);
+    mac.person().movePointer({720, 450}, 0.2);
+    esperar(2);
+    EXPECT_FALSE(segundaBarraAberta());
+}
+
 // The recorder refuses what is no shortcut or what the machine holds, keeping the earlier one.
 struct Recusa {
     const char* nome;

@@ -1,6 +1,7 @@
 // The window mode on a virtual X server, driven as a person drives it: the real pointer moves,
-// rests, scrolls and clicks, the keyboard presses Return and Command-Q. What the app did is read
-// from its output; what the window shows is compared with the picture the simulation draws.
+// rests, scrolls and clicks, the keyboard presses Return, Command-Q and the shortcut. What the app
+// did is read from its output; what the window shows is compared with the picture the simulation
+// draws.
 
 #include <X11/keysym.h>
 #include <cairo.h>
@@ -299,6 +300,51 @@ TEST_F(JanelaAoVivo, ASuperDragCarriesTheArrowUnderThePointer) {
     for (std::size_t i = 0; i < semArrastar.size(); ++i) diferentes += semArrastar[i] != arrastando[i];
     EXPECT_GT(diferentes, 20) << "the arrow is drawn where the hand carries it";
     EXPECT_TRUE(sim_->esperarLinha("divisa arrastada para"));
+}
+
+TEST_F(JanelaAoVivo, TheShortcutIsRecordedAndPressedWithTheRealKeyboard) {
+    // Control, Alt as Option and Super as Command, held around the letter.
+    auto controleOpcaoComando = [&](const char* letra) {
+        for (const char* m : {"Control_L", "Alt_L", "Super_L"}) sim_->teclaAbaixo(m, true);
+        sim_->tecla(letra);
+        for (const char* m : {"Super_L", "Alt_L", "Control_L"}) sim_->teclaAbaixo(m, false);
+    };
+    // Whether the state F2 prints, once the window has handled every key before it, lists the
+    // second bar's strip.
+    auto faixaAberta = [&] {
+        sim_->sondar();
+        const auto antes = sim_->linhas().size();
+        sim_->tecla("F2");
+        EXPECT_TRUE(sim_->esperarLinha("the arrow: "));
+        for (auto i = antes; i < sim_->linhas().size(); ++i)
+            if (sim_->linhas()[i].find("Panel at ") != std::string::npos) return true;
+        return false;
+    };
+    auto s = seta();
+    sim_->mover(s.meio(), yDaBarra);
+    sim_->botao(1);
+    ASSERT_TRUE(sim_->esperarLinha("menu bar: ‹‹"));
+
+    sim_->botao(3);
+    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    clicarEm("row \"Atalho para mostrar e esconder");
+    ASSERT_TRUE(sim_->esperarLinha("Window: Atalho para mostrar e esconder"));
+    // A combination without Command, Option or Control is refused in the recorder.
+    sim_->tecla("h", "Shift_L");
+    sim_->tecla("F2");
+    ASSERT_TRUE(sim_->esperarLinha("Use ⌘, ⌥ ou ⌃ com uma tecla."));
+    controleOpcaoComando("h");
+    ASSERT_TRUE(sim_->esperarLinha("atalho ⌃⌥⌘H guardado"));
+
+    // Away from the bar, the shortcut opens the second bar under the arrow, and closes it.
+    sim_->mover(720 * pixelsPorPonto, 600 * pixelsPorPonto);
+    ASSERT_FALSE(faixaAberta());
+    controleOpcaoComando("h");
+    ASSERT_TRUE(sim_->esperarLinha("segunda barra com "));
+    EXPECT_TRUE(faixaAberta());
+    controleOpcaoComando("h");
+    ASSERT_TRUE(sim_->esperarLinha("atalho apertado"));
+    EXPECT_FALSE(faixaAberta());
 }
 
 class JanelaComBoasVindas : public JanelaAoVivo {
