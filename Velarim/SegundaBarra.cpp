@@ -59,8 +59,14 @@ void BotaoComNome::updateTrackingAreas() {
          this});
 }
 
-std::shared_ptr<Image> SegundaBarra::imagem(const ItemDaBarra& item) const {
-    if (auto foto = fotos.find(item.chave()); foto != fotos.end()) return foto->second;
+std::shared_ptr<Image> SegundaBarra::imagem(const ItemDaBarra& item,
+                                            std::optional<Appearance> aparencia) const {
+    // A picture of another look of the bar (the wallpaper changed since) would be lost on this
+    // strip: the app's icon stands in until the next expand pictures the item again.
+    if (auto foto = fotos.find(item.chave()); foto != fotos.end()) {
+        auto tirada = aparenciaDasFotos.find(item.chave());
+        if (tirada == aparenciaDasFotos.end() || tirada->second == aparencia) return foto->second;
+    }
     auto icone = item.app ? item.app->icon() : nullptr;
     if (!icone) icone = Image::systemSymbol("app", std::nullopt);
     if (icone) icone->setSize({ladoDoBotao, ladoDoBotao});
@@ -71,11 +77,12 @@ void SegundaBarra::mostrar(const std::vector<ItemDaBarra>& itensDaBarra, CGFloat
                            const Screen& tela) {
     std::vector<Mostrado> entradas;
     entradas.reserve(itensDaBarra.size());
+    const auto aparencia = aparenciaDaBarra();
     for (const auto& item : itensDaBarra) {
         std::string nome = item.app ? item.app->localizedName() : std::string();
         if (nome.empty()) nome = "App";
         if (!item.titulo.empty() && item.titulo != nome) nome += ": " + item.titulo;
-        entradas.push_back({item.chave(), std::move(nome), imagem(item), item.quadro.width()});
+        entradas.push_back({item.chave(), std::move(nome), imagem(item, aparencia), item.quadro.width()});
     }
     mostrar(std::move(entradas), xDireita, tela);
 }

@@ -33,6 +33,9 @@ class SegundaBarra {
 public:
     // Pictures of the items as they looked on the bar, by item key.
     std::map<std::string, std::shared_ptr<plataforma::Image>> fotos;
+    // The bar's look when each picture was taken: one taken on a light bar is dark ink, and white
+    // ink on a dark one, so a picture shows only on a strip of the look it was taken in.
+    std::map<std::string, std::optional<plataforma::Appearance>> aparenciaDasFotos;
 
     // One entry of the strip.
     struct Mostrado {
@@ -78,7 +81,9 @@ public:
     void guardarFotos(const std::vector<ItemDaBarra>& dos);
 
 private:
-    std::shared_ptr<plataforma::Image> imagem(const ItemDaBarra& item) const;
+    // The item's picture when it was taken in this look of the bar, else its app's icon.
+    std::shared_ptr<plataforma::Image> imagem(const ItemDaBarra& item,
+                                              std::optional<plataforma::Appearance> aparencia) const;
     void mostrarNome(const std::string& texto, const plataforma::View& embaixoDe);
     void clicou(const plataforma::Button& botao);
 

@@ -43,9 +43,11 @@ void esquecerChavesVelhas(const Passe& passe, SegundaBarra& barra) {
         chaves.insert(item.chave());
         vagas.insert(vagaDaChave(item.chave()));
     }
-    std::erase_if(barra.fotos, [&](const auto& foto) {
+    auto velha = [&](const auto& foto) {
         return vagas.contains(vagaDaChave(foto.first)) && !chaves.contains(foto.first);
-    });
+    };
+    std::erase_if(barra.fotos, velha);
+    std::erase_if(barra.aparenciaDasFotos, velha);
 }
 
 // The first status window whose x range holds the item's middle; y is not compared.
@@ -73,8 +75,13 @@ void fotografarProximo(const std::shared_ptr<Passe>& passe) {
                                          std::shared_ptr<const CGImage> foto, std::optional<SCError>) {
                                          auto barra = passe->barra.lock();
                                          if (!barra) return;
-                                         // A failed picture leaves the earlier one, if any.
-                                         if (foto) (*barra)->fotos[chave] = Image::withCGImage(foto, tamanho);
+                                         // A failed picture leaves the earlier one, if any. The
+                                         // window was taken as the bar showed it at that moment.
+                                         if (foto) {
+                                             (*barra)->fotos[chave] = Image::withCGImage(foto, tamanho);
+                                             (*barra)->aparenciaDasFotos[chave] =
+                                                 (*barra)->aparenciaDaBarra();
+                                         }
                                          fotografarProximo(passe);
                                      });
         return;

@@ -67,9 +67,9 @@ SimulatedMac::Options opcoesDe(const Mesa& mesa) {
     return opcoes;
 }
 
-class BarraEscura : public Cenario, public ::testing::WithParamInterface<Mesa> {
+class NaFaixa : public Cenario {
 protected:
-    BarraEscura() : Cenario(opcoesDe(GetParam())) {}
+    using Cenario::Cenario;
 
     void repousarNaSeta() {
         const Rect seta = mac.findItem("Mostrar ícones escondidos").value().frame;
@@ -88,6 +88,16 @@ protected:
         opcoes.height = 900;
         return plataforma::simulada::drawTopOfScreen(mac, opcoes);
     }
+    // The strip's background, inside its inset beside its first button.
+    Color fundoDaFaixa(const CairoCanvas& imagem) {
+        const Rect f = painel(false)->placedFrame();
+        return imagem.colorAt({f.minX() + 3, f.midY()});
+    }
+};
+
+class BarraEscura : public NaFaixa, public ::testing::WithParamInterface<Mesa> {
+protected:
+    BarraEscura() : NaFaixa(opcoesDe(GetParam())) {}
 };
 
 TEST_P(BarraEscura, TheStripLooksLikeTheBarAboveItAndEveryPictureInItCanBeMadeOut) {
@@ -102,9 +112,7 @@ TEST_P(BarraEscura, TheStripLooksLikeTheBarAboveItAndEveryPictureInItCanBeMadeOu
     // The bar between the front app's menus and the arrow, where no item stands any more.
     const Color barra = imagem->colorAt({700, 890});
     EXPECT_EQ(escura(barra), GetParam().papelDeParedeEscuro);
-    // Inside the strip's inset, beside its first button.
-    const Rect f = faixa->placedFrame();
-    const Color fundo = imagem->colorAt({f.minX() + 3, f.midY()});
+    const Color fundo = fundoDaFaixa(*imagem);
     EXPECT_EQ(escura(fundo), escura(barra)) << "the strip looks like the bar";
 
     const auto botoes = plataforma::simulada::windowButtons(*faixa);
@@ -141,6 +149,44 @@ INSTANTIATE_TEST_SUITE_P(Mesas, BarraEscura,
                          ::testing::Values(Mesa{"PapelDeParedeClaro", false},
                                            Mesa{"PapelDeParedeEscuro", true}),
                          [](const auto& variante) { return std::string(variante.param.nome); });
+
+// The person changes the desktop picture to a dark one while the bar is collapsed: the pictures
+// were taken on the light bar, dark ink that the strip, now dark as the bar, would lose.
+TEST_F(NaFaixa, AfterTheWallpaperTurnsDarkTheStripShowsTheAppsIconsUntilAnExpandTakesThePicturesAgain) {
+    mac.appDefaults().setBool("segundaBarra", true);
+    recolhidoNumaNovaAbertura();
+    mac.menuBar().setAppearance(plataforma::Appearance::darkAqua);
+    repousarNaSeta();
+    auto* faixa = painel(false);
+    ASSERT_NE(faixa, nullptr);
+    auto imagem = tela();
+    const Color fundo = fundoDaFaixa(*imagem);
+    EXPECT_TRUE(escura(fundo));
+    for (const auto& botao : plataforma::simulada::windowButtons(*faixa)) {
+        SCOPED_TRACE(botao.name);
+        EXPECT_EQ(fotoDoBotao(*faixa->contentView, botao.tag), nullptr)
+            << "the app's icon, not the old picture";
+        EXPECT_GE(legiveis(*imagem, botao.frame, fundo), 60);
+    }
+
+    // A click on the arrow expands; the pictures are taken again as the dark bar shows the items.
+    mac.person().movePointer({700, 450}, 0.2);
+    esperar(1);
+    ASSERT_TRUE(mac.person().leftClick("Mostrar ícones escondidos"));
+    esperar(1);
+    ASSERT_TRUE(mac.person().leftClick("Esconder ícones"));
+    esperar(1);
+    ASSERT_EQ(barra(), barraRecolhida);
+    repousarNaSeta();
+    faixa = painel(false);
+    ASSERT_NE(faixa, nullptr);
+    imagem = tela();
+    for (const auto& botao : plataforma::simulada::windowButtons(*faixa)) {
+        SCOPED_TRACE(botao.name);
+        EXPECT_NE(fotoDoBotao(*faixa->contentView, botao.tag), nullptr);
+        EXPECT_GE(legiveis(*imagem, botao.frame, fundoDaFaixa(*imagem)), 60);
+    }
+}
 
 }  // namespace
 }  // namespace cenarios
