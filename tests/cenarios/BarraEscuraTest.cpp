@@ -10,7 +10,7 @@
 #include "Plataforma/Simulada/Windows/Pictures.h"
 #include "Plataforma/Simulada/Windows/SimulatedScreenCapture.h"
 #include "Plataforma/Views.h"
-#include "tests/cenarios/Cenario.h"
+#include "tests/cenarios/NoMacOS27.h"
 
 namespace cenarios {
 namespace {
@@ -187,6 +187,51 @@ TEST_F(NaFaixa, AfterTheWallpaperTurnsDarkTheStripShowsTheAppsIconsUntilAnExpand
         EXPECT_GE(legiveis(*imagem, botao.frame, fundoDaFaixa(*imagem)), 60);
     }
 }
+
+// On macOS 27 the hidden apps leave the bar and the strip shows their icons and the system icons'
+// symbols: under a dark bar it is dark, and the symbols white.
+class BarraEscuraNoMacOS27 : public NoMacOS27 {
+protected:
+    BarraEscuraNoMacOS27() : NoMacOS27(comPapelDeParedeEscuro(noMacOS27(GetParam()))) {}
+    static SimulatedMac::Options comPapelDeParedeEscuro(SimulatedMac::Options opcoes) {
+        opcoes.darkWallpaper = true;
+        return opcoes;
+    }
+    SimulatedWindow* faixa() {
+        for (auto* w : mac.appWindows()->shownWindows())
+            if (w->level == 25 && !w->ignoresMouseEvents) return w;
+        return nullptr;
+    }
+};
+
+TEST_P(BarraEscuraNoMacOS27, TheStripOfTheHiddenAppsAndSystemIconsIsDarkAndEachOfThemCanBeMadeOut) {
+    comAcesso();
+    // Between Wi-Fi and Bateria: Spotlight and Wi-Fi hide too, and show by their symbols.
+    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", 1320));
+    esperar(1);
+    clicarNaSeta();
+    esperar(5);
+    ASSERT_EQ(barra(), "‹‹ Bateria Central 09:00");
+    const Rect seta = mac.findItem("Mostrar ícones escondidos").value().frame;
+    mac.person().movePointer({seta.midX(), seta.midY()}, 0.2);
+    mac.person().rest(0.5);
+
+    auto* f = faixa();
+    ASSERT_NE(f, nullptr);
+    plataforma::simulada::PictureOptions opcoes;
+    opcoes.height = 900;
+    auto imagem = plataforma::simulada::drawTopOfScreen(mac, opcoes);
+    const Color fundo = imagem->colorAt({f->placedFrame().minX() + 3, f->placedFrame().midY()});
+    EXPECT_TRUE(escura(fundo));
+    const auto botoes = plataforma::simulada::windowButtons(*f);
+    ASSERT_EQ(botoes.size(), 14u);
+    for (const auto& botao : botoes) {
+        SCOPED_TRACE(botao.name);
+        EXPECT_GE(legiveis(*imagem, botao.frame, fundo), 60);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, BarraEscuraNoMacOS27, duasMaquinas(), nomeDaMaquina);
 
 }  // namespace
 }  // namespace cenarios

@@ -50,6 +50,8 @@ protected:
     NoMacOS27() : Cenario(noMacOS27(GetParam())) {}
     explicit NoMacOS27(plataforma::simulada::BuiltInDesktopOptions mesa)
         : Cenario(noMacOS27(GetParam()), mesa) {}
+    // The parameter's machine, set up further (noMacOS27(GetParam()) and more).
+    explicit NoMacOS27(SimulatedMac::Options opcoes) : Cenario(std::move(opcoes)) {}
 
     // Whether this machine's agents apply a write only as they start.
     static bool agentesSoAoIniciar() {
