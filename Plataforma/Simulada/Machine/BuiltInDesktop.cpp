@@ -11,7 +11,7 @@ namespace plataforma::simulada {
 
 namespace {
 
-struct Icone {
+struct Icon {
     std::string_view owner;
     std::string_view appName;
     std::string_view title;
@@ -19,61 +19,61 @@ struct Icone {
 };
 
 // Right to left, from the clock; Control Center's own item first, pinned there.
-constexpr auto sistema = std::array{
-    Icone{"com.apple.controlcenter", "Central de Controle", "Central", 30},
-    Icone{"com.apple.controlcenter", "Central de Controle", "Bateria", 38},
-    Icone{"com.apple.controlcenter", "Central de Controle", "Wi-Fi", 30},
-    Icone{"com.apple.Spotlight", "Spotlight", "Spotlight", 30},
+constexpr auto system = std::array{
+    Icon{"com.apple.controlcenter", "Central de Controle", "Central", 30},
+    Icon{"com.apple.controlcenter", "Central de Controle", "Bateria", 38},
+    Icon{"com.apple.controlcenter", "Central de Controle", "Wi-Fi", 30},
+    Icon{"com.apple.Spotlight", "Spotlight", "Spotlight", 30},
 };
 
 // Right to left, after the system's items. Invented apps, with icon-sized widths; the two that show
 // a reading (the weather, a countdown) are wider.
-constexpr auto outros = std::array{
-    Icone{"com.exemplo.lembretes", "Lembretes", "Lembretes", 28},
-    Icone{"com.exemplo.teclas", "Teclas", "Teclas", 28},
-    Icone{"com.exemplo.timer", "Timer", "Timer", 52},
-    Icone{"com.exemplo.cores", "Cores", "Cores", 26},
-    Icone{"com.exemplo.tradutor", "Tradutor", "Tradutor", 30},
-    Icone{"com.exemplo.copia", "Cópia", "Cópia", 28},
-    Icone{"com.exemplo.vpn", "VPN", "VPN", 30},
-    Icone{"com.exemplo.clima", "Clima", "Clima", 44},
-    Icone{"com.exemplo.notas", "Notas", "Notas", 26},
-    Icone{"com.exemplo.musica", "Música", "Música", 30},
-    Icone{"com.exemplo.conversa", "Conversa", "Conversa", 28},
-    Icone{"com.exemplo.nuvem", "Nuvem", "Nuvem", 30},
+constexpr auto others = std::array{
+    Icon{"com.exemplo.lembretes", "Lembretes", "Lembretes", 28},
+    Icon{"com.exemplo.teclas", "Teclas", "Teclas", 28},
+    Icon{"com.exemplo.timer", "Timer", "Timer", 52},
+    Icon{"com.exemplo.cores", "Cores", "Cores", 26},
+    Icon{"com.exemplo.tradutor", "Tradutor", "Tradutor", 30},
+    Icon{"com.exemplo.copia", "Cópia", "Cópia", 28},
+    Icon{"com.exemplo.vpn", "VPN", "VPN", 30},
+    Icon{"com.exemplo.clima", "Clima", "Clima", 44},
+    Icon{"com.exemplo.notas", "Notas", "Notas", 26},
+    Icon{"com.exemplo.musica", "Música", "Música", 30},
+    Icon{"com.exemplo.conversa", "Conversa", "Conversa", 28},
+    Icon{"com.exemplo.nuvem", "Nuvem", "Nuvem", 30},
 };
 
 constexpr Rect laptop = Rect::make(0, 0, 1440, 900);
 constexpr Rect laptopComNotch = Rect::make(0, 0, 1352, 878);
-constexpr CGFloat larguraDoNotch = 180;
+constexpr CGFloat notchWidth = 180;
 
 // The system's agents that show items, or may: background-only but Spotlight. They run before any
 // app of the person's.
-struct Agente {
+struct Agent {
     std::string_view id;
-    std::string_view nome;
-    std::string_view caminho;
-    ActivationPolicy politica;
+    std::string_view name;
+    std::string_view path;
+    ActivationPolicy policy;
 };
 
-constexpr auto agentes = std::array{
-    Agente{"com.apple.controlcenter", "Central de Controle", "/System/Library/CoreServices/ControlCenter.app",
-           ActivationPolicy::prohibited},
-    Agente{"com.apple.systemuiserver", "SystemUIServer", "/System/Library/CoreServices/SystemUIServer.app",
-           ActivationPolicy::prohibited},
-    Agente{"com.apple.TextInputMenuAgent", "TextInputMenuAgent",
-           "/System/Library/CoreServices/TextInputMenuAgent.app", ActivationPolicy::prohibited},
-    Agente{"com.apple.MenuBarAgent", "MenuBarAgent", "/System/Library/CoreServices/MenuBarAgent.app",
-           ActivationPolicy::prohibited},
-    Agente{"com.apple.Spotlight", "Spotlight", "/System/Library/CoreServices/Spotlight.app",
-           ActivationPolicy::accessory},
+constexpr auto agents = std::array{
+    Agent{"com.apple.controlcenter", "Central de Controle", "/System/Library/CoreServices/ControlCenter.app",
+          ActivationPolicy::prohibited},
+    Agent{"com.apple.systemuiserver", "SystemUIServer", "/System/Library/CoreServices/SystemUIServer.app",
+          ActivationPolicy::prohibited},
+    Agent{"com.apple.TextInputMenuAgent", "TextInputMenuAgent",
+          "/System/Library/CoreServices/TextInputMenuAgent.app", ActivationPolicy::prohibited},
+    Agent{"com.apple.MenuBarAgent", "MenuBarAgent", "/System/Library/CoreServices/MenuBarAgent.app",
+          ActivationPolicy::prohibited},
+    Agent{"com.apple.Spotlight", "Spotlight", "/System/Library/CoreServices/Spotlight.app",
+          ActivationPolicy::accessory},
 };
 
 // The system's items carry their name in the description, not the title, and name their menu
 // extra in their first child's identifier.
 struct Extra {
     std::string_view item;
-    std::string_view identificador;
+    std::string_view identifier;
 };
 
 constexpr auto extras = std::array{
@@ -83,27 +83,27 @@ constexpr auto extras = std::array{
     Extra{"Spotlight", "com.apple.menuextra.spotlight"},
 };
 
-void iniciarAgentes(SimulatedMac& mac) {
+void startAgents(SimulatedMac& mac) {
     const bool macOS27 = mac.systemVersion().majorVersion >= 27;
-    for (const auto& agente : agentes)
+    for (const auto& agent : agents)
         // On macOS 27 the system's agents started those two with the machine.
-        if (!macOS27 || (agente.nome != "MenuBarAgent" && agente.id != "com.apple.controlcenter"))
-            mac.addApp(std::string(agente.id),
-                       ProcessDescription{std::string(agente.id), std::string(agente.caminho),
-                                          agente.politica, std::string(agente.nome), std::nullopt});
+        if (!macOS27 || (agent.name != "MenuBarAgent" && agent.id != "com.apple.controlcenter"))
+            mac.addApp(std::string(agent.id),
+                       ProcessDescription{std::string(agent.id), std::string(agent.path), agent.policy,
+                                          std::string(agent.name), std::nullopt});
 }
 
-void descreverExtras(SimulatedMac& mac) {
+void describeExtras(SimulatedMac& mac) {
     for (const auto& extra : extras) {
         auto item = mac.findItem(extra.item);
         if (!item) continue;
-        auto& acessivel = mac.accessibility().item(item->id);
-        acessivel.answers["AXTitle"] = AXAttributeResult::failed(AXError::noValue);
-        acessivel.children = {std::string(extra.identificador)};
+        auto& accessibleMachine = mac.accessibility().item(item->id);
+        accessibleMachine.answers["AXTitle"] = AXAttributeResult::failed(AXError::noValue);
+        accessibleMachine.children = {std::string(extra.identifier)};
     }
 }
 
-void instalarLista(SimulatedMac& mac, PropertyListFormat formato) {
+void installList(SimulatedMac& mac, PropertyListFormat format) {
     // A list an earlier session left in the home folder is the system's as it was left.
     if (mac.fileSystem().contentsAt(controlCenterFilePath())) {
         mac.menuBarAgentReads();
@@ -111,7 +111,7 @@ void instalarLista(SimulatedMac& mac, PropertyListFormat formato) {
         return;
     }
     std::vector<TrackedApp> apps;
-    for (auto it = outros.rbegin(); it != outros.rend(); ++it) {
+    for (auto it = others.rbegin(); it != others.rend(); ++it) {
         TrackedApp app{std::string(it->owner), std::nullopt, true};
         if (it->appName == "Cópia" || it->appName == "Notas" || it->appName == "Timer")
             app.executable = "/Applications/" + std::string(it->appName) + ".app/Contents/MacOS/" +
@@ -121,21 +121,21 @@ void instalarLista(SimulatedMac& mac, PropertyListFormat formato) {
     apps.push_back({mac.appBundleIdentifier(), std::nullopt, true});
     apps.push_back({"com.exemplo.antigo", "/Applications/Antigo.app/Contents/MacOS/Antigo", true});
     apps.push_back({"com.exemplo.removido", std::nullopt, true});
-    installControlCenterList(mac, trackedApplicationsList(apps), formato);
+    installControlCenterList(mac, trackedApplicationsList(apps), format);
 }
 
 }  // namespace
 
 void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options) {
     mac.accessibility().setRoundTripLatency(options.accessibilityRoundTrip);
-    const Rect principal = options.notchedLaptop ? laptopComNotch : laptop;
-    std::vector<Screen> telas{options.notchedLaptop ? SimulatedScreens::withNotch(principal, larguraDoNotch)
-                                                    : SimulatedScreens::withMenuBar(principal)};
+    const Rect main = options.notchedLaptop ? laptopComNotch : laptop;
+    std::vector<Screen> screens{options.notchedLaptop ? SimulatedScreens::withNotch(main, notchWidth)
+                                                      : SimulatedScreens::withMenuBar(main)};
     if (options.secondScreen)
-        telas.push_back(
-            SimulatedScreens::withMenuBar(Rect::make(principal.maxX(), principal.maxY() - 1080, 1920, 1080)));
-    mac.setScreens(std::move(telas));
-    iniciarAgentes(mac);
+        screens.push_back(
+            SimulatedScreens::withMenuBar(Rect::make(main.maxX(), main.maxY() - 1080, 1920, 1080)));
+    mac.setScreens(std::move(screens));
+    startAgents(mac);
     if (options.updateAvailable)
         mac.offerUpdate(SimulatedUpdateFramework::Offer{
             std::nullopt,
@@ -148,34 +148,34 @@ void installBuiltInDesktop(SimulatedMac& mac, BuiltInDesktopOptions options) {
         mac.textSystem());
 
     // Each item's position is the distance from the bar's right end to its right edge.
-    struct Colocado {
-        const Icone* icone;
+    struct PlacedItem {
+        const Icon* icon;
         std::string autosave;
-        double posicao;
+        double position;
     };
-    std::vector<Colocado> itens;
-    double posicao = MenuBar::clockMargin + MenuBar::clockWidth;
-    int numero = 0;
-    for (const auto& icone : sistema) {
-        itens.push_back({&icone, "Item-" + std::to_string(numero++), posicao});
-        posicao += icone.width;
+    std::vector<PlacedItem> items;
+    double position = MenuBar::clockMargin + MenuBar::clockWidth;
+    int number = 0;
+    for (const auto& icon : system) {
+        items.push_back({&icon, "Item-" + std::to_string(number++), position});
+        position += icon.width;
     }
-    for (const auto& icone : outros) {
-        itens.push_back({&icone, "Item-0", posicao});
-        posicao += icone.width;
+    for (const auto& icon : others) {
+        items.push_back({&icon, "Item-0", position});
+        position += icon.width;
     }
-    std::stable_sort(itens.begin() + sistema.size(), itens.end(), [](const Colocado& a, const Colocado& b) {
-        return a.icone->appName < b.icone->appName;
-    });
+    std::stable_sort(
+        items.begin() + system.size(), items.end(),
+        [](const PlacedItem& a, const PlacedItem& b) { return a.icon->appName < b.icon->appName; });
 
-    for (const auto& [icone, autosave, guardada] : itens) {
-        mac.addApp(std::string(icone->owner), std::string(icone->appName));
-        mac.addStatusItem(OtherStatusItem{std::string(icone->owner), std::string(icone->title), icone->width,
-                                          autosave, guardada, std::string(icone->title),
-                                          icone == &sistema.front()});
+    for (const auto& [icon, autosave, stored] : items) {
+        mac.addApp(std::string(icon->owner), std::string(icon->appName));
+        mac.addStatusItem(OtherStatusItem{std::string(icon->owner), std::string(icon->title), icon->width,
+                                          autosave, stored, std::string(icon->title),
+                                          icon == &system.front()});
     }
-    descreverExtras(mac);
-    if (mac.systemVersion().majorVersion >= 27) instalarLista(mac, options.listFormat);
+    describeExtras(mac);
+    if (mac.systemVersion().majorVersion >= 27) installList(mac, options.listFormat);
 }
 
 }  // namespace plataforma::simulada

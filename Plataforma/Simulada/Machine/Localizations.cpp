@@ -6,8 +6,8 @@ namespace plataforma::simulada {
 
 namespace {
 
-std::string normalizado(std::string_view nome) {
-    std::string s(nome);
+std::string normalized(std::string_view name) {
+    std::string s(name);
     for (char& c : s) {
         if (c == '_')
             c = '-';
@@ -17,25 +17,25 @@ std::string normalizado(std::string_view nome) {
     return s;
 }
 
-std::string idioma(std::string_view normal) { return std::string(normal.substr(0, normal.find('-'))); }
+std::string language(std::string_view normal) { return std::string(normal.substr(0, normal.find('-'))); }
 
 // The available localisation that best stands for one language, or none.
-std::optional<std::string> melhor(const std::vector<std::string>& disponiveis, std::string_view lingua) {
-    auto igual = [&](std::string_view alvo) -> std::optional<std::string> {
-        for (const auto& d : disponiveis)
-            if (normalizado(d) == alvo) return d;
+std::optional<std::string> best(const std::vector<std::string>& available, std::string_view wanted) {
+    auto equal = [&](std::string_view target) -> std::optional<std::string> {
+        for (const auto& d : available)
+            if (normalized(d) == target) return d;
         return std::nullopt;
     };
-    std::string forma = normalizado(lingua);
-    if (forma.empty()) return std::nullopt;
+    std::string shape = normalized(wanted);
+    if (shape.empty()) return std::nullopt;
     for (;;) {
-        if (auto d = igual(forma)) return d;
-        auto corte = forma.rfind('-');
-        if (corte == std::string::npos) break;
-        forma.resize(corte);
+        if (auto d = equal(shape)) return d;
+        auto cut = shape.rfind('-');
+        if (cut == std::string::npos) break;
+        shape.resize(cut);
     }
-    for (const auto& d : disponiveis)
-        if (idioma(normalizado(d)) == forma) return d;
+    for (const auto& d : available)
+        if (language(normalized(d)) == shape) return d;
     return std::nullopt;
 }
 
@@ -44,27 +44,27 @@ std::optional<std::string> melhor(const std::vector<std::string>& disponiveis, s
 std::vector<std::string> languagesForLaunch(const std::optional<PropertyList>& appleLanguagesInAppDomain,
                                             const std::vector<std::string>& systemLanguages) {
     if (!appleLanguagesInAppDomain) return systemLanguages;
-    const auto* lista = appleLanguagesInAppDomain->array();
-    if (!lista || lista->empty()) return systemLanguages;
-    std::vector<std::string> linguas;
-    for (const auto& item : *lista) {
-        const auto* texto = item.text();
-        if (!texto) return systemLanguages;
-        linguas.push_back(*texto);
+    const auto* list = appleLanguagesInAppDomain->array();
+    if (!list || list->empty()) return systemLanguages;
+    std::vector<std::string> languages;
+    for (const auto& item : *list) {
+        const auto* text = item.text();
+        if (!text) return systemLanguages;
+        languages.push_back(*text);
     }
-    return linguas;
+    return languages;
 }
 
 std::vector<std::string> preferredLocalizationsFrom(const std::vector<std::string>& available,
                                                     const std::vector<std::string>& preferredLanguages,
                                                     std::string_view developmentRegion) {
-    std::vector<std::string> ordem;
-    for (const auto& lingua : preferredLanguages) {
-        auto d = melhor(available, lingua);
-        if (d && std::find(ordem.begin(), ordem.end(), *d) == ordem.end()) ordem.push_back(*d);
+    std::vector<std::string> order;
+    for (const auto& wanted : preferredLanguages) {
+        auto d = best(available, wanted);
+        if (d && std::find(order.begin(), order.end(), *d) == order.end()) order.push_back(*d);
     }
-    if (!ordem.empty() || available.empty()) return ordem;
-    if (auto d = melhor(available, developmentRegion)) return {*d};
+    if (!order.empty() || available.empty()) return order;
+    if (auto d = best(available, developmentRegion)) return {*d};
     return {available.front()};
 }
 

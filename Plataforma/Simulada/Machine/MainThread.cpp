@@ -7,27 +7,27 @@ namespace plataforma::simulada {
 
 namespace {
 // How deep the work off the main thread is nested; background work may start more of it.
-int foraDaPrincipal = 0;
+int offMain = 0;
 // How long the outermost work off the main thread has waited so far.
-double bloqueada = 0;
+double blocked = 0;
 }  // namespace
 
-bool isMainThread() { return foraDaPrincipal == 0; }
+bool isMainThread() { return offMain == 0; }
 
 double runOffMainThread(const std::function<void()>& work) {
-    const double antes = bloqueada;
-    struct Marca {
-        Marca() { ++foraDaPrincipal; }
-        ~Marca() { --foraDaPrincipal; }
-    } marca;
+    const double before = blocked;
+    struct Mark {
+        Mark() { ++offMain; }
+        ~Mark() { --offMain; }
+    } mark;
     work();
-    const double esperou = bloqueada - antes;
-    if (foraDaPrincipal == 1) bloqueada = 0;
-    return esperou;
+    const double waited = blocked - before;
+    if (offMain == 1) blocked = 0;
+    return waited;
 }
 
 void blockOffMainThread(double seconds) {
-    if (seconds > 0) bloqueada += seconds;
+    if (seconds > 0) blocked += seconds;
 }
 
 void requireMainThread(const char* api) {

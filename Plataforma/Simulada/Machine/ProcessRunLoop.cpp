@@ -6,17 +6,17 @@ namespace plataforma::simulada {
 
 // The machine's loop holds only a number and a weak reference; the blocks themselves stay here, so
 // ending the run lets go of them at once instead of when their due dates come.
-struct ProcessRunLoop::Estado {
+struct ProcessRunLoop::State {
     Around around;
-    std::map<std::uint64_t, Task> tarefas;
+    std::map<std::uint64_t, Task> tasks;
     std::vector<std::weak_ptr<Timer>> timers;
-    std::uint64_t proxima = 0;
-    bool terminou = false;
+    std::uint64_t next = 0;
+    bool ended = false;
 };
 
 ProcessRunLoop::ProcessRunLoop(VirtualClock& machineLoop, Around around)
-    : loop_(machineLoop), estado_(std::make_shared<Estado>()) {
-    estado_->around = std::move(around);
+    : loop_(machineLoop), state_(std::make_shared<State>()) {
+    state_->around = std::move(around);
 }
 
 ProcessRunLoop::~ProcessRunLoop() { end(); }
@@ -27,19 +27,19 @@ Date ProcessRunLoop::now() const {
 
 namespace {
 
-template <typename Estado>
-auto tarefaGuardada(const std::shared_ptr<Estado>& estado, Task block) {
-    auto numero = estado->proxima++;
-    estado->tarefas.emplace(numero, std::move(block));
-    return [fraco = std::weak_ptr<Estado>(estado), numero] {
-        auto e = fraco.lock();
-        if (!e || e->terminou) return;
-        auto no = e->tarefas.extract(numero);
-        if (!no || !no.mapped()) return;
+template <typename State>
+auto keptTask(const std::shared_ptr<State>& state, Task block) {
+    auto number = state->next++;
+    state->tasks.emplace(number, std::move(block));
+    return [weak = std::weak_ptr<State>(state), number] {
+        auto e = weak.lock();
+        if (!e || e->ended) return;
+        auto node = e->tasks.extract(number);
+        if (!node || !node.mapped()) return;
         if (e->around)
-            e->around(no.mapped());
+            e->around(node.mapped());
         else
-            no.mapped()();
+            node.mapped()();
     };
 }
 
@@ -48,17 +48,17 @@ auto tarefaGuardada(const std::shared_ptr<Estado>& estado, Task block) {
 void ProcessRunLoop::async(Task block) { after(0, std::move(block)); }
 
 void ProcessRunLoop::after(double seconds, Task block) {
-    if (estado_->terminou) return;
-    loop_.after(seconds, tarefaGuardada(estado_, std::move(block)), {modo_, VirtualClock::allModes});
+    if (state_->ended) return;
+    loop_.after(seconds, keptTask(state_, std::move(block)), {mode_, VirtualClock::allModes});
 }
 
 void ProcessRunLoop::runInMode(RunLoopMode mode, const std::function<void()>& call) {
-    struct Restaurar {
-        RunLoopMode& modo;
-        RunLoopMode antes;
-        ~Restaurar() { modo = antes; }
-    } restaurar{*modo_, *modo_};
-    *modo_ = mode;
+    struct Restore {
+        RunLoopMode& mode;
+        RunLoopMode before;
+        ~Restore() { mode = before; }
+    } restore{*mode_, *mode_};
+    *mode_ = mode;
     call();
 }
 
@@ -70,7 +70,7 @@ void ProcessRunLoop::runFor(double seconds) {
 namespace {
 
 // A timer that never fires, for a process that has already ended.
-class TimerMorto final : public Timer {
+class DeadTimer final : public Timer {
 public:
     void invalidate() override {}
     bool isValid() const override { return false; }
@@ -80,50 +80,51 @@ public:
 
 std::shared_ptr<Timer> ProcessRunLoop::scheduledTimer(double interval, bool repeats,
                                                       std::function<void(Timer&)> block) {
-    return agendarTimer(interval, repeats, std::move(block), VirtualClock::modeBit(RunLoopMode::defaultMode));
+    return scheduleTimer(interval, repeats, std::move(block),
+                         VirtualClock::modeBit(RunLoopMode::defaultMode));
 }
 
 std::shared_ptr<Timer> ProcessRunLoop::scheduledTimerInCommonModes(double interval, bool repeats,
                                                                    std::function<void(Timer&)> block) {
-    return agendarTimer(interval, repeats, std::move(block), VirtualClock::allModes);
+    return scheduleTimer(interval, repeats, std::move(block), VirtualClock::allModes);
 }
 
-std::shared_ptr<Timer> ProcessRunLoop::agendarTimer(double interval, bool repeats,
-                                                    std::function<void(Timer&)> block, unsigned modes) {
-    if (estado_->terminou) return std::make_shared<TimerMorto>();
+std::shared_ptr<Timer> ProcessRunLoop::scheduleTimer(double interval, bool repeats,
+                                                     std::function<void(Timer&)> block, unsigned modes) {
+    if (state_->ended) return std::make_shared<DeadTimer>();
     auto timer =
         loop_.scheduledTimer(interval, repeats,
-                             [fraco = std::weak_ptr<Estado>(estado_), block = std::move(block)](Timer& t) {
-                                 auto e = fraco.lock();
-                                 if (!e || e->terminou) return;
+                             [weak = std::weak_ptr<State>(state_), block = std::move(block)](Timer& t) {
+                                 auto e = weak.lock();
+                                 if (!e || e->ended) return;
                                  if (e->around)
                                      e->around([&] { block(t); });
                                  else
                                      block(t);
                              },
-                             {modo_, modes});
+                             {mode_, modes});
     // Forget timers that are already gone, so a long run does not grow the list without bound.
-    std::erase_if(estado_->timers, [](const std::weak_ptr<Timer>& t) {
-        auto vivo = t.lock();
-        return !vivo || !vivo->isValid();
+    std::erase_if(state_->timers, [](const std::weak_ptr<Timer>& t) {
+        auto alive = t.lock();
+        return !alive || !alive->isValid();
     });
-    estado_->timers.push_back(timer);
+    state_->timers.push_back(timer);
     return timer;
 }
 
 void ProcessRunLoop::end() {
-    if (estado_->terminou) return;
-    estado_->terminou = true;
+    if (state_->ended) return;
+    state_->ended = true;
     // Moved out first: destroying a block's captures may call back into this loop.
-    auto tarefas = std::move(estado_->tarefas);
-    estado_->tarefas.clear();
-    auto timers = std::move(estado_->timers);
-    estado_->timers.clear();
+    auto tasks = std::move(state_->tasks);
+    state_->tasks.clear();
+    auto timers = std::move(state_->timers);
+    state_->timers.clear();
     for (auto& t : timers)
-        if (auto vivo = t.lock()) vivo->invalidate();
-    tarefas.clear();
+        if (auto alive = t.lock()) alive->invalidate();
+    tasks.clear();
 }
 
-bool ProcessRunLoop::hasEnded() const { return estado_->terminou; }
+bool ProcessRunLoop::hasEnded() const { return state_->ended; }
 
 }  // namespace plataforma::simulada

@@ -43,7 +43,7 @@ public:
                                           std::function<void(Timer&)> block) override;
     std::shared_ptr<Timer> scheduledTimerInCommonModes(double interval, bool repeats,
                                                        std::function<void(Timer&)> block) override;
-    RunLoopMode currentMode() const override { return *modo_; }
+    RunLoopMode currentMode() const override { return *mode_; }
     // A wait that runs the loop: the machine's clock advances from inside the caller (advance is
     // re-entrant), with this process's loop in the default mode meanwhile.
     void runFor(double seconds) override;
@@ -58,13 +58,13 @@ public:
     bool hasEnded() const;
 
 private:
-    struct Estado;
-    std::shared_ptr<Timer> agendarTimer(double interval, bool repeats, std::function<void(Timer&)> block,
-                                        unsigned modes);
+    struct State;
+    std::shared_ptr<Timer> scheduleTimer(double interval, bool repeats, std::function<void(Timer&)> block,
+                                         unsigned modes);
 
     VirtualClock& loop_;
-    std::shared_ptr<Estado> estado_;
-    std::shared_ptr<RunLoopMode> modo_ = std::make_shared<RunLoopMode>(RunLoopMode::defaultMode);
+    std::shared_ptr<State> state_;
+    std::shared_ptr<RunLoopMode> mode_ = std::make_shared<RunLoopMode>(RunLoopMode::defaultMode);
     const double* wallClockOffset_ = nullptr;
 };
 

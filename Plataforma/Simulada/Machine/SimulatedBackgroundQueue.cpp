@@ -9,13 +9,13 @@ namespace plataforma::simulada {
 void SimulatedBackgroundQueue::async(Task work, Task completionOnMain) {
     // Captures the loop, not the queue: pending work survives the queue object.
     RunLoop& loop = loop_;
-    loop_.after(latencia_,
+    loop_.after(latency_,
                 [&loop, work = std::move(work), completion = std::move(completionOnMain)]() mutable {
-                    const double esperou = work ? runOffMainThread(work) : 0;
+                    const double waited = work ? runOffMainThread(work) : 0;
                     // A call that blocked the work's thread delays its completion, not the main loop.
                     if (!completion) return;
-                    if (esperou > 0)
-                        loop.after(esperou, std::move(completion));
+                    if (waited > 0)
+                        loop.after(waited, std::move(completion));
                     else
                         loop.async(std::move(completion));
                 });

@@ -15,17 +15,17 @@ namespace plataforma::simulada {
 class SimulatedBackgroundQueue final : public BackgroundQueue {
 public:
     explicit SimulatedBackgroundQueue(RunLoop& mainLoop, double latency = 0)
-        : loop_(mainLoop), latencia_(latency) {}
+        : loop_(mainLoop), latency_(latency) {}
 
     void async(Task work, Task completionOnMain) override;
 
     // How long the work waits before it runs, in seconds.
-    void setLatency(double seconds) { latencia_ = seconds; }
-    double latency() const { return latencia_; }
+    void setLatency(double seconds) { latency_ = seconds; }
+    double latency() const { return latency_; }
 
 private:
     RunLoop& loop_;
-    double latencia_;
+    double latency_;
 };
 
 }  // namespace plataforma::simulada

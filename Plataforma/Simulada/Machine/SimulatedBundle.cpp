@@ -11,23 +11,23 @@ namespace plataforma::simulada {
 
 namespace {
 
-constexpr std::string_view subsistema = "com.apple.CoreFoundation";
-constexpr std::string_view categoria = "simulada";
+constexpr std::string_view subsystem = "com.apple.CoreFoundation";
+constexpr std::string_view category = "simulada";
 
 // The *.lproj folders, by name; "Base" holds interface files, not a language.
-std::vector<std::string> localizacoesEm(const std::filesystem::path& recursos) {
-    std::vector<std::string> nomes;
-    std::error_code erro;
-    for (std::filesystem::directory_iterator it(recursos, erro), fim; !erro && it != fim;
-         it.increment(erro)) {
-        const auto& caminho = it->path();
+std::vector<std::string> localizationsIn(const std::filesystem::path& resources) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(resources, error), end; !error && it != end;
+         it.increment(error)) {
+        const auto& path = it->path();
         std::error_code e;
-        if (caminho.extension() != ".lproj" || !it->is_directory(e)) continue;
-        std::string nome = caminho.stem().string();
-        if (!nome.empty() && nome != "Base") nomes.push_back(std::move(nome));
+        if (path.extension() != ".lproj" || !it->is_directory(e)) continue;
+        std::string name = path.stem().string();
+        if (!name.empty() && name != "Base") names.push_back(std::move(name));
     }
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace
@@ -36,26 +36,25 @@ SimulatedBundle::SimulatedBundle(std::string bundlePath, LogSink& log,
                                  std::vector<std::string> preferredLanguages, std::filesystem::path resources)
     : resources_(std::move(resources)), bundlePath_(std::move(bundlePath)), log_(log) {
     readInfo();
-    std::string regiao;
+    std::string region;
     if (auto it = info_.find("CFBundleDevelopmentRegion"); it != info_.end() && it->second.text())
-        regiao = *it->second.text();
-    preferred_ = preferredLocalizationsFrom(localizacoesEm(resources_), preferredLanguages, regiao);
+        region = *it->second.text();
+    preferred_ = preferredLocalizationsFrom(localizationsIn(resources_), preferredLanguages, region);
 }
 
 void SimulatedBundle::readInfo() {
-    auto caminho = resources_ / "Info.plist";
-    auto bytes = readRegularFile(caminho);
+    auto path = resources_ / "Info.plist";
+    auto bytes = readRegularFile(path);
     if (!bytes) {
-        log_.write(subsistema, categoria, LogLevel::error, caminho.string() + ": cannot be read");
+        log_.write(subsystem, category, LogLevel::error, path.string() + ": cannot be read");
         return;
     }
-    auto lista = readPropertyList(*bytes);
-    if (!lista || !lista->dictionary()) {
-        log_.write(subsistema, categoria, LogLevel::error,
-                   caminho.string() + ": not a property-list dictionary");
+    auto list = readPropertyList(*bytes);
+    if (!list || !list->dictionary()) {
+        log_.write(subsystem, category, LogLevel::error, path.string() + ": not a property-list dictionary");
         return;
     }
-    info_ = std::move(*lista->dictionary());
+    info_ = std::move(*list->dictionary());
 }
 
 std::string SimulatedBundle::bundleIdentifier() const {
@@ -73,8 +72,8 @@ std::string SimulatedBundle::localizedString(std::string_view key) const {
     if (!table_) {
         table_.emplace();
         if (!preferred_.empty()) {
-            auto arquivo = resources_ / (preferred_.front() + ".lproj") / "Localizable.strings";
-            if (auto lida = loadStringsFile(arquivo, log_)) *table_ = std::move(lida->entries);
+            auto file = resources_ / (preferred_.front() + ".lproj") / "Localizable.strings";
+            if (auto read = loadStringsFile(file, log_)) *table_ = std::move(read->entries);
         }
     }
     auto it = table_->find(key);
@@ -83,16 +82,16 @@ std::string SimulatedBundle::localizedString(std::string_view key) const {
 
 std::optional<std::string> SimulatedBundle::pathForResource(std::string_view name, std::string_view type,
                                                             std::string_view directory) const {
-    std::filesystem::path relativo(directory);
-    relativo /= std::string(name) + (type.empty() ? "" : "." + std::string(type));
+    std::filesystem::path relative(directory);
+    relative /= std::string(name) + (type.empty() ? "" : "." + std::string(type));
     // A resource lies inside the bundle: no absolute names, no way up out of it.
-    if (name.empty() || relativo.is_absolute()) return std::nullopt;
-    for (const auto& parte : relativo)
-        if (parte == "..") return std::nullopt;
-    std::error_code erro;
-    auto caminho = resources_ / relativo;
-    if (!std::filesystem::is_regular_file(caminho, erro)) return std::nullopt;
-    return caminho.string();
+    if (name.empty() || relative.is_absolute()) return std::nullopt;
+    for (const auto& part : relative)
+        if (part == "..") return std::nullopt;
+    std::error_code error;
+    auto path = resources_ / relative;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    return path.string();
 }
 
 }  // namespace plataforma::simulada

@@ -24,22 +24,22 @@ enum class EventTarget { otherApp, thisApp };
 class SimulatedEventMonitors final : public EventMonitors {
 public:
     // pointer: the machine's pointer, which outlives the run.
-    explicit SimulatedEventMonitors(const Point& pointer) : ponteiro_(pointer) {}
+    explicit SimulatedEventMonitors(const Point& pointer) : pointer_(pointer) {}
 
     std::optional<EventMonitor> addGlobalMonitorForEvents(EventMask mask,
                                                           std::function<void(const Event&)> handler) override;
     std::optional<EventMonitor> addLocalMonitorForEvents(
         EventMask mask, std::function<std::optional<Event>(const Event&)> handler) override;
     void removeMonitor(EventMonitor monitor) override;
-    Point mouseLocation() const override { return ponteiro_; }
+    Point mouseLocation() const override { return pointer_; }
 
     // The machine's side: hands the event to the monitors it is for. Answers what the app's window
     // gets: the event as the local monitors left it, absent when one swallowed it; an event aimed
     // at another app comes back as it was.
     std::optional<Event> deliver(const Event& event, EventTarget target);
     // How many monitors of each kind are installed.
-    std::size_t globalCount() const { return contar(false); }
-    std::size_t localCount() const { return contar(true); }
+    std::size_t globalCount() const { return count(false); }
+    std::size_t localCount() const { return count(true); }
 
 private:
     struct Monitor {
@@ -47,18 +47,18 @@ private:
         EventMask mask = 0;
         bool local = false;
         std::function<void(const Event&)> global;
-        std::function<std::optional<Event>(const Event&)> doApp;
-        bool removido = false;
+        std::function<std::optional<Event>(const Event&)> ofApp;
+        bool removed = false;
     };
-    EventMonitor adicionar(Monitor monitor);
-    std::size_t contar(bool local) const;
+    EventMonitor add(Monitor monitor);
+    std::size_t count(bool local) const;
 
-    const Point& ponteiro_;
-    std::vector<Monitor> monitores_;
+    const Point& pointer_;
+    std::vector<Monitor> monitors_;
     // Added while an event was being delivered: they see the next event on.
-    std::vector<Monitor> novos_;
-    int entregando_ = 0;
-    std::uint64_t proximo_ = 1;
+    std::vector<Monitor> added_;
+    int delivering_ = 0;
+    std::uint64_t next_ = 1;
 };
 
 }  // namespace plataforma::simulada

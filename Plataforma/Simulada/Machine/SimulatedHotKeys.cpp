@@ -12,29 +12,29 @@ constexpr OSStatus paramErr = -50;
 
 OSStatus SimulatedHotKeys::installHotKeyPressedHandler(PressedHandler handler) {
     if (!loop_ || !handler) return paramErr;
-    tratadores_.push_back(std::move(handler));
+    handlers_.push_back(std::move(handler));
     return noErr;
 }
 
-std::optional<std::string> SimulatedHotKeys::donoDe(std::uint32_t keyCode, std::uint32_t modifiers) const {
-    if (auto achado = deOutros_.find({keyCode, modifiers}); achado != deOutros_.end()) return achado->second;
-    for (const auto& [referencia, registro] : registros_)
-        if (registro.keyCode == keyCode && registro.modifiers == modifiers) return app_;
+std::optional<std::string> SimulatedHotKeys::ownerOf(std::uint32_t keyCode, std::uint32_t modifiers) const {
+    if (auto found = ofOthers_.find({keyCode, modifiers}); found != ofOthers_.end()) return found->second;
+    for (const auto& [reference, record] : records_)
+        if (record.keyCode == keyCode && record.modifiers == modifiers) return app_;
     return std::nullopt;
 }
 
 OSStatus SimulatedHotKeys::registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers,
                                                EventHotKeyID id, EventHotKeyRef& reference) {
     if (!loop_) return paramErr;
-    ++chamadas_;
-    if (donoDe(keyCode, modifiers)) return eventHotKeyExistsErr;
-    reference = EventHotKeyRef{proximaReferencia_++};
-    registros_[reference.value] = Registration{keyCode, modifiers, id};
+    ++calls_;
+    if (ownerOf(keyCode, modifiers)) return eventHotKeyExistsErr;
+    reference = EventHotKeyRef{nextReference_++};
+    records_[reference.value] = Registration{keyCode, modifiers, id};
     return noErr;
 }
 
 OSStatus SimulatedHotKeys::unregisterEventHotKey(EventHotKeyRef reference) {
-    return registros_.erase(reference.value) ? noErr : paramErr;
+    return records_.erase(reference.value) ? noErr : paramErr;
 }
 
 void SimulatedHotKeys::beginRun(RunLoop& loop, std::string appIdentifier) {
@@ -44,28 +44,28 @@ void SimulatedHotKeys::beginRun(RunLoop& loop, std::string appIdentifier) {
 
 void SimulatedHotKeys::endRun() {
     loop_ = nullptr;
-    tratadores_.clear();
-    registros_.clear();
+    handlers_.clear();
+    records_.clear();
 }
 
 void SimulatedHotKeys::holdForOtherApp(std::uint32_t keyCode, std::uint32_t modifiers, std::string owner) {
-    deOutros_[{keyCode, modifiers}] = std::move(owner);
+    ofOthers_[{keyCode, modifiers}] = std::move(owner);
 }
 
 void SimulatedHotKeys::press(std::uint32_t keyCode, std::uint32_t modifiers) {
-    apertos_.push_back(Press{keyCode, modifiers, donoDe(keyCode, modifiers).value_or(""), std::nullopt});
-    if (apertos_.back().takenBy != app_ || !loop_) return;
+    presses_.push_back(Press{keyCode, modifiers, ownerOf(keyCode, modifiers).value_or(""), std::nullopt});
+    if (presses_.back().takenBy != app_ || !loop_) return;
     std::optional<EventHotKeyID> id;
-    for (const auto& [referencia, registro] : registros_)
-        if (registro.keyCode == keyCode && registro.modifiers == modifiers) id = registro.id;
-    const auto indice = apertos_.size() - 1;
-    loop_->async([this, id, indice] {
+    for (const auto& [reference, record] : records_)
+        if (record.keyCode == keyCode && record.modifiers == modifiers) id = record.id;
+    const auto index = presses_.size() - 1;
+    loop_->async([this, id, index] {
         // The handlers installed on the target, newest first, until one handles the event.
-        OSStatus resposta = eventNotHandledErr;
-        auto tratadores = tratadores_;
-        for (auto it = tratadores.rbegin(); it != tratadores.rend() && resposta == eventNotHandledErr; ++it)
-            resposta = (*it)(id);
-        apertos_[indice].answer = resposta;
+        OSStatus answer = eventNotHandledErr;
+        auto handlers = handlers_;
+        for (auto it = handlers.rbegin(); it != handlers.rend() && answer == eventNotHandledErr; ++it)
+            answer = (*it)(id);
+        presses_[index].answer = answer;
     });
 }
 

@@ -46,32 +46,32 @@ public:
     // The person presses the combination.
     void press(std::uint32_t keyCode, std::uint32_t modifiers);
 
-    const std::vector<Press>& presses() const { return apertos_; }
+    const std::vector<Press>& presses() const { return presses_; }
     // A registration of the app's run holds the combination.
     bool heldByTheApp(std::uint32_t keyCode, std::uint32_t modifiers) const {
-        return loop_ && donoDe(keyCode, modifiers) == app_;
+        return loop_ && ownerOf(keyCode, modifiers) == app_;
     }
-    std::size_t handlersInstalled() const { return tratadores_.size(); }
+    std::size_t handlersInstalled() const { return handlers_.size(); }
     // The app's registrations now, by reference.
     struct Registration {
         std::uint32_t keyCode = 0;
         std::uint32_t modifiers = 0;
         EventHotKeyID id;
     };
-    const std::map<std::uint64_t, Registration>& registrations() const { return registros_; }
-    std::size_t registerCalls() const { return chamadas_; }
+    const std::map<std::uint64_t, Registration>& registrations() const { return records_; }
+    std::size_t registerCalls() const { return calls_; }
 
 private:
-    std::optional<std::string> donoDe(std::uint32_t keyCode, std::uint32_t modifiers) const;
+    std::optional<std::string> ownerOf(std::uint32_t keyCode, std::uint32_t modifiers) const;
 
     RunLoop* loop_ = nullptr;
     std::string app_;
-    std::vector<PressedHandler> tratadores_;
-    std::map<std::uint64_t, Registration> registros_;
-    std::map<std::pair<std::uint32_t, std::uint32_t>, std::string> deOutros_;
-    std::uint64_t proximaReferencia_ = 1;
-    std::size_t chamadas_ = 0;
-    std::vector<Press> apertos_;
+    std::vector<PressedHandler> handlers_;
+    std::map<std::uint64_t, Registration> records_;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::string> ofOthers_;
+    std::uint64_t nextReference_ = 1;
+    std::size_t calls_ = 0;
+    std::vector<Press> presses_;
 };
 
 }  // namespace plataforma::simulada

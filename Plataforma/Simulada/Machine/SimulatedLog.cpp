@@ -9,45 +9,45 @@ namespace plataforma::simulada {
 
 void SimulatedLog::write(std::string_view subsystem, std::string_view category, LogLevel level,
                          std::string text) {
-    Entry entrada{relogio_.now(), std::string(subsystem), std::string(category), level, std::move(text)};
-    entradas_.push_back(entrada);
+    Entry entry{clock_.now(), std::string(subsystem), std::string(category), level, std::move(text)};
+    entries_.push_back(entry);
     // The oldest half goes at once, so each entry is moved a bounded number of times.
-    if (guardar_ > 0 && entradas_.size() >= 2 * guardar_)
-        entradas_.erase(entradas_.begin(), entradas_.end() - static_cast<std::ptrdiff_t>(guardar_));
-    if (eco_) std::fprintf(stderr, "%s\n", formatEntry(entrada).c_str());
+    if (keep_ > 0 && entries_.size() >= 2 * keep_)
+        entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(keep_));
+    if (echo_) std::fprintf(stderr, "%s\n", formatEntry(entry).c_str());
     // The listener gets its own copy: it may log again or clear the log while it runs.
-    if (ouvinte_) ouvinte_(entrada);
+    if (listener_) listener_(entry);
 }
 
 std::vector<std::string> SimulatedLog::texts(std::string_view subsystem, std::string_view category) const {
-    std::vector<std::string> saida;
-    for (const auto& e : entradas_) {
-        if (e.subsystem == subsystem && e.category == category) saida.push_back(e.text);
+    std::vector<std::string> exit;
+    for (const auto& e : entries_) {
+        if (e.subsystem == subsystem && e.category == category) exit.push_back(e.text);
     }
-    return saida;
+    return exit;
 }
 
 bool SimulatedLog::contains(std::string_view text) const {
-    return std::any_of(entradas_.begin(), entradas_.end(), [&](const Entry& e) { return e.text == text; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.text == text; });
 }
 
 std::string SimulatedLog::formatEntry(const Entry& entry) {
-    constexpr std::int64_t msPorDia = 86'400'000;
+    constexpr std::int64_t msPerDay = 86'400'000;
     auto ms = static_cast<std::int64_t>(std::floor(entry.time.secondsSince1970 * 1000));
-    ms = ((ms % msPorDia) + msPorDia) % msPorDia;  // dates before 1970 too
-    char hora[16];
-    std::snprintf(hora, sizeof hora, "%02d:%02d:%02d.%03d", static_cast<int>(ms / 3'600'000),
+    ms = ((ms % msPerDay) + msPerDay) % msPerDay;  // dates before 1970 too
+    char hour[16];
+    std::snprintf(hour, sizeof hour, "%02d:%02d:%02d.%03d", static_cast<int>(ms / 3'600'000),
                   static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60),
                   static_cast<int>(ms % 1000));
-    std::string linha = hora;
-    linha += ' ';
-    linha += entry.subsystem;
-    linha += '[';
-    linha += entry.category;
-    linha += "] ";
-    linha += entry.text;
-    if (entry.level == LogLevel::error) linha += " (error)";
-    return linha;
+    std::string line = hour;
+    line += ' ';
+    line += entry.subsystem;
+    line += '[';
+    line += entry.category;
+    line += "] ";
+    line += entry.text;
+    if (entry.level == LogLevel::error) line += " (error)";
+    return line;
 }
 
 }  // namespace plataforma::simulada

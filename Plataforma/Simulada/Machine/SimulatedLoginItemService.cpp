@@ -4,33 +4,33 @@
 
 namespace plataforma::simulada {
 
-std::optional<PlatformError> SimulatedLoginItemService::falhaPendente(Call call) {
-    auto achada =
-        std::find_if(falhas_.begin(), falhas_.end(), [call](const auto& f) { return f.first == call; });
-    if (achada == falhas_.end()) return std::nullopt;
-    PlatformError erro{achada->second};
-    falhas_.erase(achada);
-    return erro;
+std::optional<PlatformError> SimulatedLoginItemService::pendingFailure(Call call) {
+    auto found =
+        std::find_if(failures_.begin(), failures_.end(), [call](const auto& f) { return f.first == call; });
+    if (found == failures_.end()) return std::nullopt;
+    PlatformError error{found->second};
+    failures_.erase(found);
+    return error;
 }
 
 std::optional<PlatformError> SimulatedLoginItemService::registerService() {
-    ++registros_;
-    if (auto erro = falhaPendente(Call::registerService)) return erro;
-    estado_ = precisaAprovar_ ? LoginItemStatus::requiresApproval : LoginItemStatus::enabled;
+    ++records_;
+    if (auto error = pendingFailure(Call::registerService)) return error;
+    state_ = needsApproval_ ? LoginItemStatus::requiresApproval : LoginItemStatus::enabled;
     return std::nullopt;
 }
 
 std::optional<PlatformError> SimulatedLoginItemService::unregisterService() {
-    ++cancelamentos_;
-    if (auto erro = falhaPendente(Call::unregisterService)) return erro;
-    if (estado_ == LoginItemStatus::notRegistered || estado_ == LoginItemStatus::notFound)
+    ++cancellations_;
+    if (auto error = pendingFailure(Call::unregisterService)) return error;
+    if (state_ == LoginItemStatus::notRegistered || state_ == LoginItemStatus::notFound)
         return PlatformError{"Could not find specified service"};
-    estado_ = LoginItemStatus::notRegistered;
+    state_ = LoginItemStatus::notRegistered;
     return std::nullopt;
 }
 
 void SimulatedLoginItemService::failNext(Call call, std::string localizedDescription) {
-    falhas_.emplace_back(call, std::move(localizedDescription));
+    failures_.emplace_back(call, std::move(localizedDescription));
 }
 
 }  // namespace plataforma::simulada

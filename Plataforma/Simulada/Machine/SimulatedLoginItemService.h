@@ -20,30 +20,30 @@ class SimulatedLoginItemService final : public LoginItemService {
 public:
     enum class Call { registerService, unregisterService };
 
-    LoginItemStatus status() const override { return estado_; }
+    LoginItemStatus status() const override { return state_; }
     std::optional<PlatformError> registerService() override;
     std::optional<PlatformError> unregisterService() override;
-    void openSystemSettingsLoginItems() override { ++painelAberto_; }
+    void openSystemSettingsLoginItems() override { ++panelOpen_; }
 
-    void setStatus(LoginItemStatus status) { estado_ = status; }
+    void setStatus(LoginItemStatus status) { state_ = status; }
     // The person has switched the app off in Login Items: a registration waits for approval.
-    void setNeedsApproval(bool needsApproval) { precisaAprovar_ = needsApproval; }
+    void setNeedsApproval(bool needsApproval) { needsApproval_ = needsApproval; }
     // The next call of that kind fails with this description.
     void failNext(Call call, std::string localizedDescription);
 
-    int loginItemsSettingsOpened() const { return painelAberto_; }
-    int registerCalls() const { return registros_; }
-    int unregisterCalls() const { return cancelamentos_; }
+    int loginItemsSettingsOpened() const { return panelOpen_; }
+    int registerCalls() const { return records_; }
+    int unregisterCalls() const { return cancellations_; }
 
 private:
-    std::optional<PlatformError> falhaPendente(Call call);
+    std::optional<PlatformError> pendingFailure(Call call);
 
-    LoginItemStatus estado_ = LoginItemStatus::notRegistered;
-    bool precisaAprovar_ = false;
-    std::deque<std::pair<Call, std::string>> falhas_;
-    int painelAberto_ = 0;
-    int registros_ = 0;
-    int cancelamentos_ = 0;
+    LoginItemStatus state_ = LoginItemStatus::notRegistered;
+    bool needsApproval_ = false;
+    std::deque<std::pair<Call, std::string>> failures_;
+    int panelOpen_ = 0;
+    int records_ = 0;
+    int cancellations_ = 0;
 };
 
 }  // namespace plataforma::simulada

@@ -21,10 +21,10 @@ namespace plataforma::simulada {
 namespace {
 
 // The built-in display of a common laptop, until a test or the desktop says otherwise.
-constexpr Rect telaPadrao = Rect::make(0, 0, 1440, 900);
+constexpr Rect defaultScreen = Rect::make(0, 0, 1440, 900);
 
-std::string identificadorDoApp(const SimulatedMacOptions& opcoes, LogSink& log) {
-    return SimulatedBundle(opcoes.bundlePath, log, opcoes.systemLanguages, opcoes.resources)
+std::string appIdentifier(const SimulatedMacOptions& options, LogSink& log) {
+    return SimulatedBundle(options.bundlePath, log, options.systemLanguages, options.resources)
         .bundleIdentifier();
 }
 
@@ -32,28 +32,28 @@ std::string identificadorDoApp(const SimulatedMacOptions& opcoes, LogSink& log) 
 
 // One run of the app: what a process has of its own. Declared in the order it is built; it is
 // torn down in the reverse order.
-struct SimulatedMac::Processo {
-    Processo(SimulatedMac& mac, int numero, int pid, std::vector<std::string> idiomas)
-        : run(numero),
-          loop(mac.clock_, [&mac](const std::function<void()>& chamada) { mac.noApp(chamada); }),
+struct SimulatedMac::AppProcess {
+    AppProcess(SimulatedMac& mac, int number, int pid, std::vector<std::string> languages)
+        : run(number),
+          loop(mac.clock_, [&mac](const std::function<void()>& call) { mac.runAppCode(call); }),
           background(loop),
           center(&loop),
           defaults(mac.storage_, mac.bundleIdentifier_, center),
-          bundle(mac.options_.bundlePath, mac.log_, std::move(idiomas), mac.options_.resources),
+          bundle(mac.options_.bundlePath, mac.log_, std::move(languages), mac.options_.resources),
           windows(center, mac.screens_),
-          app(loop, [&mac] { mac.pedirFim(Fim::terminated, 0); }),
-          statusBar(mac.menuBar_, mac.bundleIdentifier_, numero,
-                    [&mac, numero](BarItem& item) {
-                        mac.callApp(numero, [&] { mac.clicar(item, std::nullopt); });
+          app(loop, [&mac] { mac.requestEnd(End::terminated, 0); }),
+          statusBar(mac.menuBar_, mac.bundleIdentifier_, number,
+                    [&mac, number](BarItem& item) {
+                        mac.callApp(number, [&] { mac.clickItem(item, std::nullopt); });
                     }),
           signals(loop),
-          updates(bundle, mac.alerts_, mac.feed_, mac.oferta_),
+          updates(bundle, mac.alerts_, mac.feed_, mac.offer_),
           monitors(mac.person_.pointerLocation()) {
         loop.followWallClockOffset(mac.wallClockOffset_);
         info.setMachineClock(mac.clock_, mac.options_.start);
         info.setProcessIdentifier(pid);
-        if (auto nome = bundle.objectForInfoDictionaryKey("CFBundleExecutable"); nome && nome->text())
-            info.setProcessName(*nome->text());
+        if (auto name = bundle.objectForInfoDictionaryKey("CFBundleExecutable"); name && name->text())
+            info.setProcessName(*name->text());
         info.setOperatingSystemVersion(mac.options_.systemVersion);
         info.setEnvironment(mac.options_.environment);
         app.connect(pid, mac.workspace_, windows);
@@ -79,42 +79,42 @@ struct SimulatedMac::Processo {
 // an item's position inside the owning app, one setObject:forKey: per item, so in the running app
 // each write posts its own defaults-changed notification, delivered at once; the other apps have no
 // process here, and their writes reach only the storage.
-class SimulatedMac::Posicoes final : public StatusItemPositions {
+class SimulatedMac::Positions final : public StatusItemPositions {
 public:
-    explicit Posicoes(SimulatedMac& mac) : mac_(mac) {}
+    explicit Positions(SimulatedMac& mac) : mac_(mac) {}
 
     std::optional<double> storedPosition(std::string_view owner, std::string_view key) const override {
-        auto valor = mac_.storage_.value(owner, key);
-        return valor ? valor->number() : std::nullopt;
+        auto value = mac_.storage_.value(owner, key);
+        return value ? value->number() : std::nullopt;
     }
     void storePositions(std::string_view owner, const std::map<std::string, double>& positions) override {
-        for (const auto& entrada : positions) {
+        for (const auto& entry : positions) {
             // Named copies: clang 14 cannot capture structured bindings in the lambdas below.
-            const std::string& chave = entrada.first;
-            const double posicao = entrada.second;
+            const std::string& key = entry.first;
+            const double position = entry.second;
             // An item the app removed while it heard of an earlier write has no position to write.
-            if (!aindaNaBarra(owner, chave)) continue;
-            noDono(
-                owner, [&](UserDefaults& padroes) { padroes.setDouble(chave, posicao); },
-                [&] { mac_.storage_.setValue(owner, chave, PropertyList(posicao)); });
+            if (!stillOnBar(owner, key)) continue;
+            atOwner(
+                owner, [&](UserDefaults& defaults) { defaults.setDouble(key, position); },
+                [&] { mac_.storage_.setValue(owner, key, PropertyList(position)); });
         }
     }
     void removePosition(std::string_view owner, std::string_view key) override {
-        noDono(
-            owner, [&](UserDefaults& padroes) { padroes.removeObjectForKey(key); },
+        atOwner(
+            owner, [&](UserDefaults& defaults) { defaults.removeObjectForKey(key); },
             [&] { mac_.storage_.removeValue(owner, key); });
     }
 
 private:
-    template <typename NoApp, typename Fora>
-    void noDono(std::string_view dono, NoApp noApp, Fora fora) {
-        auto& p = mac_.processo_;
-        if (!p || dono != mac_.bundleIdentifier_) return fora();
-        mac_.callApp(p->run, [&] { noApp(p->defaults); });
+    template <typename InApp, typename Outside>
+    void atOwner(std::string_view owner, InApp runAppCode, Outside outside) {
+        auto& p = mac_.process_;
+        if (!p || owner != mac_.bundleIdentifier_) return outside();
+        mac_.callApp(p->run, [&] { runAppCode(p->defaults); });
     }
-    bool aindaNaBarra(std::string_view dono, std::string_view chave) const {
+    bool stillOnBar(std::string_view owner, std::string_view key) const {
         for (const auto& item : mac_.menuBar_.items())
-            if (item->owner == dono && item->onBar && preferredPositionKey(item->autosaveName) == chave)
+            if (item->owner == owner && item->onBar && preferredPositionKey(item->autosaveName) == key)
                 return true;
         return false;
     }
@@ -127,185 +127,184 @@ SimulatedMac::SimulatedMac(Options options)
       clock_(options_.start),
       log_(clock_),
       storage_(log_, options_.homeFolder, &clock_),
-      bundleIdentifier_(identificadorDoApp(options_, log_)),
+      bundleIdentifier_(appIdentifier(options_, log_)),
       appDomain_(storage_, bundleIdentifier_),
-      posicoes_(std::make_unique<Posicoes>(*this)),
-      menuBar_(clock_, screens_, *posicoes_, options_.statusItemLayoutLatency),
+      positions_(std::make_unique<Positions>(*this)),
+      menuBar_(clock_, screens_, *positions_, options_.statusItemLayoutLatency),
       alerts_(clock_),
       machineQueue_(clock_),
       menus_(*this),
       person_(*this),
       windowList_(*this),
-      outrosMenus_(clock_),
+      otherAppsMenus_(clock_),
       capture_(*this),
-      accessibility_(clock_, menuBar_, screens_, privacy_, acessivel()),
-      files_([this] { return agoraDaPessoa(); }),
-      processes_(clock_, [this] { return agoraDaPessoa(); }),
+      accessibility_(clock_, menuBar_, screens_, privacy_, accessibleMachine()),
+      files_([this] { return personNow(); }),
+      processes_(clock_, [this] { return personNow(); }),
       preferences_(storage_, files_),
       bookmarks_(files_),
       panels_(clock_),
       agents_(
-          clock_, processes_, [this] { return nextPid_++; }, [this] { return agoraDaPessoa(); }) {
-    tasks_.setRelaunch([this](int pid, std::string caminho) { relancar(pid, caminho); });
+          clock_, processes_, [this] { return nextPid_++; }, [this] { return personNow(); }) {
+    tasks_.setRelaunch([this](int pid, std::string path) { relaunch(pid, path); });
     tasks_.setFileSystem(&files_);
     accessibility_.setChildrenByPosition(options_.extrasMenuBarChildrenByPosition);
     if (options_.darkWallpaper) menuBar_.setAppearance(Appearance::darkAqua);
     tasks_.setWaiting([this] {
-        if (processo_) processo_->loop.runFor(0);
+        if (process_) process_->loop.runFor(0);
     });
     workspace_.setRunningApplications(&processes_);
-    workspace_.setOpenApplication([this](const std::string& caminho,
-                                         Workspace::OpenConfiguration configuracao,
-                                         std::function<void(std::optional<std::string>)> aoTerminar) {
-        abrirApp(caminho, configuracao, std::move(aoTerminar));
+    workspace_.setOpenApplication([this](const std::string& path, Workspace::OpenConfiguration configuration,
+                                         std::function<void(std::optional<std::string>)> onDone) {
+        openApp(path, configuration, std::move(onDone));
     });
     processes_.setQuitApp([this] { quitApp(); });
-    escreverOPacote();
+    writeBundle();
     alerts_.setModalLoop([this](const std::function<void()>& responder) {
-        runNested(processo_ ? processo_->run : 0, RunLoopMode::modalPanel, responder);
+        runNested(process_ ? process_->run : 0, RunLoopMode::modalPanel, responder);
     });
     panels_.setModalLoop([this](const std::function<void()>& responder) {
-        runNested(processo_ ? processo_->run : 0, RunLoopMode::modalPanel, responder);
+        runNested(process_ ? process_->run : 0, RunLoopMode::modalPanel, responder);
     });
-    auto ativo = [this] {
-        return !processo_ || workspace_.frontmostProcessIdentifier() == processo_->info.processIdentifier();
+    auto active = [this] {
+        return !process_ || workspace_.frontmostProcessIdentifier() == process_->info.processIdentifier();
     };
-    alerts_.setAppIsActive(ativo);
-    panels_.setAppIsActive(ativo);
-    panels_.setExists([this](const std::string& caminho) { return files_.fileExists(caminho); });
-    panels_.setChosen([this](const std::string& caminho) { bookmarks_.chosen(caminho); });
+    alerts_.setAppIsActive(active);
+    panels_.setAppIsActive(active);
+    panels_.setExists([this](const std::string& path) { return files_.fileExists(path); });
+    panels_.setChosen([this](const std::string& path) { bookmarks_.chosen(path); });
     preferences_.setFailedSynchronizeKeepsValues(options_.failedSynchronizeKeepsValues);
     preferences_.setChanged([this](const std::string&) {
         if (options_.agentsRead == SimulatedMacOptions::AgentsRead::atSynchronize) agents_.synchronized();
     });
-    systemCalls_.setProcessTable([this] { return tabelaDeProcessos(); });
-    systemCalls_.setKill([this](std::int32_t pid, int sinal) { return agents_.signal(pid, sinal); });
-    agents_.setRead([this](const std::string& agente) {
-        if (agente == SystemAgents::menuBarAgent) menuBarAgentReads();
-        if (agente == SystemAgents::controlCenter) {
-            devolverItensDaCentral();
+    systemCalls_.setProcessTable([this] { return processTable(); });
+    systemCalls_.setKill([this](std::int32_t pid, int signal) { return agents_.signal(pid, signal); });
+    agents_.setRead([this](const std::string& agent) {
+        if (agent == SystemAgents::menuBarAgent) menuBarAgentReads();
+        if (agent == SystemAgents::controlCenter) {
+            putBackControlCenterItems();
             controlCenterReads();
         }
     });
-    agents_.setEnded([this](const std::string& agente, int pid) {
-        if (agente == SystemAgents::controlCenter) tirarItensDaCentral(pid);
+    agents_.setEnded([this](const std::string& agent, int pid) {
+        if (agent == SystemAgents::controlCenter) takeOffControlCenterItems(pid);
     });
     if (options_.systemVersion.majorVersion >= 27) {
-        guardarAListaNoDisco();
+        keepListOnDisk();
         agents_.start(600);
     }
     log_.setEcho(options_.echoLogToStandardError);
-    screens_.setScreens({SimulatedScreens::withMenuBar(telaPadrao)});
+    screens_.setScreens({SimulatedScreens::withMenuBar(defaultScreen)});
 }
 
 SimulatedMac::~SimulatedMac() {
-    if (!processo_) return;
+    if (!process_) return;
     // The app's objects go while the machine still stands; their destructors may reach the platform.
-    std::optional<PlatformScope> escopo;
-    if (!Platform::isInstalled()) escopo.emplace(*this);
-    encerrar(Fim::terminated, 0);
+    std::optional<PlatformScope> scope;
+    if (!Platform::isInstalled()) scope.emplace(*this);
+    endRun(End::terminated, 0);
 }
 
-SimulatedMac::Processo& SimulatedMac::processo(const char* area) {
-    if (!processo_) {
+SimulatedMac::AppProcess& SimulatedMac::process(const char* area) {
+    if (!process_) {
         std::fprintf(stderr, "simulated Mac: %s belongs to a process, and the app is not running\n", area);
         std::abort();
     }
-    return *processo_;
+    return *process_;
 }
 
 RunLoop& SimulatedMac::mainRunLoop() {
-    if (processo_) return processo_->loop;
+    if (process_) return process_->loop;
     return clock_;
 }
 
 BackgroundQueue& SimulatedMac::backgroundQueue() {
-    if (processo_) return processo_->background;
+    if (process_) return process_->background;
     return machineQueue_;
 }
 
-NotificationCenter& SimulatedMac::defaultCenter() { return processo("the default centre").center; }
-UserDefaults& SimulatedMac::standardUserDefaults() { return processo("the standard user defaults").defaults; }
-Bundle& SimulatedMac::mainBundle() { return processo("the main bundle").bundle; }
-ProcessInfo& SimulatedMac::processInfo() { return processo("the process info").info; }
-Application& SimulatedMac::sharedApplication() { return processo("the shared application").app; }
-StatusBar& SimulatedMac::systemStatusBar() { return processo("the system status bar").statusBar; }
-Signals& SimulatedMac::signals() { return processo("the signals").signals; }
-WindowFactory& SimulatedMac::windowFactory() { return processo("the windows").windows; }
+NotificationCenter& SimulatedMac::defaultCenter() { return process("the default centre").center; }
+UserDefaults& SimulatedMac::standardUserDefaults() { return process("the standard user defaults").defaults; }
+Bundle& SimulatedMac::mainBundle() { return process("the main bundle").bundle; }
+ProcessInfo& SimulatedMac::processInfo() { return process("the process info").info; }
+Application& SimulatedMac::sharedApplication() { return process("the shared application").app; }
+StatusBar& SimulatedMac::systemStatusBar() { return process("the system status bar").statusBar; }
+Signals& SimulatedMac::signals() { return process("the signals").signals; }
+WindowFactory& SimulatedMac::windowFactory() { return process("the windows").windows; }
 
-SimulatedWindows* SimulatedMac::appWindows() { return processo_ ? &processo_->windows : nullptr; }
+SimulatedWindows* SimulatedMac::appWindows() { return process_ ? &process_->windows : nullptr; }
 
-EventMonitors& SimulatedMac::eventMonitors() { return processo("the event monitors").monitors; }
+EventMonitors& SimulatedMac::eventMonitors() { return process("the event monitors").monitors; }
 
 SimulatedEventMonitors* SimulatedMac::eventMonitorsRecord() {
-    return processo_ ? &processo_->monitors : nullptr;
+    return process_ ? &process_->monitors : nullptr;
 }
 
-SimulatedApplication* SimulatedMac::application() { return processo_ ? &processo_->app : nullptr; }
+SimulatedApplication* SimulatedMac::application() { return process_ ? &process_->app : nullptr; }
 
 void SimulatedMac::launch(std::function<void()> entryPoint) {
-    if (processo_ || encerrando_) {
+    if (process_ || ending_) {
         std::fputs("simulated Mac: launch while the app is still running\n", stderr);
         std::abort();
     }
     // A new process starts with every process-wide value at its initial value.
     resetProcessWideValues();
-    const int numero = runNumber() + 1;
+    const int number = runNumber() + 1;
     const int pid = nextPid_++;
-    auto idiomas =
+    auto languages =
         languagesForLaunch(storage_.value(bundleIdentifier_, "AppleLanguages"), options_.systemLanguages);
-    texto_.forgetRegisteredFonts();
-    processo_ = std::make_unique<Processo>(*this, numero, pid, std::move(idiomas));
-    alerts_.setRun(numero);
-    panels_.setRun(numero);
+    text_.forgetRegisteredFonts();
+    process_ = std::make_unique<AppProcess>(*this, number, pid, std::move(languages));
+    alerts_.setRun(number);
+    panels_.setRun(number);
     bookmarks_.newProcess();
     runs_.push_back(
-        RunRecord{numero, pid, clock_.now(), std::nullopt, RunEnd::running, 0, log_.entries().size()});
+        RunRecord{number, pid, clock_.now(), std::nullopt, RunEnd::running, 0, log_.entries().size()});
     if (runs_.size() > runsKept) runs_.pop_front();
-    SimulatedRunningApplications::Process esteProcesso;
-    esteProcesso.kind = SimulatedRunningApplications::Kind::app;
-    esteProcesso.processIdentifier = pid;
-    esteProcesso.description = descricaoDoApp(ActivationPolicy::regular);
-    esteProcesso.owner = bundleIdentifier_;
-    esteProcesso.run = numero;
-    esteProcesso.launched = agoraDaPessoa();
-    processes_.add(std::move(esteProcesso), [this] { return processo_->app.activationPolicy(); });
-    processes_.setAppLoop(&processo_->loop);
-    hotKeys_.beginRun(processo_->loop, bundleIdentifier_);
-    entrada_ = entryPoint;
-    if (entryPoint) callApp(numero, entryPoint);
+    SimulatedRunningApplications::Process thisProcess;
+    thisProcess.kind = SimulatedRunningApplications::Kind::app;
+    thisProcess.processIdentifier = pid;
+    thisProcess.description = appDescription(ActivationPolicy::regular);
+    thisProcess.owner = bundleIdentifier_;
+    thisProcess.run = number;
+    thisProcess.launched = personNow();
+    processes_.add(std::move(thisProcess), [this] { return process_->app.activationPolicy(); });
+    processes_.setAppLoop(&process_->loop);
+    hotKeys_.beginRun(process_->loop, bundleIdentifier_);
+    entryPoint_ = entryPoint;
+    if (entryPoint) callApp(number, entryPoint);
 }
 
 // The relaunch script waits for the old process to end, then opens the bundle: a new run starts
 // once that process is gone, if the path is the app's bundle.
-void SimulatedMac::relancar(int pid, const std::string& caminho) {
-    if (caminho != options_.bundlePath || !entrada_) return;
-    if (processo_ && runs_.back().processIdentifier == pid) {
-        relancarQuandoAcabar_ = pid;
+void SimulatedMac::relaunch(int pid, const std::string& path) {
+    if (path != options_.bundlePath || !entryPoint_) return;
+    if (process_ && runs_.back().processIdentifier == pid) {
+        relaunchWhenEnded_ = pid;
         return;
     }
     clock_.after(0.2, [this] {
-        if (!processo_ && entrada_) launch(entrada_);
+        if (!process_ && entryPoint_) launch(entryPoint_);
     });
 }
 
-UpdateFramework& SimulatedMac::updateFramework() { return processo("the update framework").updates; }
+UpdateFramework& SimulatedMac::updateFramework() { return process("the update framework").updates; }
 
-SimulatedUpdateFramework* SimulatedMac::updates() { return processo_ ? &processo_->updates : nullptr; }
+SimulatedUpdateFramework* SimulatedMac::updates() { return process_ ? &process_->updates : nullptr; }
 
 void SimulatedMac::setUpdateFeed(std::optional<std::filesystem::path> feed) {
     feed_ = feed;
-    if (processo_) processo_->updates.setFeed(std::move(feed));
+    if (process_) process_->updates.setFeed(std::move(feed));
 }
 
 void SimulatedMac::offerUpdate(std::optional<SimulatedUpdateFramework::Offer> offer) {
-    oferta_ = offer;
-    if (processo_) processo_->updates.offerUpdate(std::move(offer));
+    offer_ = offer;
+    if (process_) process_->updates.offerUpdate(std::move(offer));
 }
 
 void SimulatedMac::callApp(int run, const std::function<void()>& call) {
-    if (!processo_ || processo_->run != run || encerrando_ || fimPendente_) return;
-    noApp(call);
+    if (!process_ || process_->run != run || ending_ || pendingEnd_) return;
+    runAppCode(call);
 }
 
 namespace {
@@ -314,53 +313,53 @@ namespace {
 // on a Mac the code after that point never runs, so the stack is unwound to where the machine
 // called into the app. Only the machine throws and catches it; it is no std::exception, so the
 // app's own handlers of errors do not take it.
-struct FimDoProcesso {};
+struct ProcessEnd {};
 
 }  // namespace
 
-void SimulatedMac::noApp(const std::function<void()>& call) {
-    ++profundidade_;
+void SimulatedMac::runAppCode(const std::function<void()>& call) {
+    ++depth_;
     try {
         call();
-    } catch (const FimDoProcesso&) {
+    } catch (const ProcessEnd&) {
         // Unwound to the outermost call into the app: the process ends here.
-        if (--profundidade_ > 0) throw;
-        acabarPendente();
+        if (--depth_ > 0) throw;
+        endPending();
         return;
     } catch (...) {
-        --profundidade_;
+        --depth_;
         throw;
     }
-    if (--profundidade_ == 0) acabarPendente();
+    if (--depth_ == 0) endPending();
 }
 
-void SimulatedMac::acabarPendente() {
-    if (!fimPendente_) return;
-    auto [fim, sinal] = *fimPendente_;
-    fimPendente_.reset();
-    encerrar(fim, sinal);
+void SimulatedMac::endPending() {
+    if (!pendingEnd_) return;
+    auto [end, signal] = *pendingEnd_;
+    pendingEnd_.reset();
+    endRun(end, signal);
 }
 
-void SimulatedMac::pedirFim(Fim fim, int signal) {
-    if (!processo_ || encerrando_) return;
-    if (profundidade_ == 0) {
-        encerrar(fim, signal);
+void SimulatedMac::requestEnd(End end, int signal) {
+    if (!process_ || ending_) return;
+    if (depth_ == 0) {
+        endRun(end, signal);
         return;
     }
     // The app's code is on the stack: it never gets control back. A crash meanwhile is what the
     // record keeps.
-    if (!fimPendente_ || fim == Fim::crashed) fimPendente_ = std::pair{fim, signal};
-    throw FimDoProcesso{};
+    if (!pendingEnd_ || end == End::crashed) pendingEnd_ = std::pair{end, signal};
+    throw ProcessEnd{};
 }
 
-void SimulatedMac::encerrar(Fim fim, int signal) {
-    if (!processo_ || encerrando_) return;
-    encerrando_ = true;
-    Processo& p = *processo_;
+void SimulatedMac::endRun(End end, int signal) {
+    if (!process_ || ending_) return;
+    ending_ = true;
+    AppProcess& p = *process_;
     p.loop.end();
     menus_.dropRun(p.run);
     processes_.setAppLoop(nullptr);
-    processes_.end(runs_.back().processIdentifier, fim == Fim::crashed
+    processes_.end(runs_.back().processIdentifier, end == End::crashed
                                                        ? SimulatedRunningApplications::Ending::forced
                                                        : SimulatedRunningApplications::Ending::quit);
     hotKeys_.endRun();
@@ -369,52 +368,52 @@ void SimulatedMac::encerrar(Fim fim, int signal) {
     // Releases what the app kept process-wide (its delegate among them) while the process's areas
     // still answer.
     resetProcessWideValues();
-    RunRecord& registro = runs_.back();
-    registro.ended = clock_.now();
-    registro.end = fim == Fim::crashed ? RunEnd::crashed : RunEnd::terminated;
-    registro.signal = signal;
-    processo_.reset();
+    RunRecord& record = runs_.back();
+    record.ended = clock_.now();
+    record.end = end == End::crashed ? RunEnd::crashed : RunEnd::terminated;
+    record.signal = signal;
+    process_.reset();
     // A process that ended is in front no more.
-    workspace_.hide(registro.processIdentifier);
-    encerrando_ = false;
-    if (auto caminho = std::exchange(abrirQuandoAcabar_, std::nullopt)) {
-        relancarQuandoAcabar_.reset();
-        lancarDe(*caminho);
-    } else if (relancarQuandoAcabar_ && *relancarQuandoAcabar_ == registro.processIdentifier) {
-        relancarQuandoAcabar_.reset();
+    workspace_.hide(record.processIdentifier);
+    ending_ = false;
+    if (auto path = std::exchange(openWhenEnded_, std::nullopt)) {
+        relaunchWhenEnded_.reset();
+        launchFrom(*path);
+    } else if (relaunchWhenEnded_ && *relaunchWhenEnded_ == record.processIdentifier) {
+        relaunchWhenEnded_.reset();
         clock_.after(0.2, [this] {
-            if (!processo_ && entrada_) launch(entrada_);
+            if (!process_ && entryPoint_) launch(entryPoint_);
         });
     }
 }
 
 void SimulatedMac::quitApp() {
-    if (!processo_) return;
-    callApp(processo_->run, [this] { processo_->app.terminate(); });
+    if (!process_) return;
+    callApp(process_->run, [this] { process_->app.terminate(); });
 }
 
 void SimulatedMac::reopenApp() {
-    if (!processo_) return;
-    callApp(processo_->run, [this] {
-        if (auto delegado = processo_->app.delegate()) delegado->applicationShouldHandleReopen(false);
+    if (!process_) return;
+    callApp(process_->run, [this] {
+        if (auto delegate = process_->app.delegate()) delegate->applicationShouldHandleReopen(false);
     });
 }
 
 SignalOutcome SimulatedMac::sendSignal(int signalNumber) {
-    if (!processo_ || encerrando_) return SignalOutcome::notRunning;
-    auto resultado = processo_->signals.deliver(signalNumber);
-    if (resultado == SignalOutcome::killed) pedirFim(Fim::crashed, signalNumber);
-    return resultado;
+    if (!process_ || ending_) return SignalOutcome::notRunning;
+    auto result = process_->signals.deliver(signalNumber);
+    if (result == SignalOutcome::killed) requestEnd(End::crashed, signalNumber);
+    return result;
 }
 
 void SimulatedMac::runNested(int run, RunLoopMode mode, const std::function<void()>& loop) {
-    if (!processo_ || processo_->run != run) return loop();
-    processo_->loop.runInMode(mode, loop);
+    if (!process_ || process_->run != run) return loop();
+    process_->loop.runInMode(mode, loop);
 }
 
 void SimulatedMac::runLoopFor(double seconds) { clock_.advance(seconds); }
 
-bool SimulatedMac::clicar(BarItem& item, std::optional<Event> event) {
+bool SimulatedMac::clickItem(BarItem& item, std::optional<Event> event) {
     if (item.menu) {
         // Held while it is tracked: the app detaches it from the item when it closes.
         auto menu = item.menu;
@@ -422,36 +421,36 @@ bool SimulatedMac::clicar(BarItem& item, std::optional<Event> event) {
         return true;
     }
     if (!event) {
-        if (auto acao = item.action) acao();
+        if (auto action = item.action) action();
         return true;
     }
-    SimulatedApplication& app = processo_->app;
-    auto anterior = app.currentEvent();
+    SimulatedApplication& app = process_->app;
+    auto previous = app.currentEvent();
     app.setCurrentEvent(event);
     if ((item.sendActionOn & eventMask(event->type)) != 0) {
-        if (auto acao = item.action) acao();
+        if (auto action = item.action) action();
     }
-    app.setCurrentEvent(anterior);
+    app.setCurrentEvent(previous);
     return true;
 }
 
 namespace {
 
-bool deTeclado(EventType tipo) {
-    return tipo == EventType::keyDown || tipo == EventType::keyUp || tipo == EventType::flagsChanged;
+bool fromKeyboard(EventType kind) {
+    return kind == EventType::keyDown || kind == EventType::keyUp || kind == EventType::flagsChanged;
 }
 
 }  // namespace
 
-std::optional<Event> SimulatedMac::entregarAoApp(const Event& event, EventTarget target) {
-    if (!processo_) return event;
+std::optional<Event> SimulatedMac::deliverToApp(const Event& event, EventTarget target) {
+    if (!process_) return event;
     // The keyboard is a key logger's way in: other apps' key events reach a global monitor only
     // when the process is trusted for Accessibility.
-    if (target == EventTarget::otherApp && deTeclado(event.type) && !privacy_.accessibilityTrusted())
+    if (target == EventTarget::otherApp && fromKeyboard(event.type) && !privacy_.accessibilityTrusted())
         return event;
-    std::optional<Event> despachado = event;
-    callApp(processo_->run, [&] { despachado = processo_->monitors.deliver(event, target); });
-    return despachado;
+    std::optional<Event> dispatched = event;
+    callApp(process_->run, [&] { dispatched = process_->monitors.deliver(event, target); });
+    return dispatched;
 }
 
 void SimulatedMac::activateOtherApp(int processIdentifier) { workspace_.activate(processIdentifier); }
@@ -465,67 +464,66 @@ void SimulatedMac::setScreens(std::vector<Screen> screens) {
 int SimulatedMac::addApp(std::string bundleIdentifier, std::string name) {
     for (const auto& app : otherApps())
         if (app.owner == bundleIdentifier) return app.processIdentifier;
-    std::string caminho = "/Applications/" + name + ".app";
-    std::string executavel = caminho + "/Contents/MacOS/" + name;
-    files_.writeFile(executavel, dataFromText("executable"));
-    workspace_.installApp(caminho, bundleIdentifier, executavel);
+    std::string path = "/Applications/" + name + ".app";
+    std::string executable = path + "/Contents/MacOS/" + name;
+    files_.writeFile(executable, dataFromText("executable"));
+    workspace_.installApp(path, bundleIdentifier, executable);
     return addApp(bundleIdentifier,
-                  ProcessDescription{bundleIdentifier, std::move(caminho), ActivationPolicy::regular,
-                                     std::move(name), std::move(executavel)});
+                  ProcessDescription{bundleIdentifier, std::move(path), ActivationPolicy::regular,
+                                     std::move(name), std::move(executable)});
 }
 
 int SimulatedMac::addApp(std::string owner, ProcessDescription app) {
     const int pid = nextPid_++;
-    SimulatedRunningApplications::Process outro;
-    outro.processIdentifier = pid;
-    outro.description = std::move(app);
-    outro.owner = std::move(owner);
-    outro.launched = agoraDaPessoa();
-    processes_.add(std::move(outro));
+    SimulatedRunningApplications::Process other;
+    other.processIdentifier = pid;
+    other.description = std::move(app);
+    other.owner = std::move(owner);
+    other.launched = personNow();
+    processes_.add(std::move(other));
     return pid;
 }
 
 std::vector<SimulatedRunningApplications::Process> SimulatedMac::otherApps() const {
-    auto lista = processes_.all();
-    std::erase_if(lista, [](const SimulatedRunningApplications::Process& p) {
+    auto list = processes_.all();
+    std::erase_if(list, [](const SimulatedRunningApplications::Process& p) {
         return p.kind != SimulatedRunningApplications::Kind::otherApp || p.ended;
     });
-    return lista;
+    return list;
 }
 
 void SimulatedMac::quitOtherApp(int processIdentifier) {
     const auto* app = processes_.findRunning(processIdentifier);
     if (!app || app->kind == SimulatedRunningApplications::Kind::app) return;
-    const std::string dono = app->owner;
-    const bool temItens = app->kind == SimulatedRunningApplications::Kind::otherApp;
+    const std::string owner = app->owner;
+    const bool hasItems = app->kind == SimulatedRunningApplications::Kind::otherApp;
     processes_.end(processIdentifier, SimulatedRunningApplications::Ending::quit);
-    outrosMenus_.closeMenusOf(processIdentifier);
-    if (!temItens) return;
+    otherAppsMenus_.closeMenusOf(processIdentifier);
+    if (!hasItems) return;
     for (const auto& item : menuBar_.items())
-        if (item->run == 0 && item->owner == dono)
-            if (auto deixado = menuBar_.item(item->id)) menuBar_.takeOff(*deixado);
+        if (item->run == 0 && item->owner == owner)
+            if (auto left = menuBar_.item(item->id)) menuBar_.takeOff(*left);
 }
 
-SimulatedAccessibility::Machine SimulatedMac::acessivel() {
-    SimulatedAccessibility::Machine maquina;
-    maquina.reader = [this] { return processo_ ? runs_.back().processIdentifier : 0; };
-    maquina.process = [this](int pid) -> std::optional<AccessibleProcess> {
-        const auto* processo = processes_.findRunning(pid);
-        if (!processo) return std::nullopt;
-        return AccessibleProcess{processo->owner, processo->run};
+SimulatedAccessibility::Machine SimulatedMac::accessibleMachine() {
+    SimulatedAccessibility::Machine machine;
+    machine.reader = [this] { return process_ ? runs_.back().processIdentifier : 0; };
+    machine.process = [this](int pid) -> std::optional<AccessibleProcess> {
+        const auto* process = processes_.findRunning(pid);
+        if (!process) return std::nullopt;
+        return AccessibleProcess{process->owner, process->run};
     };
-    maquina.quit = [this](int pid) { quitOtherApp(pid); };
-    maquina.openMenu = [this](int pid, const BarItem& item, double segundos, long nivel, double depois) {
-        outrosMenus_.open(pid, item.id, item.frame, segundos, menuBar_.screenFrame(), nivel, depois);
+    machine.quit = [this](int pid) { quitOtherApp(pid); };
+    machine.openMenu = [this](int pid, const BarItem& item, double seconds, long level, double after) {
+        otherAppsMenus_.open(pid, item.id, item.frame, seconds, menuBar_.screenFrame(), level, after);
     };
-    maquina.menuClosesIn = [this](int pid) -> std::optional<double> {
-        const auto& aberto = outrosMenus_.openMenu();
+    machine.menuClosesIn = [this](int pid) -> std::optional<double> {
+        const auto& open = otherAppsMenus_.openMenu();
         // Only a menu's tracking holds the app's main thread; a popover or a panel does not.
-        if (!aberto || aberto->ownerPID != pid || aberto->level != OtherAppsMenus::menuLevel)
-            return std::nullopt;
-        return aberto->closesAt.timeIntervalSince(clock_.now());
+        if (!open || open->ownerPID != pid || open->level != OtherAppsMenus::menuLevel) return std::nullopt;
+        return open->closesAt.timeIntervalSince(clock_.now());
     };
-    return maquina;
+    return machine;
 }
 
 std::uint64_t SimulatedMac::addStatusItem(OtherStatusItem item) {
@@ -543,18 +541,18 @@ std::uint64_t SimulatedMac::addStatusItem(OtherStatusItem item) {
 }
 
 std::vector<StatusItemInfo> SimulatedMac::statusItems() const {
-    std::vector<StatusItemInfo> lista;
+    std::vector<StatusItemInfo> list;
     for (const auto& i : menuBar_.items())
-        lista.push_back(StatusItemInfo{i->id, i->owner, i->title, i->shownDescription(), i->autosaveName,
-                                       i->frame, i->isVisible(), i->laidOut, menuBar_.isOnScreen(*i)});
-    return lista;
+        list.push_back(StatusItemInfo{i->id, i->owner, i->title, i->shownDescription(), i->autosaveName,
+                                      i->frame, i->isVisible(), i->laidOut, menuBar_.isOnScreen(*i)});
+    return list;
 }
 
 std::optional<StatusItemInfo> SimulatedMac::findItem(std::string_view text) const {
-    auto achado = menuBar_.find(text);
-    if (!achado) return std::nullopt;
+    auto found = menuBar_.find(text);
+    if (!found) return std::nullopt;
     for (auto& info : statusItems())
-        if (info.id == achado->id) return info;
+        if (info.id == found->id) return info;
     return std::nullopt;
 }
 
@@ -562,37 +560,37 @@ std::optional<StatusItemInfo> SimulatedMac::findItem(std::string_view text) cons
 
 namespace plataforma::simulada {
 
-std::vector<SystemCalls::ProcessRecord> SimulatedMac::tabelaDeProcessos() const {
-    std::vector<SystemCalls::ProcessRecord> tabela;
+std::vector<SystemCalls::ProcessRecord> SimulatedMac::processTable() const {
+    std::vector<SystemCalls::ProcessRecord> table;
     for (const auto& p : processes_.all()) {
         if (p.ended) continue;
-        SystemCalls::ProcessRecord registro;
-        registro.pid = p.processIdentifier;
-        std::string nome = p.command;
-        if (nome.empty() && p.description.executable)
-            nome = p.description.executable->substr(p.description.executable->find_last_of('/') + 1);
-        if (nome.empty())
-            nome = p.kind == SimulatedRunningApplications::Kind::otherApp ? p.description.localizedName
-                                                                          : nomeDoApp_;
-        nome.copy(registro.command, 16);
-        const double segundos = p.launched.secondsSince1970;
-        registro.startSeconds = static_cast<std::int64_t>(segundos);
-        registro.startMicroseconds =
-            static_cast<std::int32_t>((segundos - static_cast<double>(registro.startSeconds)) * 1e6);
-        tabela.push_back(registro);
+        SystemCalls::ProcessRecord record;
+        record.pid = p.processIdentifier;
+        std::string name = p.command;
+        if (name.empty() && p.description.executable)
+            name = p.description.executable->substr(p.description.executable->find_last_of('/') + 1);
+        if (name.empty())
+            name = p.kind == SimulatedRunningApplications::Kind::otherApp ? p.description.localizedName
+                                                                          : appName_;
+        name.copy(record.command, 16);
+        const double seconds = p.launched.secondsSince1970;
+        record.startSeconds = static_cast<std::int64_t>(seconds);
+        record.startMicroseconds =
+            static_cast<std::int32_t>((seconds - static_cast<double>(record.startSeconds)) * 1e6);
+        table.push_back(record);
     }
-    return tabela;
+    return table;
 }
 
 namespace {
 
 // The settings of the system's icons the simulated bar can show, by their menu extra's identifier
 // or their app's bundle identifier.
-struct AjusteDoIcone {
+struct IconSetting {
     const char* id;
-    const char* chave;
+    const char* key;
 };
-constexpr AjusteDoIcone ajustesDosIcones[] = {
+constexpr IconSetting iconSettings[] = {
     {"com.apple.menuextra.wifi", "WiFi"},           {"com.apple.menuextra.battery", "Battery"},
     {"com.apple.menuextra.bluetooth", "Bluetooth"}, {"com.apple.menuextra.sound", "Sound"},
     {"com.apple.menuextra.spotlight", "Spotlight"}, {"com.apple.menuextra.focusmode", "FocusModes"},
@@ -602,69 +600,70 @@ constexpr AjusteDoIcone ajustesDosIcones[] = {
 }  // namespace
 
 void SimulatedMac::controlCenterReads() {
-    const auto porHost =
+    const auto byHost =
         SimulatedPreferences::storedName("com.apple.controlcenter", PreferencesHost::currentHost);
-    std::set<std::uint64_t> fora;
+    std::set<std::uint64_t> outside;
     for (const auto& item : menuBar_.items()) {
         if (item->run != 0) continue;
         if (item->owner == "com.apple.TextInputMenuAgent") {
-            auto visivel = storage_.value("com.apple.TextInputMenu", "visible");
-            if (visivel && visivel->boolean() == false) fora.insert(item->id);
+            auto visible = storage_.value("com.apple.TextInputMenu", "visible");
+            if (visible && visible->boolean() == false) outside.insert(item->id);
             continue;
         }
-        const auto& filhos = accessibility_.item(item->id).children;
-        const std::string extra = !filhos.empty() && filhos.front() ? *filhos.front() : std::string();
-        for (const auto& ajuste : ajustesDosIcones) {
-            if (extra != ajuste.id) continue;
-            auto valor = storage_.value(porHost, ajuste.chave);
-            if (valor && valor->integer() && (*valor->integer() & 8)) fora.insert(item->id);
+        const auto& children = accessibility_.item(item->id).children;
+        const std::string extra = !children.empty() && children.front() ? *children.front() : std::string();
+        for (const auto& setting : iconSettings) {
+            if (extra != setting.id) continue;
+            auto value = storage_.value(byHost, setting.key);
+            if (value && value->integer() && (*value->integer() & 8)) outside.insert(item->id);
         }
     }
-    menuBar_.setItemsNotShown(std::move(fora));
+    menuBar_.setItemsNotShown(std::move(outside));
 }
 
 // Control Center's items leave the bar with its process, their positions kept, and what they are
 // is kept for the process that starts again: new items, so whatever referred to the old ones
 // (Accessibility elements among them) no longer reaches anything.
-void SimulatedMac::tirarItensDaCentral(int pid) {
-    std::vector<std::uint64_t> seus;
+void SimulatedMac::takeOffControlCenterItems(int pid) {
+    std::vector<std::uint64_t> theirIds;
     for (const auto& item : menuBar_.items()) {
         if (item->run != 0 || item->owner != SystemAgents::controlCenterOwner) continue;
-        seus.push_back(item->id);
-        itensDaCentral_.push_back({OtherStatusItem{item->owner, item->title, item->length, item->autosaveName,
-                                                   std::nullopt, item->description, item->pinned},
-                                   accessibility_.item(item->id)});
+        theirIds.push_back(item->id);
+        controlCenterItems_.push_back(
+            {OtherStatusItem{item->owner, item->title, item->length, item->autosaveName, std::nullopt,
+                             item->description, item->pinned},
+             accessibility_.item(item->id)});
     }
-    for (auto id : seus)
+    for (auto id : theirIds)
         if (auto item = menuBar_.item(id)) menuBar_.takeOff(*item);
-    outrosMenus_.closeMenusOf(pid);
+    otherAppsMenus_.closeMenusOf(pid);
 }
 
-void SimulatedMac::devolverItensDaCentral() {
-    for (auto& [item, acessivel] : std::exchange(itensDaCentral_, {})) {
+void SimulatedMac::putBackControlCenterItems() {
+    for (auto& [item, accessibleMachine] : std::exchange(controlCenterItems_, {})) {
         const auto id = addStatusItem(std::move(item));
-        accessibility_.item(id) = std::move(acessivel);
+        accessibility_.item(id) = std::move(accessibleMachine);
     }
 }
 
 // With a home folder, the Control Center file lives there beside the other preferences: what an
 // earlier session (or one killed mid-way) left is what this one starts with, and every write of it
 // reaches the disk at once, through the daemon's own checks, turns and confinement.
-void SimulatedMac::guardarAListaNoDisco() {
+void SimulatedMac::keepListOnDisk() {
     if (!options_.homeFolder) return;
-    const auto caminho = controlCenterFilePath();
-    if (auto guardado = storage_.readFileInHome(controlCenterFile)) {
-        files_.writeFile(caminho, binaryPropertyList(PropertyList(std::move(*guardado))));
-        files_.protectInGroupContainer(caminho);
+    const auto path = controlCenterFilePath();
+    if (auto stored = storage_.readFileInHome(controlCenterFile)) {
+        files_.writeFile(path, binaryPropertyList(PropertyList(std::move(*stored))));
+        files_.protectInGroupContainer(path);
     }
-    files_.keepOnDisk(caminho,
+    files_.keepOnDisk(path,
                       [this](const Data& bytes) { storage_.writeFileInHome(controlCenterFile, bytes); });
 }
 
 void SimulatedMac::menuBarAgentReads() {
     auto bytes = files_.contentsAt(std::string(SimulatedFileSystem::home) + "/" + controlCenterFile);
-    auto lido = bytes ? readTrackedApplications(*bytes) : std::nullopt;
-    if (!lido) return menuBar_.setOwnersWithoutSlot({});
+    auto read = bytes ? readTrackedApplications(*bytes) : std::nullopt;
+    if (!read) return menuBar_.setOwnersWithoutSlot({});
     std::vector<AppOnBar> apps;
     for (const auto& item : menuBar_.items()) {
         if (item->run != 0) continue;
@@ -673,7 +672,7 @@ void SimulatedMac::menuBarAgentReads() {
             if (!p.ended && p.owner == item->owner) app.executable = p.description.executable;
         apps.push_back(std::move(app));
     }
-    menuBar_.setOwnersWithoutSlot(appsNotAllowed(lido->list, apps));
+    menuBar_.setOwnersWithoutSlot(appsNotAllowed(read->list, apps));
 }
 
 }  // namespace plataforma::simulada

@@ -180,7 +180,7 @@ public:
     Signals& signals() override;
     ImageSupport& imageSupport() override { return images_; }
     Privacy& privacy() override { return privacy_; }
-    TextSystem& textSystem() override { return texto_; }
+    TextSystem& textSystem() override { return text_; }
     Workspace& workspace() override { return workspace_; }
     Pasteboard& generalPasteboard() override { return pasteboard_; }
     SharingServices& sharingServices() override { return sharing_; }
@@ -207,7 +207,7 @@ public:
     // Starts a new run as a new process and calls its entry point (the app's main), which is
     // expected to call sharedApplication().run(); launching finishes on the next turn of the loop.
     void launch(std::function<void()> entryPoint);
-    bool isRunning() const { return processo_ != nullptr; }
+    bool isRunning() const { return process_ != nullptr; }
     // How many runs have started; the current run's number while one is running.
     int runNumber() const { return runs_.empty() ? 0 : runs_.back().run; }
     // The last runs, oldest first: a long session keeps the last runsKept, so thousands of
@@ -263,7 +263,7 @@ public:
     std::optional<StatusItemInfo> findItem(std::string_view text) const;
     std::string menuBarText(const MenuBar::Legend& legend = {}) const { return menuBar_.text(legend); }
     // The menu another app opened when its item was pressed, while the person keeps it open.
-    OtherAppsMenus& otherAppsMenus() { return outrosMenus_; }
+    OtherAppsMenus& otherAppsMenus() { return otherAppsMenus_; }
 
     // Other copies of the app, and the machine's processes as the workspace and Accessibility see
     // them.
@@ -325,40 +325,40 @@ public:
 
 private:
     friend class Person;
-    struct Processo;
-    class Posicoes;
-    enum class Fim { terminated, crashed };
+    struct AppProcess;
+    class Positions;
+    enum class End { terminated, crashed };
 
-    Processo& processo(const char* area);
+    AppProcess& process(const char* area);
     void callApp(int run, const std::function<void()>& call) override;
     void runNested(int run, RunLoopMode mode, const std::function<void()>& loop) override;
     void runLoopFor(double seconds) override;
     // Runs app code; an end of the process asked for meanwhile happens once it returns.
-    void noApp(const std::function<void()>& call);
+    void runAppCode(const std::function<void()>& call);
     // Ends the process: at once when the machine asked, else by unwinding the app's code (terminate
     // does not return on a Mac).
-    void pedirFim(Fim fim, int signal);
-    void acabarPendente();
-    void encerrar(Fim fim, int signal);
+    void requestEnd(End end, int signal);
+    void endPending();
+    void endRun(End end, int signal);
     // A click, or performClick, on one of the running app's items.
-    bool clicar(BarItem& item, std::optional<Event> event);
+    bool clickItem(BarItem& item, std::optional<Event> event);
     // An event the person made, handed to the running app's monitors; what its window gets.
-    std::optional<Event> entregarAoApp(const Event& event, EventTarget target);
-    void relancar(int pid, const std::string& caminho);
+    std::optional<Event> deliverToApp(const Event& event, EventTarget target);
+    void relaunch(int pid, const std::string& path);
     // Launch Services opening an app; the completion hears the answer off the main thread.
-    void abrirApp(const std::string& caminho, Workspace::OpenConfiguration configuracao,
-                  std::function<void(std::optional<std::string>)> aoTerminar);
-    void escreverOPacote();
-    void lancarDe(const std::string& caminho);
+    void openApp(const std::string& path, Workspace::OpenConfiguration configuration,
+                 std::function<void(std::optional<std::string>)> onDone);
+    void writeBundle();
+    void launchFrom(const std::string& path);
     // The app's bundle as a process of it describes itself, under a policy.
-    ProcessDescription descricaoDoApp(ActivationPolicy politica) const;
-    Date agoraDaPessoa() const { return clock_.now().addingTimeInterval(wallClockOffset_); }
+    ProcessDescription appDescription(ActivationPolicy policy) const;
+    Date personNow() const { return clock_.now().addingTimeInterval(wallClockOffset_); }
     // What Accessibility knows of the processes.
-    SimulatedAccessibility::Machine acessivel();
-    std::vector<SystemCalls::ProcessRecord> tabelaDeProcessos() const;
-    void guardarAListaNoDisco();
-    void tirarItensDaCentral(int pid);
-    void devolverItensDaCentral();
+    SimulatedAccessibility::Machine accessibleMachine();
+    std::vector<SystemCalls::ProcessRecord> processTable() const;
+    void keepListOnDisk();
+    void takeOffControlCenterItems(int pid);
+    void putBackControlCenterItems();
 
     Options options_;
     VirtualClock clock_;
@@ -369,7 +369,7 @@ private:
     std::string bundleIdentifier_;
     StoredDomain appDomain_;
     SimulatedScreens screens_;
-    std::unique_ptr<Posicoes> posicoes_;
+    std::unique_ptr<Positions> positions_;
     MenuBar menuBar_;
     SimulatedAlerts alerts_;
     PopplerImageSupport images_;
@@ -377,7 +377,7 @@ private:
     SimulatedBackgroundQueue machineQueue_;
     SimulatedMenuTracking menus_;
     Person person_;
-    SimulatedTextSystem texto_;
+    SimulatedTextSystem text_;
     SimulatedLayout layout_;
     SimulatedWorkspace workspace_;
     SimulatedPasteboard pasteboard_;
@@ -386,20 +386,20 @@ private:
     SimulatedSystemCalls systemCalls_;
     SimulatedTasks tasks_;
     SimulatedWindowList windowList_;
-    OtherAppsMenus outrosMenus_;
+    OtherAppsMenus otherAppsMenus_;
     SimulatedScreenCapture capture_;
     SimulatedAccessibility accessibility_;
     std::optional<std::filesystem::path> feed_;
-    std::optional<SimulatedUpdateFramework::Offer> oferta_;
+    std::optional<SimulatedUpdateFramework::Offer> offer_;
     // The app's entry point, for relaunches; and a relaunch waiting for its process to end.
-    std::function<void()> entrada_;
-    std::optional<int> relancarQuandoAcabar_;
+    std::function<void()> entryPoint_;
+    std::optional<int> relaunchWhenEnded_;
     std::deque<RunRecord> runs_;
-    std::unique_ptr<Processo> processo_;
+    std::unique_ptr<AppProcess> process_;
     int nextPid_ = 501;
-    int profundidade_ = 0;
-    std::optional<std::pair<Fim, int>> fimPendente_;
-    bool encerrando_ = false;
+    int depth_ = 0;
+    std::optional<std::pair<End, int>> pendingEnd_;
+    bool ending_ = false;
     SimulatedFileSystem files_;
     SimulatedRunningApplications processes_;
     SimulatedHotKeys hotKeys_;
@@ -409,14 +409,14 @@ private:
     SimulatedOpenPanels panels_;
     SystemAgents agents_;
     // Control Center's items while its process is down, to be put back when it starts again.
-    std::vector<std::pair<OtherStatusItem, ItemAccessibility>> itensDaCentral_;
+    std::vector<std::pair<OtherStatusItem, ItemAccessibility>> controlCenterItems_;
     // The app's Info.plist as its bundle on the disk holds it, to know the app in a copy.
-    Data infoDoApp_;
-    std::string executavel_;
+    Data appInfo_;
+    std::string executable_;
     // The name the app's processes go by (its CFBundleName).
-    std::string nomeDoApp_;
+    std::string appName_;
     // A new instance opened while the app runs starts from here once the run has ended.
-    std::optional<std::string> abrirQuandoAcabar_;
+    std::optional<std::string> openWhenEnded_;
 };
 
 }  // namespace plataforma::simulada

@@ -9,59 +9,59 @@
 
 namespace plataforma::simulada {
 
-struct SimulatedNotificationCenter::Estado {
-    struct Observador {
-        std::function<void()> bloco;
+struct SimulatedNotificationCenter::State {
+    struct Observer {
+        std::function<void()> block;
         // Null hears every post of the name.
-        const void* objeto = nullptr;
-        bool ativo = true;  // cleared on removal, so a snapshot being delivered skips it
+        const void* object = nullptr;
+        bool active = true;  // cleared on removal, so a snapshot being delivered skips it
     };
-    std::map<std::string, std::vector<std::shared_ptr<Observador>>, std::less<>> porNome;
+    std::map<std::string, std::vector<std::shared_ptr<Observer>>, std::less<>> byName;
 };
 
 SimulatedNotificationCenter::SimulatedNotificationCenter(RunLoop* mainQueue)
-    : estado_(std::make_shared<Estado>()), filaPrincipal_(mainQueue) {}
+    : state_(std::make_shared<State>()), mainQueue_(mainQueue) {}
 
 SimulatedNotificationCenter::~SimulatedNotificationCenter() = default;
 
 void SimulatedNotificationCenter::post(std::string_view name, const void* object) {
-    auto lista = estado_->porNome.find(name);
-    if (lista == estado_->porNome.end()) return;
+    auto list = state_->byName.find(name);
+    if (list == state_->byName.end()) return;
     // Holding the observers keeps each block alive while it runs, even if it removes itself.
-    const auto instantaneo = lista->second;
-    for (const auto& observador : instantaneo) {
-        if (observador->objeto && observador->objeto != object) continue;
-        if (!filaPrincipal_ || isMainThread()) {
-            if (observador->ativo && observador->bloco) observador->bloco();
+    const auto instant = list->second;
+    for (const auto& observer : instant) {
+        if (observer->object && observer->object != object) continue;
+        if (!mainQueue_ || isMainThread()) {
+            if (observer->active && observer->block) observer->block();
             continue;
         }
-        filaPrincipal_->async([fraco = std::weak_ptr<Estado::Observador>(observador)] {
-            auto o = fraco.lock();
-            if (o && o->ativo && o->bloco) o->bloco();
+        mainQueue_->async([weak = std::weak_ptr<State::Observer>(observer)] {
+            auto o = weak.lock();
+            if (o && o->active && o->block) o->block();
         });
     }
 }
 
 ObserverToken SimulatedNotificationCenter::addObserver(std::string name, const void* object,
                                                        std::function<void()> block) {
-    auto observador = std::make_shared<Estado::Observador>(Estado::Observador{std::move(block), object});
-    std::weak_ptr<Estado::Observador> fraco = observador;
-    estado_->porNome[name].push_back(std::move(observador));
-    return ObserverToken([estado = std::weak_ptr<Estado>(estado_), name = std::move(name), fraco] {
-        auto e = estado.lock();
-        auto o = fraco.lock();
+    auto observer = std::make_shared<State::Observer>(State::Observer{std::move(block), object});
+    std::weak_ptr<State::Observer> weak = observer;
+    state_->byName[name].push_back(std::move(observer));
+    return ObserverToken([state = std::weak_ptr<State>(state_), name = std::move(name), weak] {
+        auto e = state.lock();
+        auto o = weak.lock();
         if (!e || !o) return;
-        o->ativo = false;
-        auto lista = e->porNome.find(name);
-        if (lista == e->porNome.end()) return;
-        std::erase(lista->second, o);
-        if (lista->second.empty()) e->porNome.erase(lista);
+        o->active = false;
+        auto list = e->byName.find(name);
+        if (list == e->byName.end()) return;
+        std::erase(list->second, o);
+        if (list->second.empty()) e->byName.erase(list);
     });
 }
 
 std::size_t SimulatedNotificationCenter::observerCount(std::string_view name) const {
-    auto lista = estado_->porNome.find(name);
-    return lista == estado_->porNome.end() ? 0 : lista->second.size();
+    auto list = state_->byName.find(name);
+    return list == state_->byName.end() ? 0 : list->second.size();
 }
 
 }  // namespace plataforma::simulada

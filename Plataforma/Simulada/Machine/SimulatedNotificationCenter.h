@@ -38,9 +38,9 @@ public:
     std::size_t observerCount(std::string_view name) const;
 
 private:
-    struct Estado;
-    std::shared_ptr<Estado> estado_;
-    RunLoop* filaPrincipal_;
+    struct State;
+    std::shared_ptr<State> state_;
+    RunLoop* mainQueue_;
 };
 
 }  // namespace plataforma::simulada

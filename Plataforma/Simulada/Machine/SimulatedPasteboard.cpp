@@ -3,21 +3,21 @@
 namespace plataforma::simulada {
 
 void SimulatedPasteboard::clearContents() {
-    texto_.reset();
-    ++mudancas_;
-    dono_ = true;
+    text_.reset();
+    ++changes_;
+    owner_ = true;
 }
 
 bool SimulatedPasteboard::setString(const std::string& text) {
-    if (!dono_) return false;
-    texto_ = text;
+    if (!owner_) return false;
+    text_ = text;
     return true;
 }
 
 void SimulatedPasteboard::copyFromOtherApp(std::string text) {
-    ++mudancas_;
-    texto_ = std::move(text);
-    dono_ = false;
+    ++changes_;
+    text_ = std::move(text);
+    owner_ = false;
 }
 
 }  // namespace plataforma::simulada

@@ -17,16 +17,16 @@ class SimulatedPasteboard final : public Pasteboard {
 public:
     void clearContents() override;
     bool setString(const std::string& text) override;
-    std::optional<std::string> string() const override { return texto_; }
+    std::optional<std::string> string() const override { return text_; }
 
-    long changeCount() const { return mudancas_; }
+    long changeCount() const { return changes_; }
     // Another app puts text on the pasteboard.
     void copyFromOtherApp(std::string text);
 
 private:
-    std::optional<std::string> texto_;
-    long mudancas_ = 0;
-    bool dono_ = false;
+    std::optional<std::string> text_;
+    long changes_ = 0;
+    bool owner_ = false;
 };
 
 }  // namespace plataforma::simulada

@@ -14,35 +14,35 @@ namespace plataforma::simulada {
 
 class SimulatedPrivacy final : public Privacy {
 public:
-    bool accessibilityTrusted() const override { return acessibilidade_; }
-    bool screenCapturePreflight() const override { return gravacao_; }
+    bool accessibilityTrusted() const override { return accessibility_; }
+    bool screenCapturePreflight() const override { return recording_; }
 
     bool accessibilityTrustedWithPrompt() override {
-        ++pedidosDeAcessibilidade_;
-        if (!acessibilidade_ && promptConcede_) acessibilidade_ = true;
-        return acessibilidade_;
+        ++accessibilityRequests_;
+        if (!accessibility_ && promptGrants_) accessibility_ = true;
+        return accessibility_;
     }
     bool requestScreenCaptureAccess() override {
-        ++pedidosDeGravacao_;
-        if (!gravacao_ && pedidoConcede_) gravacao_ = true;
-        return gravacao_;
+        ++recordingRequests_;
+        if (!recording_ && requestGrants_) recording_ = true;
+        return recording_;
     }
 
-    void setAccessibilityTrusted(bool granted) { acessibilidade_ = granted; }
-    void setScreenCaptureAllowed(bool granted) { gravacao_ = granted; }
+    void setAccessibilityTrusted(bool granted) { accessibility_ = granted; }
+    void setScreenCaptureAllowed(bool granted) { recording_ = granted; }
     // Whether the person grants from the system's prompt at once.
-    void setPromptGrantsAccessibility(bool grants) { promptConcede_ = grants; }
-    void setRequestGrantsScreenCapture(bool grants) { pedidoConcede_ = grants; }
-    int accessibilityPrompts() const { return pedidosDeAcessibilidade_; }
-    int screenCaptureRequests() const { return pedidosDeGravacao_; }
+    void setPromptGrantsAccessibility(bool grants) { promptGrants_ = grants; }
+    void setRequestGrantsScreenCapture(bool grants) { requestGrants_ = grants; }
+    int accessibilityPrompts() const { return accessibilityRequests_; }
+    int screenCaptureRequests() const { return recordingRequests_; }
 
 private:
-    bool acessibilidade_ = false;
-    bool gravacao_ = false;
-    bool promptConcede_ = false;
-    bool pedidoConcede_ = false;
-    int pedidosDeAcessibilidade_ = 0;
-    int pedidosDeGravacao_ = 0;
+    bool accessibility_ = false;
+    bool recording_ = false;
+    bool promptGrants_ = false;
+    bool requestGrants_ = false;
+    int accessibilityRequests_ = 0;
+    int recordingRequests_ = 0;
 };
 
 }  // namespace plataforma::simulada

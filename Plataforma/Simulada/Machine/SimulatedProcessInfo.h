@@ -22,29 +22,29 @@ public:
     double systemUptime() const override;
 
     void setProcessIdentifier(int pid) { pid_ = pid; }
-    void setProcessName(std::string name) { nome_ = std::move(name); }
-    void setOperatingSystemVersion(OperatingSystemVersion version) { versao_ = version; }
+    void setProcessName(std::string name) { name_ = std::move(name); }
+    void setOperatingSystemVersion(OperatingSystemVersion version) { version_ = version; }
     void setEnvironment(std::map<std::string, std::string> environment) {
-        ambiente_ = std::move(environment);
+        environment_ = std::move(environment);
     }
     void setEnvironmentVariable(std::string name, std::string value) {
-        ambiente_[std::move(name)] = std::move(value);
+        environment_[std::move(name)] = std::move(value);
     }
-    void removeEnvironmentVariable(const std::string& name) { ambiente_.erase(name); }
+    void removeEnvironmentVariable(const std::string& name) { environment_.erase(name); }
     // The machine's clock, and the date on it when the machine started; without one the uptime
     // stays 0.
     void setMachineClock(const VirtualClock& clock, Date machineStarted) {
-        relogio_ = &clock;
-        ligadoEm_ = machineStarted;
+        clock_ = &clock;
+        bootedAt_ = machineStarted;
     }
 
 private:
-    const VirtualClock* relogio_ = nullptr;
-    Date ligadoEm_;
+    const VirtualClock* clock_ = nullptr;
+    Date bootedAt_;
     int pid_ = 4242;  // arbitrary
-    std::string nome_ = "Quandri";
-    OperatingSystemVersion versao_{14, 5, 0};
-    std::map<std::string, std::string> ambiente_;
+    std::string name_ = "Quandri";
+    OperatingSystemVersion version_{14, 5, 0};
+    std::map<std::string, std::string> environment_;
 };
 
 }  // namespace plataforma::simulada

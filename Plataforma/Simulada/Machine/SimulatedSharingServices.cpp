@@ -2,9 +2,10 @@
 
 namespace plataforma::simulada {
 
-class SimulatedSharingServices::Composicao final : public SharingService {
+class SimulatedSharingServices::Composition final : public SharingService {
 public:
-    explicit Composicao(std::shared_ptr<std::vector<ComposedEmail>> destino) : destino_(std::move(destino)) {}
+    explicit Composition(std::shared_ptr<std::vector<ComposedEmail>> destination)
+        : destination_(std::move(destination)) {}
 
     void setRecipients(std::vector<std::string> recipients) override {
         email_.recipients = std::move(recipients);
@@ -13,20 +14,20 @@ public:
     void performWithItems(const std::vector<SharingItem>& items) override {
         auto email = email_;
         email.items = items;
-        destino_->push_back(std::move(email));
+        destination_->push_back(std::move(email));
     }
 
 private:
-    std::shared_ptr<std::vector<ComposedEmail>> destino_;
+    std::shared_ptr<std::vector<ComposedEmail>> destination_;
     ComposedEmail email_;
 };
 
 SimulatedSharingServices::SimulatedSharingServices()
-    : compostos_(std::make_shared<std::vector<ComposedEmail>>()) {}
+    : composed_(std::make_shared<std::vector<ComposedEmail>>()) {}
 
 std::shared_ptr<SharingService> SimulatedSharingServices::sharingServiceNamed(const std::string& name) {
-    if (name != sharingServiceNameComposeEmail || !disponivel_) return nullptr;
-    return std::make_shared<Composicao>(compostos_);
+    if (name != sharingServiceNameComposeEmail || !available_) return nullptr;
+    return std::make_shared<Composition>(composed_);
 }
 
 }  // namespace plataforma::simulada

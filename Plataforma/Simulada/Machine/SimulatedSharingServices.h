@@ -27,15 +27,15 @@ public:
 
     std::shared_ptr<SharingService> sharingServiceNamed(const std::string& name) override;
 
-    void setMailComposeAvailable(bool available) { disponivel_ = available; }
+    void setMailComposeAvailable(bool available) { available_ = available; }
     // The e-mails opened in Mail, in order.
-    const std::vector<ComposedEmail>& composedEmails() const { return *compostos_; }
+    const std::vector<ComposedEmail>& composedEmails() const { return *composed_; }
 
 private:
-    class Composicao;
-    bool disponivel_ = true;
+    class Composition;
+    bool available_ = true;
     // Shared with the services handed out, which may outlive this object.
-    std::shared_ptr<std::vector<ComposedEmail>> compostos_;
+    std::shared_ptr<std::vector<ComposedEmail>> composed_;
 };
 
 }  // namespace plataforma::simulada

@@ -5,77 +5,77 @@
 
 namespace plataforma::simulada {
 
-class SimulatedSignals::Fonte final : public SignalSource, public std::enable_shared_from_this<Fonte> {
+class SimulatedSignals::Source final : public SignalSource, public std::enable_shared_from_this<Source> {
 public:
-    Fonte(RunLoop& loop, int numero) : loop_(loop), numero_(numero) {}
+    Source(RunLoop& loop, int number) : loop_(loop), number_(number) {}
 
-    void setEventHandler(std::function<void()> handler) override { tratador_ = std::move(handler); }
+    void setEventHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
     void resume() override {
-        if (cancelada_ || retomada_) return;
-        retomada_ = true;
-        if (pendente_) {
-            pendente_ = false;
-            entregar();
+        if (cancelled_ || resumed_) return;
+        resumed_ = true;
+        if (pending_) {
+            pending_ = false;
+            deliver();
         }
     }
     void cancel() override {
-        cancelada_ = true;
-        tratador_ = nullptr;
+        cancelled_ = true;
+        handler_ = nullptr;
     }
 
-    int numero() const { return numero_; }
-    bool cancelada() const { return cancelada_; }
+    int number() const { return number_; }
+    bool cancelled() const { return cancelled_; }
 
     // One signal arrived; several before the handler runs count as one, as dispatch merges them.
-    void sinal() {
-        if (cancelada_) return;
-        if (!retomada_) {
-            pendente_ = true;
+    void signal() {
+        if (cancelled_) return;
+        if (!resumed_) {
+            pending_ = true;
             return;
         }
-        entregar();
+        deliver();
     }
 
 private:
-    void entregar() {
-        if (agendada_) return;
-        agendada_ = true;
-        loop_.async([fraca = weak_from_this()] {
-            auto f = fraca.lock();
+    void deliver() {
+        if (scheduled_) return;
+        scheduled_ = true;
+        loop_.async([weak = weak_from_this()] {
+            auto f = weak.lock();
             if (!f) return;
-            f->agendada_ = false;
-            if (f->cancelada_ || !f->tratador_) return;
-            auto tratador = f->tratador_;
-            tratador();
+            f->scheduled_ = false;
+            if (f->cancelled_ || !f->handler_) return;
+            auto handler = f->handler_;
+            handler();
         });
     }
 
     RunLoop& loop_;
-    int numero_;
-    std::function<void()> tratador_;
-    bool retomada_ = false;
-    bool cancelada_ = false;
-    bool pendente_ = false;
-    bool agendada_ = false;
+    int number_;
+    std::function<void()> handler_;
+    bool resumed_ = false;
+    bool cancelled_ = false;
+    bool pending_ = false;
+    bool scheduled_ = false;
 };
 
 std::shared_ptr<SignalSource> SimulatedSignals::makeSignalSource(int signalNumber) {
-    auto fonte = std::make_shared<Fonte>(loop_, signalNumber);
-    std::erase_if(fontes_, [](const std::weak_ptr<Fonte>& f) { return f.expired(); });
-    fontes_.push_back(fonte);
-    return fonte;
+    auto font = std::make_shared<Source>(loop_, signalNumber);
+    std::erase_if(sources_, [](const std::weak_ptr<Source>& f) { return f.expired(); });
+    sources_.push_back(font);
+    return font;
 }
 
 SignalOutcome SimulatedSignals::deliver(int signalNumber) {
     if (!isIgnored(signalNumber)) return SignalOutcome::killed;
-    bool ouvida = false;
-    for (auto& fraca : fontes_) {
-        auto fonte = fraca.lock();
-        if (!fonte || fonte->cancelada() || fonte->numero() != signalNumber) continue;
-        fonte->sinal();
-        ouvida = true;
+    bool heard = false;
+    for (auto& weak : sources_) {
+        auto font = weak.lock();
+        if (!font || font->cancelled() || font->number() != signalNumber) continue;
+        font->signal();
+        heard = true;
     }
-    return ouvida ? SignalOutcome::handled : SignalOutcome::ignored;
+    return heard ? SignalOutcome::handled : SignalOutcome::ignored;
 }
 
 }  // namespace plataforma::simulada

@@ -28,18 +28,18 @@ class SimulatedSignals final : public Signals {
 public:
     explicit SimulatedSignals(RunLoop& mainLoop) : loop_(mainLoop) {}
 
-    void ignore(int signalNumber) override { ignorados_.insert(signalNumber); }
+    void ignore(int signalNumber) override { ignored_.insert(signalNumber); }
     std::shared_ptr<SignalSource> makeSignalSource(int signalNumber) override;
 
-    bool isIgnored(int signalNumber) const { return ignorados_.contains(signalNumber); }
+    bool isIgnored(int signalNumber) const { return ignored_.contains(signalNumber); }
     // What the signal does to this process; for killed the caller ends the process.
     SignalOutcome deliver(int signalNumber);
 
 private:
-    class Fonte;
+    class Source;
     RunLoop& loop_;
-    std::set<int> ignorados_;
-    std::vector<std::weak_ptr<Fonte>> fontes_;
+    std::set<int> ignored_;
+    std::vector<std::weak_ptr<Source>> sources_;
 };
 
 }  // namespace plataforma::simulada

@@ -8,31 +8,31 @@
 namespace plataforma::simulada {
 
 SimulatedSystemCalls::SimulatedSystemCalls()
-    : valores_{{"hw.model", std::string("Mac14,2")}, {"sysctl.proc_translated", std::int32_t{1}}} {}
+    : values_{{"hw.model", std::string("Mac14,2")}, {"sysctl.proc_translated", std::int32_t{1}}} {}
 
 int SimulatedSystemCalls::sysctlbyname(const char* name, void* oldp, std::size_t* oldlenp) {
     if (!name) {
         errno = EFAULT;
         return -1;
     }
-    auto achado = valores_.find(name);
-    if (achado == valores_.end()) {
+    auto found = values_.find(name);
+    if (found == values_.end()) {
         errno = ENOENT;
         return -1;
     }
-    if (auto* falha = std::get_if<Falha>(&achado->second)) {
-        errno = falha->errno_;
+    if (auto* failure = std::get_if<Failure>(&found->second)) {
+        errno = failure->errno_;
         return -1;
     }
 
     std::vector<unsigned char> bytes;
-    if (auto* texto = std::get_if<std::string>(&achado->second)) {
-        bytes.assign(texto->begin(), texto->end());
+    if (auto* text = std::get_if<std::string>(&found->second)) {
+        bytes.assign(text->begin(), text->end());
         bytes.push_back(0);
     } else {
-        auto numero = std::get<std::int32_t>(achado->second);
-        bytes.resize(sizeof numero);
-        std::memcpy(bytes.data(), &numero, sizeof numero);
+        auto number = std::get<std::int32_t>(found->second);
+        bytes.resize(sizeof number);
+        std::memcpy(bytes.data(), &number, sizeof number);
     }
 
     // Nothing asked for and nowhere to say the size: nothing to do.
@@ -45,32 +45,32 @@ int SimulatedSystemCalls::sysctlbyname(const char* name, void* oldp, std::size_t
         *oldlenp = bytes.size();
         return 0;
     }
-    auto copiados = std::min(*oldlenp, bytes.size());
-    std::memcpy(oldp, bytes.data(), copiados);
-    *oldlenp = copiados;
-    if (copiados < bytes.size()) {
+    auto copied = std::min(*oldlenp, bytes.size());
+    std::memcpy(oldp, bytes.data(), copied);
+    *oldlenp = copied;
+    if (copied < bytes.size()) {
         errno = ENOMEM;
         return -1;
     }
     return 0;
 }
 
-int SimulatedSystemCalls::processesOfUser(std::uint32_t quem, ProcessRecord* oldp, std::size_t* oldlenp) {
+int SimulatedSystemCalls::processesOfUser(std::uint32_t who, ProcessRecord* oldp, std::size_t* oldlenp) {
     if (!oldlenp) {
         errno = EINVAL;
         return -1;
     }
-    std::vector<ProcessRecord> tabela;
-    if (quem == uid && tabela_) tabela = tabela_();
-    const std::size_t precisa = tabela.size() * sizeof(ProcessRecord);
+    std::vector<ProcessRecord> table;
+    if (who == uid && table_) table = table_();
+    const std::size_t needs = table.size() * sizeof(ProcessRecord);
     if (!oldp) {
-        *oldlenp = precisa;
+        *oldlenp = needs;
         return 0;
     }
-    const std::size_t cabem = std::min(tabela.size(), *oldlenp / sizeof(ProcessRecord));
-    std::copy_n(tabela.begin(), cabem, oldp);
-    *oldlenp = cabem * sizeof(ProcessRecord);
-    if (cabem < tabela.size()) {
+    const std::size_t fitting = std::min(table.size(), *oldlenp / sizeof(ProcessRecord));
+    std::copy_n(table.begin(), fitting, oldp);
+    *oldlenp = fitting * sizeof(ProcessRecord);
+    if (fitting < table.size()) {
         errno = ENOMEM;
         return -1;
     }
@@ -78,8 +78,8 @@ int SimulatedSystemCalls::processesOfUser(std::uint32_t quem, ProcessRecord* old
 }
 
 int SimulatedSystemCalls::kill(std::int32_t pid, int signalNumber) {
-    mortes_.emplace_back(pid, signalNumber);
-    if (matar_ && matar_(pid, signalNumber)) return 0;
+    kills_.emplace_back(pid, signalNumber);
+    if (kill_ && kill_(pid, signalNumber)) return 0;
     errno = ESRCH;
     return -1;
 }

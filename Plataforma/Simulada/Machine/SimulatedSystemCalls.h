@@ -32,26 +32,26 @@ public:
     int kill(std::int32_t pid, int signalNumber) override;
 
     static constexpr std::uint32_t uid = 501;
-    void setProcessTable(std::function<std::vector<ProcessRecord>()> table) { tabela_ = std::move(table); }
+    void setProcessTable(std::function<std::vector<ProcessRecord>()> table) { table_ = std::move(table); }
     // Answers whether a process took the signal.
-    void setKill(std::function<bool(std::int32_t, int)> kill) { matar_ = std::move(kill); }
+    void setKill(std::function<bool(std::int32_t, int)> kill) { kill_ = std::move(kill); }
     // Every kill the app sent, in order.
-    const std::vector<std::pair<std::int32_t, int>>& killsSent() const { return mortes_; }
+    const std::vector<std::pair<std::int32_t, int>>& killsSent() const { return kills_; }
 
-    void setText(const std::string& name, std::string value) { valores_[name] = std::move(value); }
-    void setInt32(const std::string& name, std::int32_t value) { valores_[name] = value; }
+    void setText(const std::string& name, std::string value) { values_[name] = std::move(value); }
+    void setInt32(const std::string& name, std::int32_t value) { values_[name] = value; }
     // The name fails with this errno.
-    void setFailure(const std::string& name, int errorNumber) { valores_[name] = Falha{errorNumber}; }
-    void remove(const std::string& name) { valores_.erase(name); }
+    void setFailure(const std::string& name, int errorNumber) { values_[name] = Failure{errorNumber}; }
+    void remove(const std::string& name) { values_.erase(name); }
 
 private:
-    struct Falha {
+    struct Failure {
         int errno_;
     };
-    std::map<std::string, std::variant<std::string, std::int32_t, Falha>> valores_;
-    std::function<std::vector<ProcessRecord>()> tabela_;
-    std::function<bool(std::int32_t, int)> matar_;
-    std::vector<std::pair<std::int32_t, int>> mortes_;
+    std::map<std::string, std::variant<std::string, std::int32_t, Failure>> values_;
+    std::function<std::vector<ProcessRecord>()> table_;
+    std::function<bool(std::int32_t, int)> kill_;
+    std::vector<std::pair<std::int32_t, int>> kills_;
 };
 
 }  // namespace plataforma::simulada

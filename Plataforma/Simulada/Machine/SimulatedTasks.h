@@ -48,30 +48,30 @@ public:
     std::optional<std::string> launchAndWaitUntilExit(const std::string& executable,
                                                       const std::vector<std::string>& arguments) override;
     // Where xattr removes attributes.
-    void setFileSystem(SimulatedFileSystem* fileSystem) { arquivos_ = fileSystem; }
+    void setFileSystem(SimulatedFileSystem* fileSystem) { files_ = fileSystem; }
     // What a wait for a task runs meanwhile: one turn of the app's loop.
-    void setWaiting(std::function<void()> turn) { esperar_ = std::move(turn); }
+    void setWaiting(std::function<void()> turn) { wait_ = std::move(turn); }
 
-    void setRelaunch(Relaunch relaunch) { relancar_ = std::move(relaunch); }
-    void addExecutable(std::string path) { executaveis_.insert(std::move(path)); }
+    void setRelaunch(Relaunch relaunch) { relaunch_ = std::move(relaunch); }
+    void addExecutable(std::string path) { executables_.insert(std::move(path)); }
     // While set, every launch fails with this description.
     void setFailure(std::optional<std::string> localizedDescription) {
-        falha_ = std::move(localizedDescription);
+        failure_ = std::move(localizedDescription);
     }
 
-    const std::vector<Launch>& launches() const { return lancados_; }
+    const std::vector<Launch>& launches() const { return launched_; }
 
     // The relaunch a shell command stands for, when it is exactly one.
     static std::optional<RelaunchRequest> relaunchRequest(const std::string& executable,
                                                           const std::vector<std::string>& arguments);
 
 private:
-    std::set<std::string> executaveis_;
-    std::optional<std::string> falha_;
-    Relaunch relancar_;
-    std::function<void()> esperar_;
-    std::vector<Launch> lancados_;
-    SimulatedFileSystem* arquivos_ = nullptr;
+    std::set<std::string> executables_;
+    std::optional<std::string> failure_;
+    Relaunch relaunch_;
+    std::function<void()> wait_;
+    std::vector<Launch> launched_;
+    SimulatedFileSystem* files_ = nullptr;
 };
 
 }  // namespace plataforma::simulada

@@ -91,16 +91,16 @@ public:
         std::shared_ptr<UpdaterUserDriverDelegate> userDriverDelegate) override;
 
     // A feed file read in place of the simulated feed; none: the simulated feed.
-    void setFeed(std::optional<std::filesystem::path> feed) { estado_->feed = std::move(feed); }
+    void setFeed(std::optional<std::filesystem::path> feed) { state_->feed = std::move(feed); }
     // What the simulated feed offers; none: nothing newer than the app.
-    void offerUpdate(std::optional<Offer> offer) { estado_->oferta = std::move(offer); }
+    void offerUpdate(std::optional<Offer> offer) { state_->offer = std::move(offer); }
     // A text of the framework in the app's language.
     std::string localized(std::string_view english) const;
     // The feed's contents for a version and its notes, as a property list.
     static std::string feedFor(const std::string& version, const std::string& notes);
 
-    const std::vector<ControllerRecord>& controllers() const { return estado_->controles; }
-    const std::vector<UpdateWindow>& updateWindows() const { return estado_->janelas; }
+    const std::vector<ControllerRecord>& controllers() const { return state_->controls; }
+    const std::vector<UpdateWindow>& updateWindows() const { return state_->windows; }
     // The update window on the screen now, if any.
     const UpdateWindow* openUpdateWindow() const;
     // The person closes the open update window ("Remind Me Later").
@@ -110,19 +110,19 @@ public:
     static bool isNewer(const std::string& offered, const std::string& installed);
 
 private:
-    class Controle;
+    class Control;
     // Shared with the controllers, which may outlive this object.
-    struct Estado {
+    struct State {
         const Bundle& bundle;
         AlertPresenter& alerts;
         std::optional<std::filesystem::path> feed;
-        std::optional<Offer> oferta;
-        std::vector<ControllerRecord> controles;
+        std::optional<Offer> offer;
+        std::vector<ControllerRecord> controls;
         // The table of the app's language, read on first use.
-        std::optional<Texts> textos;
-        std::vector<UpdateWindow> janelas;
+        std::optional<Texts> texts;
+        std::vector<UpdateWindow> windows;
     };
-    std::shared_ptr<Estado> estado_;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace plataforma::simulada

@@ -9,52 +9,52 @@ namespace plataforma::simulada {
 
 namespace {
 // What the system takes for an interval of 0 or less.
-constexpr double menorIntervalo = 0.0001;
+constexpr double smallestInterval = 0.0001;
 }  // namespace
 
 // The clock's private timer. Its members are open to the clock, which alone can name the class.
-class VirtualClock::TimerSimulado final : public Timer {
+class VirtualClock::SimulatedTimer final : public Timer {
 public:
-    TimerSimulado(std::weak_ptr<Fila> fila, double intervalo, bool repete, std::function<void(Timer&)> bloco,
-                  ModeFilter filtro)
-        : fila_(std::move(fila)),
-          intervalo_(intervalo),
-          repete_(repete),
-          bloco_(std::move(bloco)),
-          filtro_(std::move(filtro)) {}
+    SimulatedTimer(std::weak_ptr<Queue> queue, double effective, bool repeats,
+                   std::function<void(Timer&)> block, ModeFilter filter)
+        : queue_(std::move(queue)),
+          interval_(effective),
+          repeats_(repeats),
+          block_(std::move(block)),
+          filter_(std::move(filter)) {}
 
     void invalidate() override {
-        if (!valido_) return;
-        encerrar();
+        if (!valid_) return;
+        endRun();
         // The pending fire may hold the last reference to this timer: nothing of it is touched after.
-        if (auto fila = fila_.lock()) fila->entradas.erase(chave_);
+        if (auto queue = queue_.lock()) queue->entries.erase(key_);
     }
-    bool isValid() const override { return valido_; }
+    bool isValid() const override { return valid_; }
 
     // Lets go of the block (and what it captured) unless the block is running right now.
-    void encerrar() {
-        valido_ = false;
-        if (!disparando_) bloco_ = nullptr;
+    void endRun() {
+        valid_ = false;
+        if (!firing_) block_ = nullptr;
     }
 
-    std::weak_ptr<Fila> fila_;
-    double intervalo_;
-    bool repete_;
-    std::function<void(Timer&)> bloco_;
-    ModeFilter filtro_;
-    Chave chave_{};
-    bool valido_ = true;
-    bool disparando_ = false;
+    std::weak_ptr<Queue> queue_;
+    double interval_;
+    bool repeats_;
+    std::function<void(Timer&)> block_;
+    ModeFilter filter_;
+    Key key_{};
+    bool valid_ = true;
+    bool firing_ = false;
 };
 
-VirtualClock::VirtualClock(Date start) : agora_(start), fila_(std::make_shared<Fila>()) {}
+VirtualClock::VirtualClock(Date start) : now_(start), queue_(std::make_shared<Queue>()) {}
 
 VirtualClock::~VirtualClock() { clear(); }
 
-VirtualClock::Chave VirtualClock::agendar(Date quando, Entrada entrada) {
-    Chave chave{quando.secondsSince1970, fila_->proximaOrdem++};
-    fila_->entradas.emplace(chave, std::move(entrada));
-    return chave;
+VirtualClock::Key VirtualClock::schedule(Date when, Entry entry) {
+    Key key{when.secondsSince1970, queue_->nextOrder++};
+    queue_->entries.emplace(key, std::move(entry));
+    return key;
 }
 
 void VirtualClock::async(Task block) { after(0, std::move(block), {}); }
@@ -62,8 +62,8 @@ void VirtualClock::async(Task block) { after(0, std::move(block), {}); }
 void VirtualClock::after(double seconds, Task block) { after(seconds, std::move(block), {}); }
 
 void VirtualClock::after(double seconds, Task block, ModeFilter filter) {
-    agendar(agora_.addingTimeInterval(std::max(0.0, seconds)),
-            Entrada{std::move(block), nullptr, std::move(filter)});
+    schedule(now_.addingTimeInterval(std::max(0.0, seconds)),
+             Entry{std::move(block), nullptr, std::move(filter)});
 }
 
 std::shared_ptr<Timer> VirtualClock::scheduledTimer(double interval, bool repeats,
@@ -73,54 +73,54 @@ std::shared_ptr<Timer> VirtualClock::scheduledTimer(double interval, bool repeat
 
 std::shared_ptr<Timer> VirtualClock::scheduledTimer(double interval, bool repeats,
                                                     std::function<void(Timer&)> block, ModeFilter filter) {
-    double intervalo = interval > 0 ? interval : menorIntervalo;
-    auto timer = std::make_shared<TimerSimulado>(fila_, intervalo, repeats, std::move(block), filter);
-    timer->chave_ = agendar(agora_.addingTimeInterval(intervalo), Entrada{nullptr, timer, std::move(filter)});
+    double effective = interval > 0 ? interval : smallestInterval;
+    auto timer = std::make_shared<SimulatedTimer>(queue_, effective, repeats, std::move(block), filter);
+    timer->key_ = schedule(now_.addingTimeInterval(effective), Entry{nullptr, timer, std::move(filter)});
     return timer;
 }
 
-void VirtualClock::disparar(const std::shared_ptr<TimerSimulado>& timer, Date devido) {
-    auto limpezas = fila_->limpezas;
-    if (timer->bloco_) {
-        timer->disparando_ = true;
-        timer->bloco_(*timer);
-        timer->disparando_ = false;
+void VirtualClock::fire(const std::shared_ptr<SimulatedTimer>& timer, Date due) {
+    auto cleanups = queue_->cleanups;
+    if (timer->block_) {
+        timer->firing_ = true;
+        timer->block_(*timer);
+        timer->firing_ = false;
     }
     // A clear() from inside the block ended the process the timer belonged to.
-    if (!timer->repete_ || limpezas != fila_->limpezas) timer->valido_ = false;
-    if (!timer->valido_) {
-        timer->encerrar();
+    if (!timer->repeats_ || cleanups != queue_->cleanups) timer->valid_ = false;
+    if (!timer->valid_) {
+        timer->endRun();
         return;
     }
-    double intervalo = timer->intervalo_;
-    double proximo = devido.secondsSince1970 + intervalo;
-    if (proximo <= agora_.secondsSince1970) {
+    double effective = timer->interval_;
+    double next = due.secondsSince1970 + effective;
+    if (next <= now_.secondsSince1970) {
         // Fire dates missed while the loop did not run are skipped, not made up for.
-        double perdidos = std::floor((agora_.secondsSince1970 - devido.secondsSince1970) / intervalo);
-        proximo = devido.secondsSince1970 + (perdidos + 1) * intervalo;
-        if (proximo <= agora_.secondsSince1970) proximo += intervalo;
+        double lost = std::floor((now_.secondsSince1970 - due.secondsSince1970) / effective);
+        next = due.secondsSince1970 + (lost + 1) * effective;
+        if (next <= now_.secondsSince1970) next += effective;
     }
-    timer->chave_ = agendar(Date{proximo}, Entrada{nullptr, timer, timer->filtro_});
+    timer->key_ = schedule(Date{next}, Entry{nullptr, timer, timer->filter_});
 }
 
 void VirtualClock::advance(double seconds) {
-    const Date fim = agora_.addingTimeInterval(std::max(0.0, seconds));
+    const Date end = now_.addingTimeInterval(std::max(0.0, seconds));
     // The queue is looked at afresh after every task: a task may add, remove or clear, may change
     // its loop's mode, and may itself advance the clock.
     while (true) {
-        auto proxima = primeiraQuePodeRodar(fim);
-        if (proxima == fila_->entradas.end()) break;
-        auto no = fila_->entradas.extract(proxima);
-        const Date devido{no.key().first};
-        agora_ = std::max(agora_, devido);
-        Entrada& entrada = no.mapped();
-        if (entrada.timer) {
-            disparar(entrada.timer, devido);
-        } else if (entrada.tarefa) {
-            entrada.tarefa();
+        auto next = firstThatMayRun(end);
+        if (next == queue_->entries.end()) break;
+        auto node = queue_->entries.extract(next);
+        const Date due{node.key().first};
+        now_ = std::max(now_, due);
+        Entry& entry = node.mapped();
+        if (entry.timer) {
+            fire(entry.timer, due);
+        } else if (entry.task) {
+            entry.task();
         }
     }
-    agora_ = std::max(agora_, fim);
+    now_ = std::max(now_, end);
 }
 
 void VirtualClock::passTimeWithoutRunning(double seconds) {
@@ -129,34 +129,34 @@ void VirtualClock::passTimeWithoutRunning(double seconds) {
         blockOffMainThread(seconds);
         return;
     }
-    agora_ = agora_.addingTimeInterval(std::max(0.0, seconds));
+    now_ = now_.addingTimeInterval(std::max(0.0, seconds));
 }
 
 void VirtualClock::clear() {
-    ++fila_->limpezas;
+    ++queue_->cleanups;
     // Moved out first: the dropped tasks' captures may schedule again while they are destroyed.
-    auto velhas = std::move(fila_->entradas);
-    fila_->entradas.clear();
-    for (auto& [chave, entrada] : velhas) {
-        if (entrada.timer) entrada.timer->encerrar();
+    auto old = std::move(queue_->entries);
+    queue_->entries.clear();
+    for (auto& [key, entry] : old) {
+        if (entry.timer) entry.timer->endRun();
     }
 }
 
-VirtualClock::Fila::Entradas::iterator VirtualClock::primeiraQuePodeRodar(std::optional<Date> ate) const {
-    auto& entradas = fila_->entradas;
-    for (auto it = entradas.begin(); it != entradas.end(); ++it) {
-        if (ate && it->first.first > ate->secondsSince1970) break;
-        if (it->second.filtro.allows()) return it;
+VirtualClock::Queue::Entries::iterator VirtualClock::firstThatMayRun(std::optional<Date> until) const {
+    auto& entries = queue_->entries;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (until && it->first.first > until->secondsSince1970) break;
+        if (it->second.filter.allows()) return it;
     }
-    return entradas.end();
+    return entries.end();
 }
 
 std::optional<Date> VirtualClock::nextDueDate() const {
-    auto proxima = primeiraQuePodeRodar(std::nullopt);
-    if (proxima == fila_->entradas.end()) return std::nullopt;
-    return Date{proxima->first.first};
+    auto next = firstThatMayRun(std::nullopt);
+    if (next == queue_->entries.end()) return std::nullopt;
+    return Date{next->first.first};
 }
 
-std::size_t VirtualClock::pendingCount() const { return fila_->entradas.size(); }
+std::size_t VirtualClock::pendingCount() const { return queue_->entries.size(); }
 
 }  // namespace plataforma::simulada

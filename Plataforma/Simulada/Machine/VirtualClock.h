@@ -51,7 +51,7 @@ public:
     VirtualClock(const VirtualClock&) = delete;
     VirtualClock& operator=(const VirtualClock&) = delete;
 
-    Date now() const override { return agora_; }
+    Date now() const override { return now_; }
     void async(Task block) override;
     void after(double seconds, Task block) override;
     std::shared_ptr<Timer> scheduledTimer(double interval, bool repeats,
@@ -86,28 +86,28 @@ public:
     std::size_t pendingCount() const;
 
 private:
-    class TimerSimulado;
-    using Chave = std::pair<double, std::uint64_t>;  // due date, then the order of adding
-    struct Entrada {
-        Task tarefa;
-        std::shared_ptr<TimerSimulado> timer;  // set for a timer's next fire instead of a task
-        ModeFilter filtro;
+    class SimulatedTimer;
+    using Key = std::pair<double, std::uint64_t>;  // due date, then the order of adding
+    struct Entry {
+        Task task;
+        std::shared_ptr<SimulatedTimer> timer;  // set for a timer's next fire instead of a task
+        ModeFilter filter;
     };
     // Shared with the timers, so a timer that outlives the clock can still be invalidated safely.
-    struct Fila {
-        using Entradas = std::map<Chave, Entrada>;
-        Entradas entradas;
-        std::uint64_t proximaOrdem = 0;
-        std::uint64_t limpezas = 0;  // how many times clear() ran
+    struct Queue {
+        using Entries = std::map<Key, Entry>;
+        Entries entries;
+        std::uint64_t nextOrder = 0;
+        std::uint64_t cleanups = 0;  // how many times clear() ran
     };
 
-    Chave agendar(Date quando, Entrada entrada);
+    Key schedule(Date when, Entry entry);
     // The earliest entry, due by the given date, that may run in its loop's mode now.
-    Fila::Entradas::iterator primeiraQuePodeRodar(std::optional<Date> ate) const;
-    void disparar(const std::shared_ptr<TimerSimulado>& timer, Date devido);
+    Queue::Entries::iterator firstThatMayRun(std::optional<Date> until) const;
+    void fire(const std::shared_ptr<SimulatedTimer>& timer, Date due);
 
-    Date agora_;
-    std::shared_ptr<Fila> fila_;
+    Date now_;
+    std::shared_ptr<Queue> queue_;
 };
 
 }  // namespace plataforma::simulada

@@ -8,32 +8,32 @@ namespace plataforma::simulada {
 
 namespace {
 
-const std::string* texto(const PropertyList* valor, std::initializer_list<const char*> caminho) {
-    for (const char* chave : caminho) {
-        if (!valor) return nullptr;
-        valor = valor->find(chave);
+const std::string* text(const PropertyList* value, std::initializer_list<const char*> path) {
+    for (const char* key : path) {
+        if (!value) return nullptr;
+        value = value->find(key);
     }
-    return valor ? valor->text() : nullptr;
+    return value ? value->text() : nullptr;
 }
 
-bool ehDoApp(const PropertyList& local, const AppOnBar& app) {
-    if (auto* id = texto(&local, {"bundle", "_0"}); id && *id == app.owner) return true;
-    if (auto* url = texto(&local, {"adhocBinary", "_0", "relative"}); url && app.executable)
+bool isTheApps(const PropertyList& local, const AppOnBar& app) {
+    if (auto* id = text(&local, {"bundle", "_0"}); id && *id == app.owner) return true;
+    if (auto* url = text(&local, {"adhocBinary", "_0", "relative"}); url && app.executable)
         return *url == "file://" + *app.executable;
     return false;
 }
 
-const PropertyList::Dictionary* linhaDe(const PropertyList::Array& lista, const AppOnBar& app) {
-    for (std::size_t i = 1; i < lista.size(); i += 2)
-        if (auto* linha = lista[i].dictionary())
-            if (auto* dono = texto(&lista[i], {"location", "bundle", "_0"}); dono && *dono == app.owner)
-                return linha;
-    for (std::size_t i = 1; i < lista.size(); i += 2) {
-        auto* linha = lista[i].dictionary();
-        auto* locais = lista[i].find("menuItemLocations");
-        if (!linha || !locais || !locais->array()) continue;
-        for (const auto& local : *locais->array())
-            if (ehDoApp(local, app)) return linha;
+const PropertyList::Dictionary* lineOf(const PropertyList::Array& list, const AppOnBar& app) {
+    for (std::size_t i = 1; i < list.size(); i += 2)
+        if (auto* line = list[i].dictionary())
+            if (auto* owner = text(&list[i], {"location", "bundle", "_0"}); owner && *owner == app.owner)
+                return line;
+    for (std::size_t i = 1; i < list.size(); i += 2) {
+        auto* line = list[i].dictionary();
+        auto* locations = list[i].find("menuItemLocations");
+        if (!line || !locations || !locations->array()) continue;
+        for (const auto& local : *locations->array())
+            if (isTheApps(local, app)) return line;
     }
     return nullptr;
 }
@@ -50,52 +50,52 @@ PropertyList executableLocation(const std::string& fileURL) {
 }
 
 PropertyList::Array trackedApplicationsList(const std::vector<TrackedApp>& apps) {
-    PropertyList::Array lista;
+    PropertyList::Array list;
     for (const auto& app : apps) {
-        lista.push_back(bundleLocation(app.bundleIdentifier));
+        list.push_back(bundleLocation(app.bundleIdentifier));
         PropertyList local = app.executable ? executableLocation("file://" + *app.executable)
                                             : bundleLocation(app.bundleIdentifier);
-        lista.push_back(PropertyList::Dictionary{{"location", bundleLocation(app.bundleIdentifier)},
-                                                 {"menuItemLocations", PropertyList::Array{local}},
-                                                 {"isAllowed", app.allowed}});
+        list.push_back(PropertyList::Dictionary{{"location", bundleLocation(app.bundleIdentifier)},
+                                                {"menuItemLocations", PropertyList::Array{local}},
+                                                {"isAllowed", app.allowed}});
     }
-    return lista;
+    return list;
 }
 
 Data controlCenterFileBytes(const PropertyList::Array& list, PropertyListFormat format,
                             const PropertyList::Dictionary& otherKeys) {
-    SimulatedPropertyListSerialization serializacao;
-    PropertyList::Dictionary arquivo = otherKeys;
-    arquivo["trackedApplications"] = serializacao.data(PropertyList(list), format).value_or(Data());
-    return binaryPropertyList(PropertyList(std::move(arquivo)));
+    SimulatedPropertyListSerialization serialization;
+    PropertyList::Dictionary file = otherKeys;
+    file["trackedApplications"] = serialization.data(PropertyList(list), format).value_or(Data());
+    return binaryPropertyList(PropertyList(std::move(file)));
 }
 
 std::optional<TrackedApplications> readTrackedApplications(const Data& fileBytes) {
-    auto arquivo = readPropertyList(fileBytes);
-    if (!arquivo) return std::nullopt;
-    auto* dados = arquivo->find("trackedApplications");
-    if (!dados || !dados->data()) return std::nullopt;
-    SimulatedPropertyListSerialization serializacao;
-    TrackedApplications lido;
-    auto lista = serializacao.propertyList(*dados->data(), lido.format);
-    if (!lista || !lista->array()) return std::nullopt;
-    lido.list = *lista->array();
-    return lido;
+    auto file = readPropertyList(fileBytes);
+    if (!file) return std::nullopt;
+    auto* data = file->find("trackedApplications");
+    if (!data || !data->data()) return std::nullopt;
+    SimulatedPropertyListSerialization serialization;
+    TrackedApplications read;
+    auto list = serialization.propertyList(*data->data(), read.format);
+    if (!list || !list->array()) return std::nullopt;
+    read.list = *list->array();
+    return read;
 }
 
 std::optional<bool> isAllowed(const PropertyList::Array& list, const AppOnBar& app) {
-    auto* linha = linhaDe(list, app);
-    if (!linha) return std::nullopt;
-    auto permitido = linha->find("isAllowed");
-    return permitido != linha->end() && permitido->second.boolean() == true;
+    auto* line = lineOf(list, app);
+    if (!line) return std::nullopt;
+    auto allowed = line->find("isAllowed");
+    return allowed != line->end() && allowed->second.boolean() == true;
 }
 
 std::set<std::string, std::less<>> appsNotAllowed(const PropertyList::Array& list,
                                                   const std::vector<AppOnBar>& apps) {
-    std::set<std::string, std::less<>> escondidos;
+    std::set<std::string, std::less<>> hidden;
     for (const auto& app : apps)
-        if (isAllowed(list, app) == false) escondidos.insert(app.owner);
-    return escondidos;
+        if (isAllowed(list, app) == false) hidden.insert(app.owner);
+    return hidden;
 }
 
 std::string controlCenterFilePath() {
@@ -104,9 +104,9 @@ std::string controlCenterFilePath() {
 
 void installControlCenterList(SimulatedMac& mac, const PropertyList::Array& list, PropertyListFormat format,
                               const PropertyList::Dictionary& otherKeys) {
-    const auto caminho = controlCenterFilePath();
-    mac.fileSystem().writeFile(caminho, controlCenterFileBytes(list, format, otherKeys));
-    mac.fileSystem().protectInGroupContainer(caminho);
+    const auto path = controlCenterFilePath();
+    mac.fileSystem().writeFile(path, controlCenterFileBytes(list, format, otherKeys));
+    mac.fileSystem().protectInGroupContainer(path);
     // Written as the daemon writes: it serves the new file from now on.
     mac.preferences().forgetFiles();
     mac.menuBarAgentReads();

@@ -202,33 +202,33 @@ public:
     static CGFloat widthOf(const BarItem& item);
 
     // Lets app-side handles that may outlive the bar know whether it is still there.
-    std::weak_ptr<const bool> lifetime() const { return vivo_; }
+    std::weak_ptr<const bool> lifetime() const { return alive_; }
 
     // A system that misplaces new items: while off, every item laid out from then on (or renamed)
     // goes as far right as an unpinned item can, whatever its stored position, so an app cannot
     // place it.
-    void setHonoursStoredPositions(bool honours) { honra_ = honours; }
-    bool honoursStoredPositions() const { return honra_; }
+    void setHonoursStoredPositions(bool honours) { honours_ = honours; }
+    bool honoursStoredPositions() const { return honours_; }
 
     // How the bar draws itself and its items: dark over a dark wallpaper, else light.
-    Appearance appearance() const { return aparencia_; }
-    void setAppearance(Appearance appearance) { aparencia_ = appearance; }
+    Appearance appearance() const { return appearance_; }
+    void setAppearance(Appearance appearance) { appearance_ = appearance; }
 
-    void setLayoutLatency(double seconds) { latencia_ = seconds; }
-    double layoutLatency() const { return latencia_; }
+    void setLayoutLatency(double seconds) { latency_ = seconds; }
+    double layoutLatency() const { return latency_; }
     // How long a laid-out item's change of width (an expand, a collapse) waits before the bar lays
     // the items out again: 0.3 s unless set (a choice: a Mac is reported to take a fraction of a
     // second).
-    void setResizeLatency(double seconds) { latenciaDeTamanho_ = seconds; }
-    double resizeLatency() const { return latenciaDeTamanho_; }
+    void setResizeLatency(double seconds) { sizeLatency_ = seconds; }
+    double resizeLatency() const { return sizeLatency_; }
     // A change of width still waits for the bar to lay the items out again.
-    bool relayoutPending() const { return loop_.now().secondsSince1970 < pendenteAte_; }
+    bool relayoutPending() const { return loop_.now().secondsSince1970 < pendingUntil_; }
     // Places every item again, as after a change of the screens.
     void relayout();
     // The owners whose items get no slot (the menu bar's agent's reading of the list of apps allowed
     // in the menu bar); the bar is laid out again.
     void setOwnersWithoutSlot(std::set<std::string, std::less<>> owners);
-    const std::set<std::string, std::less<>>& ownersWithoutSlot() const { return semVaga_; }
+    const std::set<std::string, std::less<>>& ownersWithoutSlot() const { return withoutSlot_; }
     // The items (by id) Control Center's agent leaves out of the bar by their own settings.
     void setItemsNotShown(std::set<std::uint64_t> items);
 
@@ -245,26 +245,26 @@ private:
     RunLoop& loop_;
     const SimulatedScreens& screens_;
     StatusItemPositions& positions_;
-    double latencia_;
-    double latenciaDeTamanho_ = 0.3;
+    double latency_;
+    double sizeLatency_ = 0.3;
     // When the latest change of width is laid out.
-    double pendenteAte_ = 0;
-    bool honra_ = true;
-    Appearance aparencia_ = Appearance::aqua;
-    std::vector<std::shared_ptr<BarItem>> itens_;
+    double pendingUntil_ = 0;
+    bool honours_ = true;
+    Appearance appearance_ = Appearance::aqua;
+    std::vector<std::shared_ptr<BarItem>> items_;
     // The front app's titles as measured, and where they stand.
-    struct Titulo {
-        std::string texto;
-        bool negrito = false;
-        CGFloat largura = 0;
+    struct Title {
+        std::string text;
+        bool bold = false;
+        CGFloat width = 0;
     };
-    std::vector<Titulo> titulos_;
+    std::vector<Title> titles_;
     std::vector<MenuBarTitle> menus_;
-    std::uint64_t proximoId_ = 1;
-    std::uint64_t proximaOrdem_ = 1;
-    std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
-    std::set<std::string, std::less<>> semVaga_;
-    std::set<std::uint64_t> naoMostrados_;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t nextOrder_ = 1;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::set<std::string, std::less<>> withoutSlot_;
+    std::set<std::uint64_t> notShown_;
 };
 
 }  // namespace plataforma::simulada

@@ -16,31 +16,31 @@ void OtherAppsMenus::open(int ownerPID, std::uint64_t itemId, Rect itemFrame, do
                           std::optional<Rect> screen, long level, double after) {
     CGFloat x = itemFrame.minX();
     if (screen) x = keptOnScreen(x, menuSize.width, *screen);
-    aberto_ = OtherAppMenu{ownerPID, itemId,
-                           Rect::make(x, itemFrame.minY() - menuSize.height, menuSize.width, menuSize.height),
-                           clock_.now().addingTimeInterval(seconds), level};
-    mostrado_.reset();
-    ++abertos_;
-    const auto estaVez = ++geracao_;
-    auto mostrar = [this, estaVez] {
-        if (geracao_ == estaVez) mostrado_ = aberto_;
+    open_ = OtherAppMenu{ownerPID, itemId,
+                         Rect::make(x, itemFrame.minY() - menuSize.height, menuSize.width, menuSize.height),
+                         clock_.now().addingTimeInterval(seconds), level};
+    shown_.reset();
+    ++openedCount_;
+    const auto thisTurn = ++generation_;
+    auto show = [this, thisTurn] {
+        if (generation_ == thisTurn) shown_ = open_;
     };
     if (after > 0)
-        clock_.after(after, mostrar);
+        clock_.after(after, show);
     else
-        mostrar();
+        show();
     // The machine's clock: the person closes it whatever the app under test does meanwhile.
-    clock_.after(seconds, [this, estaVez] {
-        if (geracao_ != estaVez) return;
-        aberto_.reset();
-        mostrado_.reset();
+    clock_.after(seconds, [this, thisTurn] {
+        if (generation_ != thisTurn) return;
+        open_.reset();
+        shown_.reset();
     });
 }
 
 void OtherAppsMenus::closeMenusOf(int ownerPID) {
-    if (aberto_ && aberto_->ownerPID == ownerPID) {
-        aberto_.reset();
-        mostrado_.reset();
+    if (open_ && open_->ownerPID == ownerPID) {
+        open_.reset();
+        shown_.reset();
     }
 }
 

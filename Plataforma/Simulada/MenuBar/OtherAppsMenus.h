@@ -50,17 +50,17 @@ public:
     // The app quit: its menu goes with it.
     void closeMenusOf(int ownerPID);
     // The one up now, once it showed.
-    const std::optional<OtherAppMenu>& openMenu() const { return mostrado_; }
+    const std::optional<OtherAppMenu>& openMenu() const { return shown_; }
     // How many menus were opened, for tests.
-    int opened() const { return abertos_; }
+    int opened() const { return openedCount_; }
 
 private:
     VirtualClock& clock_;
-    std::optional<OtherAppMenu> aberto_;
-    // aberto_ once its delay passed.
-    std::optional<OtherAppMenu> mostrado_;
-    std::uint64_t geracao_ = 0;
-    int abertos_ = 0;
+    std::optional<OtherAppMenu> open_;
+    // open_ once its delay passed.
+    std::optional<OtherAppMenu> shown_;
+    std::uint64_t generation_ = 0;
+    int openedCount_ = 0;
 };
 
 }  // namespace plataforma::simulada

@@ -12,27 +12,27 @@
 namespace plataforma::simulada {
 
 // An element handed out: which app, which object of its tree, and its own messaging timeout.
-class SimulatedAccessibility::Elemento final : public AXUIElement {
+class SimulatedAccessibility::Element final : public AXUIElement {
 public:
-    enum class Tipo { aplicativo, barraDeExtras, item, filho };
+    enum class Kind { application, extrasBar, item, child };
 
-    Elemento(int processo, Tipo qual, std::uint64_t item = 0, std::size_t filho = 0, int geracaoDaBarra = 0)
-        : pid(processo), tipo(qual), itemId(item), indiceDoFilho(filho), geracao(geracaoDaBarra) {}
+    Element(int process, Kind which, std::uint64_t item = 0, std::size_t child = 0, int barGeneration = 0)
+        : pid(process), kind(which), itemId(item), childIndex(child), generation(barGeneration) {}
 
     const int pid;
-    const Tipo tipo;
+    const Kind kind;
     const std::uint64_t itemId;
-    const std::size_t indiceDoFilho;
+    const std::size_t childIndex;
     // Of an extras menu bar: the one it belongs to.
-    const int geracao;
+    const int generation;
     // Set on this element alone; what is read from it starts with the default.
     mutable double timeout = defaultMessagingTimeout;
 };
 
 namespace {
 
-AXAttributeResult valor(AXAttributeValue v) { return {AXError::success, std::move(v)}; }
-AXAttributeResult semValor() { return AXAttributeResult::failed(AXError::noValue); }
+AXAttributeResult value(AXAttributeValue v) { return {AXError::success, std::move(v)}; }
+AXAttributeResult withoutValue() { return AXAttributeResult::failed(AXError::noValue); }
 
 }  // namespace
 
@@ -42,241 +42,240 @@ SimulatedAccessibility::SimulatedAccessibility(VirtualClock& clock, const MenuBa
     : clock_(clock), bar_(bar), screens_(screens), privacy_(privacy), machine_(std::move(machine)) {}
 
 AXUIElementRef SimulatedAccessibility::createApplication(int processIdentifier) {
-    return std::make_shared<Elemento>(processIdentifier, Elemento::Tipo::aplicativo);
+    return std::make_shared<Element>(processIdentifier, Element::Kind::application);
 }
 
 AXError SimulatedAccessibility::setMessagingTimeout(const AXUIElement& element, float seconds) {
-    const auto* elemento = dynamic_cast<const Elemento*>(&element);
-    if (!elemento || seconds < 0 || std::isnan(seconds)) return AXError::illegalArgument;
-    elemento->timeout = seconds == 0 ? defaultMessagingTimeout : seconds;
+    const auto* axElement = dynamic_cast<const Element*>(&element);
+    if (!axElement || seconds < 0 || std::isnan(seconds)) return AXError::illegalArgument;
+    axElement->timeout = seconds == 0 ? defaultMessagingTimeout : seconds;
     return AXError::success;
 }
 
 AXAttributeResult SimulatedAccessibility::copyAttributeValue(const AXUIElement& element,
                                                              std::string_view attribute) {
-    const auto* elemento = dynamic_cast<const Elemento*>(&element);
-    if (!elemento) return AXAttributeResult::failed(AXError::illegalArgument);
-    if (auto erro = viagem(*elemento); erro != AXError::success) return AXAttributeResult::failed(erro);
-    auto resposta = atributo(*elemento, attribute);
-    respondeu(elemento->pid);
-    return resposta;
+    const auto* axElement = dynamic_cast<const Element*>(&element);
+    if (!axElement) return AXAttributeResult::failed(AXError::illegalArgument);
+    if (auto error = trip(*axElement); error != AXError::success) return AXAttributeResult::failed(error);
+    auto answer = attributeOf(*axElement, attribute);
+    answered(axElement->pid);
+    return answer;
 }
 
 AXMultipleAttributeResult SimulatedAccessibility::copyMultipleAttributeValues(
     const AXUIElement& element, const std::vector<std::string>& attributes) {
-    const auto* elemento = dynamic_cast<const Elemento*>(&element);
-    if (!elemento) return {AXError::illegalArgument, {}};
-    if (auto erro = viagem(*elemento); erro != AXError::success) return {erro, {}};
-    AXMultipleAttributeResult resposta;
-    resposta.values.reserve(attributes.size());
-    for (const auto& nome : attributes) resposta.values.push_back(atributo(*elemento, nome));
-    respondeu(elemento->pid);
-    return resposta;
+    const auto* axElement = dynamic_cast<const Element*>(&element);
+    if (!axElement) return {AXError::illegalArgument, {}};
+    if (auto error = trip(*axElement); error != AXError::success) return {error, {}};
+    AXMultipleAttributeResult answer;
+    answer.values.reserve(attributes.size());
+    for (const auto& name : attributes) answer.values.push_back(attributeOf(*axElement, name));
+    answered(axElement->pid);
+    return answer;
 }
 
 AXError SimulatedAccessibility::performAction(const AXUIElement& element, std::string_view action) {
-    const auto* elemento = dynamic_cast<const Elemento*>(&element);
-    if (!elemento) return AXError::illegalArgument;
-    if (auto erro = viagem(*elemento); erro != AXError::success) return erro;
-    respondeu(elemento->pid);
-    const BarItem* item = elemento->tipo == Elemento::Tipo::item ? itemVivo(*elemento) : nullptr;
+    const auto* axElement = dynamic_cast<const Element*>(&element);
+    if (!axElement) return AXError::illegalArgument;
+    if (auto error = trip(*axElement); error != AXError::success) return error;
+    answered(axElement->pid);
+    const BarItem* item = axElement->kind == Element::Kind::item ? itemAlive(*axElement) : nullptr;
     if (!item || action != "AXPress") return AXError::actionUnsupported;
     // Pressing the app's own items from its own process is not modelled.
     if (item->run != 0) return AXError::notImplemented;
-    const auto roteiro = apps_.find(elemento->pid);
-    const AppAccessibility::Press comum;
-    const auto& aperto = roteiro == apps_.end() ? comum : roteiro->second.press;
-    PressRecord registro{elemento->pid, item->id, aperto.answer, false};
-    const bool recusou = aperto.answer != AXError::success && aperto.answer != AXError::cannotComplete;
-    const bool alcancavel = item->onBar && item->laidOut && !item->orderedOut && bar_.isOnScreen(*item);
-    if (!recusou && aperto.opensMenu && alcancavel && machine_.openMenu) {
-        machine_.openMenu(elemento->pid, *item, aperto.menuOpenFor, aperto.windowLevel, aperto.showsAfter);
-        registro.menuOpened = true;
+    const auto entry = apps_.find(axElement->pid);
+    const AppAccessibility::Press common;
+    const auto& press = entry == apps_.end() ? common : entry->second.press;
+    PressRecord record{axElement->pid, item->id, press.answer, false};
+    const bool refused = press.answer != AXError::success && press.answer != AXError::cannotComplete;
+    const bool reachable = item->onBar && item->laidOut && !item->orderedOut && bar_.isOnScreen(*item);
+    if (!refused && press.opensMenu && reachable && machine_.openMenu) {
+        machine_.openMenu(axElement->pid, *item, press.menuOpenFor, press.windowLevel, press.showsAfter);
+        record.menuOpened = true;
     }
-    apertos_.push_back(registro);
+    presses_.push_back(record);
     // The app's main thread is in its menu's tracking: the answer never comes in time.
-    if (aperto.answer == AXError::cannotComplete) esperar(elemento->timeout);
-    return aperto.answer;
+    if (press.answer == AXError::cannotComplete) wait(axElement->timeout);
+    return press.answer;
 }
 
-void SimulatedAccessibility::esperar(double seconds) {
+void SimulatedAccessibility::wait(double seconds) {
     if (!(seconds > 0)) return;
-    if (isMainThread()) bloqueadoNoPrincipal_ += seconds;
+    if (isMainThread()) blockedOnMain_ += seconds;
     clock_.passTimeWithoutRunning(seconds);
 }
 
-AXError SimulatedAccessibility::viagem(const Elemento& elemento) {
+AXError SimulatedAccessibility::trip(const Element& axElement) {
     // The check of the grant is made in the reading process: nothing is sent.
     if (!privacy_.accessibilityTrusted()) return AXError::apiDisabled;
-    const int leitor = machine_.reader ? machine_.reader() : 0;
-    contar(porLeitor_, leitor);
-    contar(porApp_, elemento.pid);
-    auto processo = machine_.process ? machine_.process(elemento.pid) : std::nullopt;
-    if (!processo) return AXError::cannotComplete;
+    const int reader = machine_.reader ? machine_.reader() : 0;
+    countTrip(byReader_, reader);
+    countTrip(byApp_, axElement.pid);
+    auto process = machine_.process ? machine_.process(axElement.pid) : std::nullopt;
+    if (!process) return AXError::cannotComplete;
     // The request waits for the reader's own main thread, which is the one waiting for the answer.
-    if (processo->run != 0 && elemento.pid == leitor && isMainThread()) {
-        esperar(elemento.timeout);
+    if (process->run != 0 && axElement.pid == reader && isMainThread()) {
+        wait(axElement.timeout);
         return AXError::cannotComplete;
     }
-    const auto roteiro = apps_.find(elemento.pid);
-    const AppAccessibility comum;
-    const AppAccessibility& app = roteiro == apps_.end() ? comum : roteiro->second;
+    const auto entry = apps_.find(axElement.pid);
+    const AppAccessibility common;
+    const AppAccessibility& app = entry == apps_.end() ? common : entry->second;
     if (app.refusal) {
-        esperar(latencia_);
+        wait(latency_);
         return *app.refusal;
     }
-    double espera = travados_.contains(elemento.pid) ? AppAccessibility::neverAnswers : app.answerTime;
+    double delay = locked_.contains(axElement.pid) ? AppAccessibility::neverAnswers : app.answerTime;
     // A menu the app opened holds its main thread until the person closes it.
-    if (auto fecha = machine_.menuClosesIn ? machine_.menuClosesIn(elemento.pid) : std::nullopt;
-        fecha && *fecha > 0)
-        espera += *fecha;
-    espera += latencia_;
-    if (espera >= elemento.timeout) {
-        esperar(elemento.timeout);
+    if (auto closeQuote = machine_.menuClosesIn ? machine_.menuClosesIn(axElement.pid) : std::nullopt;
+        closeQuote && *closeQuote > 0)
+        delay += *closeQuote;
+    delay += latency_;
+    if (delay >= axElement.timeout) {
+        wait(axElement.timeout);
         return AXError::cannotComplete;
     }
-    esperar(espera);
-    if (elemento.tipo == Elemento::Tipo::item || elemento.tipo == Elemento::Tipo::filho) {
-        if (!itemVivo(elemento)) return AXError::invalidUIElement;
+    wait(delay);
+    if (axElement.kind == Element::Kind::item || axElement.kind == Element::Kind::child) {
+        if (!itemAlive(axElement)) return AXError::invalidUIElement;
     }
-    if (elemento.tipo == Elemento::Tipo::barraDeExtras && elemento.geracao != app.extrasMenuBarGeneration)
+    if (axElement.kind == Element::Kind::extrasBar && axElement.generation != app.extrasMenuBarGeneration)
         return AXError::invalidUIElement;
     return AXError::success;
 }
 
-void SimulatedAccessibility::respondeu(int pid) {
-    auto roteiro = apps_.find(pid);
-    if (roteiro == apps_.end() || !roteiro->second.afterReads) return;
-    auto& depois = *roteiro->second.afterReads;
-    if (--depois.reads > 0) return;
-    const auto entao = depois.then;
-    roteiro->second.afterReads.reset();
-    if (entao == AppAccessibility::Then::hangs) {
-        travados_.insert(pid);
+void SimulatedAccessibility::answered(int pid) {
+    auto entry = apps_.find(pid);
+    if (entry == apps_.end() || !entry->second.afterReads) return;
+    auto& after = *entry->second.afterReads;
+    if (--after.reads > 0) return;
+    const auto then = after.then;
+    entry->second.afterReads.reset();
+    if (then == AppAccessibility::Then::hangs) {
+        locked_.insert(pid);
     } else if (machine_.quit) {
         machine_.quit(pid);
     }
 }
 
-std::vector<const BarItem*> SimulatedAccessibility::itensDe(const AccessibleProcess& processo) const {
-    std::vector<const BarItem*> lista;
+std::vector<const BarItem*> SimulatedAccessibility::itemsOf(const AccessibleProcess& process) const {
+    std::vector<const BarItem*> list;
     for (const auto& item : bar_.items())
-        if (item->onBar && item->owner == processo.owner && item->run == processo.run)
-            lista.push_back(item.get());
+        if (item->onBar && item->owner == process.owner && item->run == process.run)
+            list.push_back(item.get());
     // In the order the app made them, or their order on the bar: the real order is not
     // documented, and the machine runs both.
-    std::sort(lista.begin(), lista.end(), [this](const BarItem* a, const BarItem* b) {
-        if (porPosicao_ && a->frame.minX() != b->frame.minX()) return a->frame.minX() < b->frame.minX();
+    std::sort(list.begin(), list.end(), [this](const BarItem* a, const BarItem* b) {
+        if (byPosition_ && a->frame.minX() != b->frame.minX()) return a->frame.minX() < b->frame.minX();
         return a->id < b->id;
     });
-    return lista;
+    return list;
 }
 
-const BarItem* SimulatedAccessibility::itemVivo(const Elemento& elemento) const {
-    auto processo = machine_.process(elemento.pid);
-    if (!processo) return nullptr;
-    auto item = bar_.item(elemento.itemId);
-    if (!item || !item->onBar || item->owner != processo->owner || item->run != processo->run) return nullptr;
-    if (elemento.tipo == Elemento::Tipo::filho) {
-        auto roteiro = itens_.find(item->id);
-        if (roteiro == itens_.end() || elemento.indiceDoFilho >= roteiro->second.children.size())
-            return nullptr;
+const BarItem* SimulatedAccessibility::itemAlive(const Element& axElement) const {
+    auto process = machine_.process(axElement.pid);
+    if (!process) return nullptr;
+    auto item = bar_.item(axElement.itemId);
+    if (!item || !item->onBar || item->owner != process->owner || item->run != process->run) return nullptr;
+    if (axElement.kind == Element::Kind::child) {
+        auto entry = items_.find(item->id);
+        if (entry == items_.end() || axElement.childIndex >= entry->second.children.size()) return nullptr;
     }
     return item.get();
 }
 
-AXAttributeResult SimulatedAccessibility::atributo(const Elemento& elemento, std::string_view nome) const {
-    using Tipo = Elemento::Tipo;
-    switch (elemento.tipo) {
-        case Tipo::aplicativo: {
-            if (nome == "AXRole") return valor(std::string("AXApplication"));
-            if (nome == "AXChildren") return valor(std::vector<AXUIElementRef>{});
-            if (nome != "AXExtrasMenuBar") return AXAttributeResult::failed(AXError::attributeUnsupported);
-            auto roteiro = apps_.find(elemento.pid);
-            if (roteiro != apps_.end() && !roteiro->second.hasExtrasMenuBar) return semValor();
-            auto processo = machine_.process(elemento.pid);
-            if (!processo || itensDe(*processo).empty()) return semValor();
-            const int geracao = roteiro == apps_.end() ? 0 : roteiro->second.extrasMenuBarGeneration;
-            return valor(
-                AXUIElementRef(std::make_shared<Elemento>(elemento.pid, Tipo::barraDeExtras, 0, 0, geracao)));
+AXAttributeResult SimulatedAccessibility::attributeOf(const Element& axElement, std::string_view name) const {
+    using Kind = Element::Kind;
+    switch (axElement.kind) {
+        case Kind::application: {
+            if (name == "AXRole") return value(std::string("AXApplication"));
+            if (name == "AXChildren") return value(std::vector<AXUIElementRef>{});
+            if (name != "AXExtrasMenuBar") return AXAttributeResult::failed(AXError::attributeUnsupported);
+            auto entry = apps_.find(axElement.pid);
+            if (entry != apps_.end() && !entry->second.hasExtrasMenuBar) return withoutValue();
+            auto process = machine_.process(axElement.pid);
+            if (!process || itemsOf(*process).empty()) return withoutValue();
+            const int generation = entry == apps_.end() ? 0 : entry->second.extrasMenuBarGeneration;
+            return value(
+                AXUIElementRef(std::make_shared<Element>(axElement.pid, Kind::extrasBar, 0, 0, generation)));
         }
-        case Tipo::barraDeExtras: {
-            if (nome == "AXRole") return valor(std::string("AXMenuBar"));
-            if (nome != "AXChildren") return AXAttributeResult::failed(AXError::attributeUnsupported);
-            std::vector<AXUIElementRef> filhos;
-            if (auto processo = machine_.process(elemento.pid))
-                for (const auto* item : itensDe(*processo))
-                    filhos.push_back(std::make_shared<Elemento>(elemento.pid, Tipo::item, item->id));
-            return valor(std::move(filhos));
+        case Kind::extrasBar: {
+            if (name == "AXRole") return value(std::string("AXMenuBar"));
+            if (name != "AXChildren") return AXAttributeResult::failed(AXError::attributeUnsupported);
+            std::vector<AXUIElementRef> children;
+            if (auto process = machine_.process(axElement.pid))
+                for (const auto* item : itemsOf(*process))
+                    children.push_back(std::make_shared<Element>(axElement.pid, Kind::item, item->id));
+            return value(std::move(children));
         }
-        case Tipo::item:
-            if (const auto* item = itemVivo(elemento)) return doItem(elemento, *item, nome);
+        case Kind::item:
+            if (const auto* item = itemAlive(axElement)) return ofItem(axElement, *item, name);
             return AXAttributeResult::failed(AXError::invalidUIElement);
-        case Tipo::filho: {
-            auto roteiro = itens_.find(elemento.itemId);
-            if (roteiro == itens_.end() || elemento.indiceDoFilho >= roteiro->second.children.size())
+        case Kind::child: {
+            auto entry = items_.find(axElement.itemId);
+            if (entry == items_.end() || axElement.childIndex >= entry->second.children.size())
                 return AXAttributeResult::failed(AXError::invalidUIElement);
-            if (nome == "AXChildren") return valor(std::vector<AXUIElementRef>{});
-            if (nome != "AXIdentifier") return AXAttributeResult::failed(AXError::attributeUnsupported);
-            const auto& identificador = roteiro->second.children[elemento.indiceDoFilho];
-            return identificador ? valor(*identificador) : semValor();
+            if (name == "AXChildren") return value(std::vector<AXUIElementRef>{});
+            if (name != "AXIdentifier") return AXAttributeResult::failed(AXError::attributeUnsupported);
+            const auto& identifier = entry->second.children[axElement.childIndex];
+            return identifier ? value(*identifier) : withoutValue();
         }
     }
     return AXAttributeResult::failed(AXError::failure);
 }
 
-AXAttributeResult SimulatedAccessibility::doItem(const Elemento& elemento, const BarItem& item,
-                                                 std::string_view nome) const {
-    const auto roteiro = itens_.find(item.id);
-    const ItemAccessibility vazio;
-    const ItemAccessibility& script = roteiro == itens_.end() ? vazio : roteiro->second;
-    if (auto dado = script.answers.find(nome); dado != script.answers.end()) return dado->second;
+AXAttributeResult SimulatedAccessibility::ofItem(const Element& axElement, const BarItem& item,
+                                                 std::string_view name) const {
+    const auto entry = items_.find(item.id);
+    const ItemAccessibility empty;
+    const ItemAccessibility& script = entry == items_.end() ? empty : entry->second;
+    if (auto scripted = script.answers.find(name); scripted != script.answers.end()) return scripted->second;
 
-    if (nome == "AXRole") return valor(std::string("AXMenuBarItem"));
-    if (nome == "AXTitle") return item.title.empty() ? semValor() : valor(item.title);
-    if (nome == "AXDescription") {
-        auto descricao = item.shownDescription();
-        return descricao.empty() ? semValor() : valor(std::move(descricao));
+    if (name == "AXRole") return value(std::string("AXMenuBarItem"));
+    if (name == "AXTitle") return item.title.empty() ? withoutValue() : value(item.title);
+    if (name == "AXDescription") {
+        auto description = item.shownDescription();
+        return description.empty() ? withoutValue() : value(std::move(description));
     }
-    if (nome == "AXIdentifier") return script.identifier ? valor(*script.identifier) : semValor();
-    if (nome == "AXPosition" || nome == "AXSize") {
+    if (name == "AXIdentifier") return script.identifier ? value(*script.identifier) : withoutValue();
+    if (name == "AXPosition" || name == "AXSize") {
         // AppKit frames have their origin at the bottom left of the first screen, y up.
-        const auto telas = screens_.screens();
-        const CGFloat topo = telas.empty() ? 0 : telas.front().frame.maxY();
-        if (nome == "AXSize") return valor(item.frame.size);
-        return valor(Point{item.frame.minX(), topo - item.frame.maxY()});
+        const auto screens = screens_.screens();
+        const CGFloat top = screens.empty() ? 0 : screens.front().frame.maxY();
+        if (name == "AXSize") return value(item.frame.size);
+        return value(Point{item.frame.minX(), top - item.frame.maxY()});
     }
-    if (nome == "AXChildren") {
-        std::vector<AXUIElementRef> filhos;
+    if (name == "AXChildren") {
+        std::vector<AXUIElementRef> children;
         for (std::size_t i = 0; i < script.children.size(); ++i)
-            filhos.push_back(std::make_shared<Elemento>(elemento.pid, Elemento::Tipo::filho, item.id, i));
-        return valor(std::move(filhos));
+            children.push_back(std::make_shared<Element>(axElement.pid, Element::Kind::child, item.id, i));
+        return value(std::move(children));
     }
     return AXAttributeResult::failed(AXError::attributeUnsupported);
 }
 
 // Process identifiers only grow, so the first count of a process no longer running is the oldest's.
-void SimulatedAccessibility::contar(std::map<int, long>& contas, int pid) {
-    auto [conta, nova] = contas.try_emplace(pid, 0);
-    ++conta->second;
-    if (!nova || contas.size() <= countsKept) return;
-    for (auto velha = contas.begin(); velha != contas.end(); ++velha) {
-        const int outro = velha->first;
-        if (outro > 0 && outro != pid && !(machine_.process && machine_.process(outro))) {
-            contas.erase(velha);
+void SimulatedAccessibility::countTrip(std::map<int, long>& counts, int pid) {
+    auto [slot, inserted] = counts.try_emplace(pid, 0);
+    ++slot->second;
+    if (!inserted || counts.size() <= countsKept) return;
+    for (auto candidate = counts.begin(); candidate != counts.end(); ++candidate) {
+        const int other = candidate->first;
+        if (other > 0 && other != pid && !(machine_.process && machine_.process(other))) {
+            counts.erase(candidate);
             return;
         }
     }
 }
 
 long SimulatedAccessibility::roundTripsBy(int reader) const {
-    auto achado = porLeitor_.find(reader);
-    return achado == porLeitor_.end() ? 0 : achado->second;
+    auto found = byReader_.find(reader);
+    return found == byReader_.end() ? 0 : found->second;
 }
 
 long SimulatedAccessibility::roundTripsTo(int processIdentifier) const {
-    auto achado = porApp_.find(processIdentifier);
-    return achado == porApp_.end() ? 0 : achado->second;
+    auto found = byApp_.find(processIdentifier);
+    return found == byApp_.end() ? 0 : found->second;
 }
 
 }  // namespace plataforma::simulada

@@ -133,17 +133,17 @@ public:
 
     // Scripting: how the app of that process answers, and one item's element (by its id on the bar).
     AppAccessibility& app(int processIdentifier) { return apps_[processIdentifier]; }
-    ItemAccessibility& item(std::uint64_t itemId) { return itens_[itemId]; }
+    ItemAccessibility& item(std::uint64_t itemId) { return items_[itemId]; }
 
     // The children of an extras menu bar in their order on the bar instead of creation order.
-    void setChildrenByPosition(bool byPosition) { porPosicao_ = byPosition; }
+    void setChildrenByPosition(bool byPosition) { byPosition_ = byPosition; }
 
     // What every round trip costs on top of the app's answer time: the messages there and back
     // (0 unless the desktop or a test sets it).
-    void setRoundTripLatency(double seconds) { latencia_ = seconds; }
-    double roundTripLatency() const { return latencia_; }
+    void setRoundTripLatency(double seconds) { latency_ = seconds; }
+    double roundTripLatency() const { return latency_; }
     // How long the main thread has waited in Accessibility calls, all runs together.
-    double mainThreadBlockedSeconds() const { return bloqueadoNoPrincipal_; }
+    double mainThreadBlockedSeconds() const { return blockedOnMain_; }
 
     // Round trips made by a reading process (0: no process, as a test reads), and made to an app.
     // Past `countsKept` counts the oldest process no longer running is forgotten (its count reads
@@ -158,21 +158,21 @@ public:
         AXError answer = AXError::success;
         bool menuOpened = false;
     };
-    const std::vector<PressRecord>& presses() const { return apertos_; }
+    const std::vector<PressRecord>& presses() const { return presses_; }
 
 private:
-    class Elemento;
+    class Element;
 
     // The call's own error, after the time the app took; success when the element can answer.
-    AXError viagem(const Elemento& elemento);
-    AXAttributeResult atributo(const Elemento& elemento, std::string_view nome) const;
-    AXAttributeResult doItem(const Elemento& elemento, const BarItem& item, std::string_view nome) const;
-    std::vector<const BarItem*> itensDe(const AccessibleProcess& processo) const;
-    const BarItem* itemVivo(const Elemento& elemento) const;
-    void respondeu(int pid);
-    void contar(std::map<int, long>& contas, int pid);
+    AXError trip(const Element& element);
+    AXAttributeResult attributeOf(const Element& element, std::string_view name) const;
+    AXAttributeResult ofItem(const Element& element, const BarItem& item, std::string_view name) const;
+    std::vector<const BarItem*> itemsOf(const AccessibleProcess& process) const;
+    const BarItem* itemAlive(const Element& element) const;
+    void answered(int pid);
+    void countTrip(std::map<int, long>& counts, int pid);
     // The calling thread waits: the main thread's waits are counted.
-    void esperar(double seconds);
+    void wait(double seconds);
 
     VirtualClock& clock_;
     const MenuBar& bar_;
@@ -180,14 +180,14 @@ private:
     const SimulatedPrivacy& privacy_;
     Machine machine_;
     std::map<int, AppAccessibility> apps_;
-    std::map<std::uint64_t, ItemAccessibility> itens_;
-    std::set<int> travados_;
-    std::map<int, long> porLeitor_;
-    std::map<int, long> porApp_;
-    std::vector<PressRecord> apertos_;
-    double latencia_ = 0;
-    bool porPosicao_ = false;
-    double bloqueadoNoPrincipal_ = 0;
+    std::map<std::uint64_t, ItemAccessibility> items_;
+    std::set<int> locked_;
+    std::map<int, long> byReader_;
+    std::map<int, long> byApp_;
+    std::vector<PressRecord> presses_;
+    double latency_ = 0;
+    bool byPosition_ = false;
+    double blockedOnMain_ = 0;
 };
 
 }  // namespace plataforma::simulada

@@ -9,9 +9,9 @@ namespace plataforma::simulada {
 
 namespace {
 
-std::shared_ptr<RunningApplication> comPid(SimulatedRunningApplications* processos, int pid) {
-    if (!processos) return nullptr;
-    for (auto& app : processos->running())
+std::shared_ptr<RunningApplication> comPid(SimulatedRunningApplications* processes, int pid) {
+    if (!processes) return nullptr;
+    for (auto& app : processes->running())
         if (app->processIdentifier() == pid) return app;
     return nullptr;
 }
@@ -20,14 +20,14 @@ std::shared_ptr<RunningApplication> comPid(SimulatedRunningApplications* process
 
 std::shared_ptr<RunningApplication> SimulatedWorkspace::frontmostApplication() const {
     auto pid = frontmostProcessIdentifier();
-    return pid ? comPid(processos_, *pid) : nullptr;
+    return pid ? comPid(processes_, *pid) : nullptr;
 }
 
 std::shared_ptr<RunningApplication> SimulatedWorkspace::currentApplication() const {
-    if (!processos_) return nullptr;
-    for (const auto& p : processos_->all())
+    if (!processes_) return nullptr;
+    for (const auto& p : processes_->all())
         if (p.kind == SimulatedRunningApplications::Kind::app && !p.ended)
-            return comPid(processos_, p.processIdentifier);
+            return comPid(processes_, p.processIdentifier);
     return nullptr;
 }
 
@@ -39,40 +39,40 @@ bool SimulatedWorkspace::activateFromApplication(const RunningApplication& appli
 
 void SimulatedWorkspace::activate(int processIdentifier) {
     if (!isRunning(processIdentifier)) return;
-    std::erase(ordem_, processIdentifier);
-    ordem_.insert(ordem_.begin(), processIdentifier);
+    std::erase(order_, processIdentifier);
+    order_.insert(order_.begin(), processIdentifier);
 }
 
 void SimulatedWorkspace::hide(int processIdentifier) {
-    std::erase(ordem_, processIdentifier);
-    std::erase_if(cedidas_, [processIdentifier](const auto& cedida) {
-        return cedida.first == processIdentifier || cedida.second == processIdentifier;
+    std::erase(order_, processIdentifier);
+    std::erase_if(given_, [processIdentifier](const auto& given) {
+        return given.first == processIdentifier || given.second == processIdentifier;
     });
 }
 
 void SimulatedWorkspace::yieldActivation(int from, int to) {
     if (frontmostProcessIdentifier() != from) return;
-    cedidas_.emplace_back(from, to);
+    given_.emplace_back(from, to);
 }
 
 bool SimulatedWorkspace::activateOnBehalf(int processIdentifier, int from) {
-    auto cedida = std::find(cedidas_.begin(), cedidas_.end(), std::pair{from, processIdentifier});
-    if (cedida == cedidas_.end() || frontmostProcessIdentifier() != from || !isRunning(processIdentifier))
+    auto given = std::find(given_.begin(), given_.end(), std::pair{from, processIdentifier});
+    if (given == given_.end() || frontmostProcessIdentifier() != from || !isRunning(processIdentifier))
         return false;
-    cedidas_.erase(cedida);
+    given_.erase(given);
     activate(processIdentifier);
     return true;
 }
 
 std::optional<int> SimulatedWorkspace::frontmostProcessIdentifier() const {
     // A process that ended has left the front, whoever ended it.
-    for (int pid : ordem_)
+    for (int pid : order_)
         if (isRunning(pid)) return pid;
     return std::nullopt;
 }
 
 bool SimulatedWorkspace::isRunning(int processIdentifier) const {
-    return processos_ && processos_->findRunning(processIdentifier) != nullptr;
+    return processes_ && processes_->findRunning(processIdentifier) != nullptr;
 }
 
 }  // namespace plataforma::simulada

@@ -7,32 +7,32 @@
 namespace plataforma::simulada {
 
 void SimulatedApplication::run() {
-    if (rodou_) return;
-    rodou_ = true;
+    if (ran_) return;
+    ran_ = true;
     loop_.async([this] {
-        if (auto d = delegado_.lock()) d->applicationDidFinishLaunching();
+        if (auto d = delegate_.lock()) d->applicationDidFinishLaunching();
     });
 }
 
 void SimulatedApplication::terminate() {
     requireMainThread("-[NSApplication terminate:]");
     // A second request while the first is being carried out (say, from applicationWillTerminate).
-    if (terminando_) return;
-    terminando_ = true;
-    if (auto d = delegado_.lock()) d->applicationWillTerminate();
-    if (encerrar_) encerrar_();
+    if (terminating_) return;
+    terminating_ = true;
+    if (auto d = delegate_.lock()) d->applicationWillTerminate();
+    if (terminate_) terminate_();
 }
 
-void SimulatedApplication::ativar() {
-    ++ativacoes_;
-    if (podeRecusar_ && workspace_) {
-        const auto frente = workspace_->frontmostProcessIdentifier();
-        if (frente && *frente != pid_) {
-            ++recusadas_;
+void SimulatedApplication::activateApp() {
+    ++activations_;
+    if (mayDecline_ && workspace_) {
+        const auto front = workspace_->frontmostProcessIdentifier();
+        if (front && *front != pid_) {
+            ++declined_;
             return;
         }
     }
-    if (janelas_) janelas_->setHidden(false);
+    if (windows_) windows_->setHidden(false);
     if (workspace_) workspace_->activate(pid_);
 }
 
@@ -43,32 +43,32 @@ void SimulatedApplication::yieldActivationToApplication(const RunningApplication
 
 void SimulatedApplication::hide() {
     requireMainThread("-[NSApplication hide:]");
-    if (janelas_) janelas_->setHidden(true);
+    if (windows_) windows_->setHidden(true);
     if (workspace_) workspace_->hide(pid_);
 }
 
 void SimulatedApplication::unhideWithoutActivation() {
     requireMainThread("-[NSApplication unhideWithoutActivation]");
-    if (janelas_) janelas_->setHidden(false);
+    if (windows_) windows_->setHidden(false);
 }
 
 std::vector<Window*> SimulatedApplication::windows() const {
     requireMainThread("-[NSApplication windows]");
-    std::vector<Window*> lista;
-    if (!janelas_) return lista;
+    std::vector<Window*> list;
+    if (!windows_) return list;
     // Front to back: those on the screen, then the rest.
-    auto naTela = janelas_->shownWindows();
-    lista.assign(naTela.begin(), naTela.end());
-    for (auto* w : janelas_->windows())
-        if (std::find(lista.begin(), lista.end(), w) == lista.end()) lista.push_back(w);
-    return lista;
+    auto onScreen = windows_->shownWindows();
+    list.assign(onScreen.begin(), onScreen.end());
+    for (auto* w : windows_->windows())
+        if (std::find(list.begin(), list.end(), w) == list.end()) list.push_back(w);
+    return list;
 }
 
 namespace {
 
-std::string textoDoInfo(const Bundle& bundle, std::string_view chave) {
-    auto valor = bundle.objectForInfoDictionaryKey(chave);
-    return valor && valor->text() ? *valor->text() : std::string();
+std::string infoText(const Bundle& bundle, std::string_view key) {
+    auto value = bundle.objectForInfoDictionaryKey(key);
+    return value && value->text() ? *value->text() : std::string();
 }
 
 }  // namespace
@@ -76,27 +76,27 @@ std::string textoDoInfo(const Bundle& bundle, std::string_view chave) {
 void SimulatedApplication::orderFrontStandardAboutPanel(const AttributedString& credits,
                                                         std::optional<std::string> copyright) {
     requireMainThread("-[NSApplication orderFrontStandardAboutPanelWithOptions:]");
-    ++ativacoes_;
+    ++activations_;
     // One panel per app: a new call shows the new contents in the panel already up.
-    for (auto& painel : sobre_) painel.open = false;
-    AboutPanel painel{credits, std::move(copyright), {}, {}, {}, {}, true};
+    for (auto& panel : about_) panel.open = false;
+    AboutPanel panel{credits, std::move(copyright), {}, {}, {}, {}, true};
     if (Platform::isInstalled()) {
         const Bundle& bundle = mainBundle();
-        painel.applicationName = textoDoInfo(bundle, "CFBundleName");
-        painel.version = textoDoInfo(bundle, "CFBundleShortVersionString");
-        painel.build = textoDoInfo(bundle, "CFBundleVersion");
-        painel.bundleCopyright = textoDoInfo(bundle, "NSHumanReadableCopyright");
+        panel.applicationName = infoText(bundle, "CFBundleName");
+        panel.version = infoText(bundle, "CFBundleShortVersionString");
+        panel.build = infoText(bundle, "CFBundleVersion");
+        panel.bundleCopyright = infoText(bundle, "NSHumanReadableCopyright");
     }
-    sobre_.push_back(std::move(painel));
+    about_.push_back(std::move(panel));
 }
 
 const SimulatedApplication::AboutPanel* SimulatedApplication::openAboutPanel() const {
-    if (sobre_.empty() || !sobre_.back().open) return nullptr;
-    return &sobre_.back();
+    if (about_.empty() || !about_.back().open) return nullptr;
+    return &about_.back();
 }
 
 void SimulatedApplication::closeAboutPanel() {
-    for (auto& painel : sobre_) painel.open = false;
+    for (auto& panel : about_) panel.open = false;
 }
 
 std::string SimulatedApplication::AboutPanel::versionLine() const {
@@ -113,13 +113,13 @@ std::shared_ptr<Image> SimulatedApplication::iconImage() {
         c.fill(Path::roundedRect(r.insetBy(r.width() * 0.06, r.height() * 0.06), r.width() * 0.22,
                                  r.height() * 0.22));
         c.setStrokeColor(Color::white());
-        StrokeStyle traco{r.width() * 0.08, LineCap::round, LineJoin::round, 4};
+        StrokeStyle stroke{r.width() * 0.08, LineCap::round, LineJoin::round, 4};
         for (double dx : {0.3, 0.52}) {
             Path p;
             p.moveTo({r.minX() + r.width() * dx, r.minY() + r.height() * 0.3})
                 .lineTo({r.minX() + r.width() * (dx + 0.16), r.midY()})
                 .lineTo({r.minX() + r.width() * dx, r.minY() + r.height() * 0.7});
-            c.stroke(p, traco);
+            c.stroke(p, stroke);
         }
         return true;
     });

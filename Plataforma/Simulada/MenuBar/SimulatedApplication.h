@@ -32,25 +32,25 @@ namespace plataforma::simulada {
 class SimulatedApplication final : public Application {
 public:
     SimulatedApplication(RunLoop& mainLoop, std::function<void()> endProcess)
-        : loop_(mainLoop), encerrar_(std::move(endProcess)) {}
+        : loop_(mainLoop), terminate_(std::move(endProcess)) {}
 
     void setDelegate(std::weak_ptr<ApplicationDelegate> delegate) override {
-        delegado_ = std::move(delegate);
+        delegate_ = std::move(delegate);
     }
     void setActivationPolicy(ActivationPolicy policy) override {
         requireMainThread("-[NSApplication setActivationPolicy:]");
-        politica_ = policy;
+        policy_ = policy;
     }
-    ActivationPolicy activationPolicy() const override { return politica_; }
+    ActivationPolicy activationPolicy() const override { return policy_; }
     void run() override;
     void terminate() override;
     void activateIgnoringOtherApps() override {
         requireMainThread("-[NSApplication activateIgnoringOtherApps:]");
-        ativar();
+        activateApp();
     }
     void activate() override {
         requireMainThread("-[NSApplication activate]");
-        ativar();
+        activateApp();
     }
     void yieldActivationToApplication(const RunningApplication& application) override;
     void hide() override;
@@ -60,24 +60,24 @@ public:
     void connect(int processIdentifier, SimulatedWorkspace& workspace, SimulatedWindows& windows) {
         pid_ = processIdentifier;
         workspace_ = &workspace;
-        janelas_ = &windows;
+        windows_ = &windows;
         windows.setAppIsActive([&workspace, processIdentifier] {
             return workspace.frontmostProcessIdentifier() == processIdentifier;
         });
     }
-    bool isHidden() const { return janelas_ && janelas_->isHidden(); }
+    bool isHidden() const { return windows_ && windows_->isHidden(); }
     // The machine's option: activation asked for while another app is active is declined.
-    void setActivationMayBeDeclined(bool declined) { podeRecusar_ = declined; }
-    int declinedActivations() const { return recusadas_; }
+    void setActivationMayBeDeclined(bool declined) { mayDecline_ = declined; }
+    int declinedActivations() const { return declined_; }
     std::shared_ptr<Image> applicationIconImage() const override { return iconImage(); }
     void orderFrontStandardAboutPanel(const AttributedString& credits,
                                       std::optional<std::string> copyright) override;
-    std::optional<Event> currentEvent() const override { return evento_; }
+    std::optional<Event> currentEvent() const override { return event_; }
 
-    std::shared_ptr<ApplicationDelegate> delegate() const { return delegado_.lock(); }
-    bool isTerminating() const { return terminando_; }
-    bool hasRun() const { return rodou_; }
-    int activationCount() const { return ativacoes_; }
+    std::shared_ptr<ApplicationDelegate> delegate() const { return delegate_.lock(); }
+    bool isTerminating() const { return terminating_; }
+    bool hasRun() const { return ran_; }
+    int activationCount() const { return activations_; }
     // The About panels shown, with their credits and the copyright line they replaced.
     struct AboutPanel {
         AttributedString credits;
@@ -95,7 +95,7 @@ public:
         // The line the panel shows at its foot.
         std::string copyrightLine() const { return copyright.value_or(bundleCopyright); }
     };
-    const std::vector<AboutPanel>& aboutPanels() const { return sobre_; }
+    const std::vector<AboutPanel>& aboutPanels() const { return about_; }
     // The panel on the screen now, if any.
     const AboutPanel* openAboutPanel() const;
     // The person closes the About panel.
@@ -103,25 +103,25 @@ public:
     // The app's icon as the system draws it in its windows, at any size.
     static std::shared_ptr<Image> iconImage();
     // The event being delivered, set by the machine while it hands an event to the app.
-    void setCurrentEvent(std::optional<Event> event) { evento_ = event; }
+    void setCurrentEvent(std::optional<Event> event) { event_ = event; }
 
 private:
-    void ativar();
+    void activateApp();
 
     RunLoop& loop_;
     int pid_ = 0;
     SimulatedWorkspace* workspace_ = nullptr;
-    SimulatedWindows* janelas_ = nullptr;
-    std::function<void()> encerrar_;
-    std::weak_ptr<ApplicationDelegate> delegado_;
-    ActivationPolicy politica_ = ActivationPolicy::regular;
-    std::optional<Event> evento_;
-    bool rodou_ = false;
-    bool terminando_ = false;
-    int ativacoes_ = 0;
-    bool podeRecusar_ = false;
-    int recusadas_ = 0;
-    std::vector<AboutPanel> sobre_;
+    SimulatedWindows* windows_ = nullptr;
+    std::function<void()> terminate_;
+    std::weak_ptr<ApplicationDelegate> delegate_;
+    ActivationPolicy policy_ = ActivationPolicy::regular;
+    std::optional<Event> event_;
+    bool ran_ = false;
+    bool terminating_ = false;
+    int activations_ = 0;
+    bool mayDecline_ = false;
+    int declined_ = 0;
+    std::vector<AboutPanel> about_;
 };
 
 }  // namespace plataforma::simulada

@@ -9,52 +9,52 @@ namespace plataforma::simulada {
 
 namespace {
 
-Size tamanhoDaPilha(const StackView& pilha) {
-    const bool linha = pilha.orientation == UserInterfaceLayoutOrientation::horizontal;
-    CGFloat ao = 0;
-    CGFloat atraves = 0;
-    const auto& filhos = pilha.subviews();
-    for (const auto& filho : filhos) {
-        const Size s = filho->fittingSize();
-        ao += linha ? s.width : s.height;
-        atraves = std::max(atraves, linha ? s.height : s.width);
+Size stackSize(const StackView& stack) {
+    const bool line = stack.orientation == UserInterfaceLayoutOrientation::horizontal;
+    CGFloat at = 0;
+    CGFloat through = 0;
+    const auto& children = stack.subviews();
+    for (const auto& child : children) {
+        const Size s = child->fittingSize();
+        at += line ? s.width : s.height;
+        through = std::max(through, line ? s.height : s.width);
     }
-    if (filhos.size() > 1) ao += pilha.spacing * static_cast<CGFloat>(filhos.size() - 1);
-    const EdgeInsets& m = pilha.edgeInsets;
-    return linha ? Size{m.left + ao + m.right, m.top + atraves + m.bottom}
-                 : Size{m.left + atraves + m.right, m.top + ao + m.bottom};
+    if (children.size() > 1) at += stack.spacing * static_cast<CGFloat>(children.size() - 1);
+    const EdgeInsets& m = stack.edgeInsets;
+    return line ? Size{m.left + at + m.right, m.top + through + m.bottom}
+                : Size{m.left + through + m.right, m.top + at + m.bottom};
 }
 
 // The largest pinned subview with its insets; absent when none is pinned.
-std::optional<Size> tamanhoDosPresos(const View& view) {
-    std::optional<Size> maior;
-    for (const auto& filho : view.subviews()) {
-        if (!filho->edgesPinnedToSuperview) continue;
-        const EdgeInsets& m = *filho->edgesPinnedToSuperview;
-        const Size s = filho->fittingSize();
+std::optional<Size> pinnedSize(const View& view) {
+    std::optional<Size> largest;
+    for (const auto& child : view.subviews()) {
+        if (!child->edgesPinnedToSuperview) continue;
+        const EdgeInsets& m = *child->edgesPinnedToSuperview;
+        const Size s = child->fittingSize();
         const Size com{m.left + s.width + m.right, m.top + s.height + m.bottom};
-        maior = Size{std::max(maior ? maior->width : 0, com.width),
-                     std::max(maior ? maior->height : 0, com.height)};
+        largest = Size{std::max(largest ? largest->width : 0, com.width),
+                       std::max(largest ? largest->height : 0, com.height)};
     }
-    return maior;
+    return largest;
 }
 
-void arrumarPilha(StackView& pilha) {
-    const bool linha = pilha.orientation == UserInterfaceLayoutOrientation::horizontal;
-    const EdgeInsets& m = pilha.edgeInsets;
-    const Rect dentro = Rect::make(m.left, m.bottom, pilha.frame.width() - m.left - m.right,
-                                   pilha.frame.height() - m.top - m.bottom);
+void arrangeStack(StackView& stack) {
+    const bool line = stack.orientation == UserInterfaceLayoutOrientation::horizontal;
+    const EdgeInsets& m = stack.edgeInsets;
+    const Rect inside = Rect::make(m.left, m.bottom, stack.frame.width() - m.left - m.right,
+                                   stack.frame.height() - m.top - m.bottom);
     // A row runs from the leading edge; a column from the top down.
-    CGFloat ao = linha ? dentro.minX() : dentro.maxY();
-    for (const auto& filho : pilha.subviews()) {
-        const Size s = filho->fittingSize();
-        if (linha) {
-            filho->frame = Rect::make(ao, dentro.midY() - s.height / 2, s.width, s.height);
-            ao += s.width + pilha.spacing;
+    CGFloat at = line ? inside.minX() : inside.maxY();
+    for (const auto& child : stack.subviews()) {
+        const Size s = child->fittingSize();
+        if (line) {
+            child->frame = Rect::make(at, inside.midY() - s.height / 2, s.width, s.height);
+            at += s.width + stack.spacing;
         } else {
-            ao -= s.height;
-            filho->frame = Rect::make(dentro.midX() - s.width / 2, ao, s.width, s.height);
-            ao -= pilha.spacing;
+            at -= s.height;
+            child->frame = Rect::make(inside.midX() - s.width / 2, at, s.width, s.height);
+            at -= stack.spacing;
         }
     }
 }
@@ -64,13 +64,13 @@ void arrumarPilha(StackView& pilha) {
 Size SimulatedLayout::fittingSize(const View& view) const {
     requireMainThread("-[NSView fittingSize]");
     Size s = view.frame.size;
-    if (const auto* pilha = dynamic_cast<const StackView*>(&view)) {
-        s = tamanhoDaPilha(*pilha);
-    } else if (auto presos = tamanhoDosPresos(view)) {
-        s = *presos;
-    } else if (const Size proprio = view.intrinsicContentSize(); proprio.width >= 0 || proprio.height >= 0) {
-        if (proprio.width >= 0) s.width = proprio.width;
-        if (proprio.height >= 0) s.height = proprio.height;
+    if (const auto* stack = dynamic_cast<const StackView*>(&view)) {
+        s = stackSize(*stack);
+    } else if (auto pinned = pinnedSize(view)) {
+        s = *pinned;
+    } else if (const Size own = view.intrinsicContentSize(); own.width >= 0 || own.height >= 0) {
+        if (own.width >= 0) s.width = own.width;
+        if (own.height >= 0) s.height = own.height;
     }
     if (view.widthConstraint) s.width = *view.widthConstraint;
     if (view.heightConstraint) s.height = *view.heightConstraint;
@@ -79,12 +79,12 @@ Size SimulatedLayout::fittingSize(const View& view) const {
 
 void SimulatedLayout::layoutSubtreeIfNeeded(View& view) {
     requireMainThread("-[NSView layoutSubtreeIfNeeded]");
-    if (auto* pilha = dynamic_cast<StackView*>(&view)) arrumarPilha(*pilha);
-    for (const auto& filho : view.subviews()) {
-        if (const auto& m = filho->edgesPinnedToSuperview)
-            filho->frame = Rect::make(m->left, m->bottom, view.frame.width() - m->left - m->right,
+    if (auto* stack = dynamic_cast<StackView*>(&view)) arrangeStack(*stack);
+    for (const auto& child : view.subviews()) {
+        if (const auto& m = child->edgesPinnedToSuperview)
+            child->frame = Rect::make(m->left, m->bottom, view.frame.width() - m->left - m->right,
                                       view.frame.height() - m->top - m->bottom);
-        layoutSubtreeIfNeeded(*filho);
+        layoutSubtreeIfNeeded(*child);
     }
 }
 

@@ -9,222 +9,222 @@ namespace plataforma::simulada {
 
 namespace {
 
-std::string comoTexto(const std::vector<std::string>& caminho) {
-    std::string texto;
-    for (const auto& parte : caminho) texto += (texto.empty() ? "" : " > ") + parte;
-    return texto;
+std::string asText(const std::vector<std::string>& path) {
+    std::string text;
+    for (const auto& part : path) text += (text.empty() ? "" : " > ") + part;
+    return text;
 }
 
 }  // namespace
 
 MenuSession& MenuSession::wait(double seconds) {
-    auto& passo = passos_.emplace_back();
-    passo.kind = MenuStep::Kind::wait;
-    passo.seconds = seconds;
+    auto& step = steps_.emplace_back();
+    step.kind = MenuStep::Kind::wait;
+    step.seconds = seconds;
     return *this;
 }
 MenuSession& MenuSession::choosePath(std::vector<std::string> titles) {
-    auto& passo = passos_.emplace_back();
-    passo.kind = MenuStep::Kind::choose;
-    passo.path = std::move(titles);
+    auto& step = steps_.emplace_back();
+    step.kind = MenuStep::Kind::choose;
+    step.path = std::move(titles);
     return *this;
 }
 MenuSession& MenuSession::pressKey(std::string key, std::uint64_t modifierFlags) {
-    auto& passo = passos_.emplace_back();
-    passo.kind = MenuStep::Kind::pressKey;
-    passo.key = std::move(key);
-    passo.modifierFlags = modifierFlags;
+    auto& step = steps_.emplace_back();
+    step.kind = MenuStep::Kind::pressKey;
+    step.key = std::move(key);
+    step.modifierFlags = modifierFlags;
     return *this;
 }
 MenuSession& MenuSession::clickView(std::string accessibilityLabel) {
-    auto& passo = passos_.emplace_back();
-    passo.kind = MenuStep::Kind::clickView;
-    passo.label = std::move(accessibilityLabel);
+    auto& step = steps_.emplace_back();
+    step.kind = MenuStep::Kind::clickView;
+    step.label = std::move(accessibilityLabel);
     return *this;
 }
 MenuSession& MenuSession::dismiss() {
-    passos_.emplace_back().kind = MenuStep::Kind::dismiss;
+    steps_.emplace_back().kind = MenuStep::Kind::dismiss;
     return *this;
 }
 MenuSession& MenuSession::look(std::function<void(const Menu&)> look) {
-    auto& passo = passos_.emplace_back();
-    passo.kind = MenuStep::Kind::look;
-    passo.look = std::move(look);
+    auto& step = steps_.emplace_back();
+    step.kind = MenuStep::Kind::look;
+    step.look = std::move(look);
     return *this;
 }
 
-MenuSession& SimulatedMenuTracking::scriptNextMenu() { return sessoes_.emplace_back(); }
+MenuSession& SimulatedMenuTracking::scriptNextMenu() { return sessions_.emplace_back(); }
 
 void SimulatedMenuTracking::track(std::shared_ptr<Menu> menu, std::uint64_t statusItemId, int run) {
     requireMainThread("-[NSMenu popUpMenuPositioningItem:atLocation:inView:]");
     if (!menu) return;
-    if (aberto_) fechar("dismiss");
-    aberto_ = menu;
-    cancelado_ = false;
+    if (open_) close("dismiss");
+    open_ = menu;
+    cancelled_ = false;
     item_ = statusItemId;
     run_ = run;
-    registros_.push_back(MenuRecord{menu, run, true, "", {}});
-    if (registros_.size() > shownKept) registros_.pop_front();
+    records_.push_back(MenuRecord{menu, run, true, "", {}});
+    if (records_.size() > shownKept) records_.pop_front();
     // A deque keeps its elements in place as records come and go at its ends.
-    MenuRecord& registro = registros_.back();
+    MenuRecord& record = records_.back();
 
     app_.runNested(run, RunLoopMode::eventTracking, [&] {
-        if (!sessoes_.empty()) {
-            auto sessao = std::move(sessoes_.front());
-            sessoes_.pop_front();
-            seguir(sessao);
-        } else if (pessoa_) {
-            pessoa_();
-            fecharSeCancelado();
+        if (!sessions_.empty()) {
+            auto session = std::move(sessions_.front());
+            sessions_.pop_front();
+            follow(session);
+        } else if (person_) {
+            person_();
+            closeIfCancelled();
         } else {
-            registro.expected = false;
+            record.expected = false;
         }
         // The person is done with it: a click elsewhere closes it.
-        if (aberto_ == menu) fechar("dismiss");
+        if (open_ == menu) close("dismiss");
     });
 
     // Tracking is over; the chosen item acts now, with the closed menu still held.
-    auto escolhido = std::exchange(escolhido_, nullptr);
-    auto fechado = std::exchange(fechado_, nullptr);
-    if (escolhido && escolhido->action) app_.callApp(run, [&] { escolhido->action(*escolhido); });
+    auto chosen = std::exchange(chosen_, nullptr);
+    auto closed = std::exchange(closed_, nullptr);
+    if (chosen && chosen->action) app_.callApp(run, [&] { chosen->action(*chosen); });
 }
 
-void SimulatedMenuTracking::seguir(const MenuSession& sessao) {
-    const auto menu = aberto_;
-    for (const auto& passo : sessao.steps()) {
-        if (aberto_ != menu) return;
-        fazer(passo);
-        fecharSeCancelado();
+void SimulatedMenuTracking::follow(const MenuSession& session) {
+    const auto menu = open_;
+    for (const auto& step : session.steps()) {
+        if (open_ != menu) return;
+        perform(step);
+        closeIfCancelled();
     }
 }
 
-void SimulatedMenuTracking::fazer(const MenuStep& passo) {
-    auto errou = [this](std::string o) {
-        if (auto* r = registroAberto()) r->missed.push_back(std::move(o));
+void SimulatedMenuTracking::perform(const MenuStep& step) {
+    auto failed = [this](std::string o) {
+        if (auto* r = openRecord()) r->missed.push_back(std::move(o));
     };
-    switch (passo.kind) {
+    switch (step.kind) {
         case MenuStep::Kind::wait:
-            app_.runLoopFor(passo.seconds);
+            app_.runLoopFor(step.seconds);
             break;
         case MenuStep::Kind::choose:
-            if (!choose(passo.path)) errou("choose " + comoTexto(passo.path));
+            if (!choose(step.path)) failed("choose " + asText(step.path));
             break;
         case MenuStep::Kind::pressKey:
-            if (!pressKey(passo.key, passo.modifierFlags)) errou("key " + passo.key);
+            if (!pressKey(step.key, step.modifierFlags)) failed("key " + step.key);
             break;
         case MenuStep::Kind::clickView:
-            if (!clickView(passo.label)) errou("view " + passo.label);
+            if (!clickView(step.label)) failed("view " + step.label);
             break;
         case MenuStep::Kind::dismiss:
             dismiss();
             break;
         case MenuStep::Kind::look:
-            if (passo.look && aberto_) passo.look(*aberto_);
+            if (step.look && open_) step.look(*open_);
             break;
     }
 }
 
-MenuRecord* SimulatedMenuTracking::registroAberto() {
-    if (!aberto_) return nullptr;
-    for (auto it = registros_.rbegin(); it != registros_.rend(); ++it)
-        if (it->menu == aberto_) return &*it;
+MenuRecord* SimulatedMenuTracking::openRecord() {
+    if (!open_) return nullptr;
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it)
+        if (it->menu == open_) return &*it;
     return nullptr;
 }
 
-void SimulatedMenuTracking::fechar(std::string como, std::shared_ptr<MenuItem> escolhido) {
-    if (auto* registro = registroAberto()) registro->closedBy = std::move(como);
-    auto menu = std::exchange(aberto_, nullptr);
-    cancelado_ = false;
+void SimulatedMenuTracking::close(std::string as, std::shared_ptr<MenuItem> chosen) {
+    if (auto* record = openRecord()) record->closedBy = std::move(as);
+    auto menu = std::exchange(open_, nullptr);
+    cancelled_ = false;
     item_ = 0;
-    escolhido_ = std::move(escolhido);
-    fechado_ = menu;
+    chosen_ = std::move(chosen);
+    closed_ = menu;
     if (menu && menu->menuDidClose) app_.callApp(run_, [&] { menu->menuDidClose(*menu); });
 }
 
 bool SimulatedMenuTracking::dismiss() {
-    if (!aberto_) return false;
-    fechar("dismiss");
+    if (!open_) return false;
+    close("dismiss");
     return true;
 }
 
 bool SimulatedMenuTracking::choose(const std::vector<std::string>& titlePath) {
-    if (!aberto_ || titlePath.empty()) return false;
-    Menu* menu = aberto_.get();
-    std::shared_ptr<MenuItem> escolhido;
+    if (!open_ || titlePath.empty()) return false;
+    Menu* menu = open_.get();
+    std::shared_ptr<MenuItem> chosen;
     for (std::size_t i = 0; i < titlePath.size() && menu; ++i) {
-        std::shared_ptr<MenuItem> achado;
+        std::shared_ptr<MenuItem> found;
         for (const auto& item : menu->items())
             if (!item->hidden && !item->isSeparator && item->title == titlePath[i]) {
-                achado = item;
+                found = item;
                 break;
             }
-        if (!achado) return false;
+        if (!found) return false;
         if (i + 1 == titlePath.size())
-            escolhido = achado;
+            chosen = found;
         else
-            menu = achado->submenu().get();
+            menu = found->submenu().get();
     }
-    if (!escolhido) return false;
-    return escolher(escolhido, "choose " + comoTexto(titlePath));
+    if (!chosen) return false;
+    return chooseItem(chosen, "choose " + asText(titlePath));
 }
 
-bool SimulatedMenuTracking::escolher(const std::shared_ptr<MenuItem>& escolhido, std::string como) {
-    bool podeEscolher = false;
-    app_.callApp(run_, [&] { podeEscolher = escolhido->isChoosable(); });
-    if (!podeEscolher || !aberto_) return false;
-    fechar(std::move(como), escolhido);
+bool SimulatedMenuTracking::chooseItem(const std::shared_ptr<MenuItem>& chosen, std::string as) {
+    bool canChoose = false;
+    app_.callApp(run_, [&] { canChoose = chosen->isChoosable(); });
+    if (!canChoose || !open_) return false;
+    close(std::move(as), chosen);
     return true;
 }
 
 namespace {
 
 // The items of the menu and its submenus, in order, that answer the key with exactly these modifiers.
-void comTecla(const Menu& menu, const std::string& tecla, std::uint64_t modificadores,
-              std::vector<std::shared_ptr<MenuItem>>& achados) {
+void withKey(const Menu& menu, const std::string& key, std::uint64_t modifiers,
+             std::vector<std::shared_ptr<MenuItem>>& found) {
     for (const auto& item : menu.items()) {
         if (item->isSeparator) continue;
         if (item->submenu()) {
-            comTecla(*item->submenu(), tecla, modificadores, achados);
+            withKey(*item->submenu(), key, modifiers, found);
             continue;
         }
         if (item->hidden && !item->allowsKeyEquivalentWhenHidden) continue;
-        if (!item->keyEquivalent.empty() && item->keyEquivalent == tecla &&
-            item->keyEquivalentModifierMask == modificadores)
-            achados.push_back(item);
+        if (!item->keyEquivalent.empty() && item->keyEquivalent == key &&
+            item->keyEquivalentModifierMask == modifiers)
+            found.push_back(item);
     }
 }
 
-View* comRotulo(View& vista, const std::string& rotulo) {
-    if (vista.accessibilityLabel == rotulo) return &vista;
-    for (const auto& filha : vista.subviews())
-        if (auto* achada = comRotulo(*filha, rotulo)) return achada;
+View* withLabel(View& view, const std::string& label) {
+    if (view.accessibilityLabel == label) return &view;
+    for (const auto& child : view.subviews())
+        if (auto* found = withLabel(*child, label)) return found;
     return nullptr;
 }
 
 }  // namespace
 
 bool SimulatedMenuTracking::pressKey(const std::string& key, std::uint64_t modifierFlags) {
-    if (!aberto_) return false;
-    std::vector<std::shared_ptr<MenuItem>> achados;
-    comTecla(*aberto_, key, modifierFlags, achados);
+    if (!open_) return false;
+    std::vector<std::shared_ptr<MenuItem>> found;
+    withKey(*open_, key, modifierFlags, found);
     // The first that can act now takes the key; one that can't is passed over.
-    for (const auto& item : achados) {
-        bool podeEscolher = false;
-        app_.callApp(run_, [&] { podeEscolher = item->isChoosable(); });
-        if (podeEscolher) return escolher(item, "key " + key);
+    for (const auto& item : found) {
+        bool canChoose = false;
+        app_.callApp(run_, [&] { canChoose = item->isChoosable(); });
+        if (canChoose) return chooseItem(item, "key " + key);
     }
     return false;
 }
 
 bool SimulatedMenuTracking::clickView(const std::string& accessibilityLabel) {
-    if (!aberto_) return false;
+    if (!open_) return false;
     // The menu is held while the view acts: the view may close it.
-    auto menu = aberto_;
+    auto menu = open_;
     for (const auto& item : menu->items()) {
         if (item->hidden || !item->view()) continue;
-        if (auto* vista = comRotulo(*item->view(), accessibilityLabel)) {
-            app_.callApp(run_, [vista] { vista->mouseClicked(); });
-            fecharSeCancelado();
+        if (auto* view = withLabel(*item->view(), accessibilityLabel)) {
+            app_.callApp(run_, [view] { view->mouseClicked(); });
+            closeIfCancelled();
             return true;
         }
     }
@@ -232,39 +232,39 @@ bool SimulatedMenuTracking::clickView(const std::string& accessibilityLabel) {
 }
 
 std::vector<std::string> SimulatedMenuTracking::shownTitles() const {
-    std::vector<std::string> titulos;
-    if (!aberto_) return titulos;
-    for (const auto& item : aberto_->items()) {
+    std::vector<std::string> titles;
+    if (!open_) return titles;
+    for (const auto& item : open_->items()) {
         if (item->hidden) continue;
-        titulos.push_back(item->isSeparator ? "-" : item->title);
+        titles.push_back(item->isSeparator ? "-" : item->title);
     }
-    return titulos;
+    return titles;
 }
 
 void SimulatedMenuTracking::cancelTracking(Menu& menu) {
     requireMainThread("-[NSMenu cancelTracking]");
-    if (aberto_.get() == &menu) cancelado_ = true;
+    if (open_.get() == &menu) cancelled_ = true;
 }
 
-void SimulatedMenuTracking::fecharSeCancelado() {
-    if (cancelado_ && aberto_) fechar("cancelTracking");
+void SimulatedMenuTracking::closeIfCancelled() {
+    if (cancelled_ && open_) close("cancelTracking");
 }
 
 void SimulatedMenuTracking::dropRun(int run) {
-    if (aberto_ && run_ == run) {
-        if (auto* registro = registroAberto()) registro->closedBy = "ended";
-        aberto_ = nullptr;
+    if (open_ && run_ == run) {
+        if (auto* record = openRecord()) record->closedBy = "ended";
+        open_ = nullptr;
         item_ = 0;
     }
-    escolhido_ = nullptr;
-    fechado_ = nullptr;
+    chosen_ = nullptr;
+    closed_ = nullptr;
 }
 
 std::vector<MenuRecord> SimulatedMenuTracking::unexpected() const {
-    std::vector<MenuRecord> lista;
-    for (const auto& r : registros_)
-        if (!r.expected) lista.push_back(r);
-    return lista;
+    std::vector<MenuRecord> list;
+    for (const auto& r : records_)
+        if (!r.expected) list.push_back(r);
+    return list;
 }
 
 }  // namespace plataforma::simulada

@@ -74,10 +74,10 @@ public:
     // Looks at the menu while it is open (a test's assertions, say).
     MenuSession& look(std::function<void(const Menu&)> look);
 
-    const std::vector<MenuStep>& steps() const { return passos_; }
+    const std::vector<MenuStep>& steps() const { return steps_; }
 
 private:
-    std::vector<MenuStep> passos_;
+    std::vector<MenuStep> steps_;
 };
 
 // A menu the person had open, and what became of it.
@@ -100,15 +100,15 @@ public:
     // Tracks the menu of a status item of the given run until it closes; returns after the chosen
     // action has run.
     void track(std::shared_ptr<Menu> menu, std::uint64_t statusItemId, int run);
-    const std::shared_ptr<Menu>& openMenu() const { return aberto_; }
+    const std::shared_ptr<Menu>& openMenu() const { return open_; }
     std::uint64_t openedFromItem() const { return item_; }
 
     // Scripts the person's session in the next menu that opens.
     MenuSession& scriptNextMenu();
-    std::size_t pendingSessions() const { return sessoes_.size(); }
+    std::size_t pendingSessions() const { return sessions_.size(); }
     // The simulator's person: asked to act while a menu without a script is open. It may call the
     // actions below and let time pass; the menu is dismissed if it returns with the menu open.
-    void setPerson(std::function<void()> person) { pessoa_ = std::move(person); }
+    void setPerson(std::function<void()> person) { person_ = std::move(person); }
 
     // What the person does now in the open menu. Each is false, with the menu left open, when
     // there is nothing to act on. choose follows the titles through submenus.
@@ -126,32 +126,32 @@ public:
 
     // The menus shown, oldest first: the last `shownKept` of them (each holds its whole menu).
     static constexpr std::size_t shownKept = 256;
-    const std::deque<MenuRecord>& shown() const { return registros_; }
+    const std::deque<MenuRecord>& shown() const { return records_; }
     std::vector<MenuRecord> unexpected() const;
 
 private:
-    void seguir(const MenuSession& sessao);
-    void fazer(const MenuStep& passo);
+    void follow(const MenuSession& session);
+    void perform(const MenuStep& step);
     // Closes the menu and calls menuDidClose; the chosen item, when there is one, acts after the
     // tracking loop has ended.
-    void fechar(std::string como, std::shared_ptr<MenuItem> escolhido = nullptr);
-    bool escolher(const std::shared_ptr<MenuItem>& item, std::string como);
+    void close(std::string as, std::shared_ptr<MenuItem> chosen = nullptr);
+    bool chooseItem(const std::shared_ptr<MenuItem>& item, std::string as);
     // Back in the tracking loop: closes the menu the app asked to stop tracking.
-    void fecharSeCancelado();
-    MenuRecord* registroAberto();
+    void closeIfCancelled();
+    MenuRecord* openRecord();
 
     AppCalls& app_;
-    std::shared_ptr<Menu> aberto_;
+    std::shared_ptr<Menu> open_;
     std::uint64_t item_ = 0;
     int run_ = 0;
-    std::deque<MenuSession> sessoes_;
-    std::function<void()> pessoa_;
-    std::deque<MenuRecord> registros_;
+    std::deque<MenuSession> sessions_;
+    std::function<void()> person_;
+    std::deque<MenuRecord> records_;
     // The item chosen in the menu being tracked, and the closed menu held until it has acted.
-    std::shared_ptr<MenuItem> escolhido_;
-    std::shared_ptr<Menu> fechado_;
+    std::shared_ptr<MenuItem> chosen_;
+    std::shared_ptr<Menu> closed_;
     // The app called cancelTracking on the open menu.
-    bool cancelado_ = false;
+    bool cancelled_ = false;
 };
 
 }  // namespace plataforma::simulada

@@ -7,22 +7,22 @@
 
 namespace plataforma::simulada {
 
-struct SimulatedRunningApplications::Registro {
-    Process processo;
+struct SimulatedRunningApplications::Record {
+    Process process;
     // The app under test's own policy while it runs.
-    std::function<ActivationPolicy()> politicaViva;
+    std::function<ActivationPolicy()> livePolicy;
     // What every handle given out reads as isTerminated: one flag for all of them, so listing the
     // processes again and again keeps nothing more; set on the app's loop once the process has ended.
-    std::shared_ptr<bool> visto = std::make_shared<bool>(false);
+    std::shared_ptr<bool> seen = std::make_shared<bool>(false);
 };
 
 namespace {
 
-class Aberto final : public RunningApplication {
+class OpenedApplication final : public RunningApplication {
 public:
-    Aberto(std::shared_ptr<SimulatedRunningApplications::Registro> registro, std::shared_ptr<bool> terminado,
-           std::function<bool(bool forcar)> pedir)
-        : registro_(std::move(registro)), terminado_(std::move(terminado)), pedir_(std::move(pedir)) {}
+    OpenedApplication(std::shared_ptr<SimulatedRunningApplications::Record> record,
+                      std::shared_ptr<bool> terminated, std::function<bool(bool force)> ask)
+        : record_(std::move(record)), terminated_(std::move(terminated)), ask_(std::move(ask)) {}
 
     int processIdentifier() const override;
     std::optional<std::string> bundleIdentifier() const override;
@@ -32,157 +32,157 @@ public:
     std::string localizedName() const override;
     std::shared_ptr<Image> icon() const override;
     std::optional<Date> launchDate() const override;
-    bool isTerminated() const override { return *terminado_; }
-    bool terminate() override { return pedir_(false); }
-    bool forceTerminate() override { return pedir_(true); }
+    bool isTerminated() const override { return *terminated_; }
+    bool terminate() override { return ask_(false); }
+    bool forceTerminate() override { return ask_(true); }
 
 private:
-    std::shared_ptr<SimulatedRunningApplications::Registro> registro_;
-    std::shared_ptr<bool> terminado_;
-    std::function<bool(bool)> pedir_;
+    std::shared_ptr<SimulatedRunningApplications::Record> record_;
+    std::shared_ptr<bool> terminated_;
+    std::function<bool(bool)> ask_;
 };
 
 }  // namespace
 
-int Aberto::processIdentifier() const { return registro_->processo.processIdentifier; }
-std::optional<std::string> Aberto::bundleIdentifier() const {
-    return registro_->processo.description.bundleIdentifier;
+int OpenedApplication::processIdentifier() const { return record_->process.processIdentifier; }
+std::optional<std::string> OpenedApplication::bundleIdentifier() const {
+    return record_->process.description.bundleIdentifier;
 }
-std::optional<std::string> Aberto::bundleURL() const { return registro_->processo.description.bundleURL; }
-std::optional<std::string> Aberto::executableURL() const {
-    return registro_->processo.description.executable;
+std::optional<std::string> OpenedApplication::bundleURL() const {
+    return record_->process.description.bundleURL;
 }
-ActivationPolicy Aberto::activationPolicy() const {
-    if (registro_->politicaViva) return registro_->politicaViva();
-    return registro_->processo.description.activationPolicy;
+std::optional<std::string> OpenedApplication::executableURL() const {
+    return record_->process.description.executable;
 }
-std::string Aberto::localizedName() const { return registro_->processo.description.localizedName; }
-std::optional<Date> Aberto::launchDate() const { return registro_->processo.launched; }
+ActivationPolicy OpenedApplication::activationPolicy() const {
+    if (record_->livePolicy) return record_->livePolicy();
+    return record_->process.description.activationPolicy;
+}
+std::string OpenedApplication::localizedName() const { return record_->process.description.localizedName; }
+std::optional<Date> OpenedApplication::launchDate() const { return record_->process.launched; }
 
 // The Finder's icon of its bundle; a process without a bundle has none.
-std::shared_ptr<Image> Aberto::icon() const {
-    if (!registro_->processo.description.bundleURL) return nullptr;
-    return appIconImage(*registro_->processo.description.bundleURL);
+std::shared_ptr<Image> OpenedApplication::icon() const {
+    if (!record_->process.description.bundleURL) return nullptr;
+    return appIconImage(*record_->process.description.bundleURL);
 }
 
 SimulatedRunningApplications::SimulatedRunningApplications(VirtualClock& clock, std::function<Date()> now)
-    : relogio_(clock), agora_(std::move(now)) {}
+    : clock_(clock), now_(std::move(now)) {}
 
 SimulatedRunningApplications::~SimulatedRunningApplications() = default;
 
 void SimulatedRunningApplications::add(Process process, std::function<ActivationPolicy()> livePolicy) {
-    auto registro = std::make_shared<Registro>();
-    registro->processo = std::move(process);
-    registro->politicaViva = std::move(livePolicy);
-    const int pid = registro->processo.processIdentifier;
-    auto depois = std::find_if(processos_.begin(), processos_.end(),
-                               [pid](const auto& outro) { return outro->processo.processIdentifier > pid; });
-    processos_.insert(depois, std::move(registro));
-    esquecerOsMaisAntigos();
+    auto record = std::make_shared<Record>();
+    record->process = std::move(process);
+    record->livePolicy = std::move(livePolicy);
+    const int pid = record->process.processIdentifier;
+    auto after = std::find_if(processes_.begin(), processes_.end(),
+                              [pid](const auto& other) { return other->process.processIdentifier > pid; });
+    processes_.insert(after, std::move(record));
+    forgetOldest();
 }
 
 // The oldest ended processes go first; the list stays in the order of the process identifiers.
-void SimulatedRunningApplications::esquecerOsMaisAntigos() {
-    std::size_t terminados = 0;
-    for (const auto& registro : processos_) terminados += registro->processo.ended ? 1 : 0;
-    if (terminados <= endedKept) return;
-    std::size_t demais = terminados - endedKept;
-    std::erase_if(processos_, [&demais](const auto& registro) {
-        if (demais == 0 || !registro->processo.ended) return false;
-        --demais;
+void SimulatedRunningApplications::forgetOldest() {
+    std::size_t terminated = 0;
+    for (const auto& record : processes_) terminated += record->process.ended ? 1 : 0;
+    if (terminated <= endedKept) return;
+    std::size_t others = terminated - endedKept;
+    std::erase_if(processes_, [&others](const auto& record) {
+        if (others == 0 || !record->process.ended) return false;
+        --others;
         return true;
     });
 }
 
 void SimulatedRunningApplications::end(int processIdentifier, Ending how) {
-    for (auto& registro : processos_)
-        if (registro->processo.processIdentifier == processIdentifier && !registro->processo.ended)
-            acabar(*registro, how);
+    for (auto& record : processes_)
+        if (record->process.processIdentifier == processIdentifier && !record->process.ended)
+            endRecord(*record, how);
 }
 
-void SimulatedRunningApplications::acabar(Registro& registro, Ending como) {
-    registro.processo.ended = agora_();
-    registro.processo.ending = como;
+void SimulatedRunningApplications::endRecord(Record& record, Ending as) {
+    record.process.ended = now_();
+    record.process.ending = as;
     // The policy it ended with stays readable once its application is gone.
-    if (registro.politicaViva) {
-        registro.processo.description.activationPolicy = registro.politicaViva();
-        registro.politicaViva = nullptr;
+    if (record.livePolicy) {
+        record.process.description.activationPolicy = record.livePolicy();
+        record.livePolicy = nullptr;
     }
     // Only handles still held hear of it.
-    if (loopDoApp_ && registro.visto.use_count() > 1)
-        loopDoApp_->async([visto = registro.visto] { *visto = true; });
+    if (appLoop_ && record.seen.use_count() > 1) appLoop_->async([seen = record.seen] { *seen = true; });
 }
 
-std::shared_ptr<RunningApplication> SimulatedRunningApplications::aberto(
-    const std::shared_ptr<Registro>& registro) {
-    std::weak_ptr<Registro> fraco = registro;
-    auto pedir = [this, fraco](bool forcar) {
-        auto r = fraco.lock();
-        if (!r || r->processo.ended) return false;
-        Process& p = r->processo;
+std::shared_ptr<RunningApplication> SimulatedRunningApplications::open(
+    const std::shared_ptr<Record>& record) {
+    std::weak_ptr<Record> weak = record;
+    auto ask = [this, weak](bool force) {
+        auto r = weak.lock();
+        if (!r || r->process.ended) return false;
+        Process& p = r->process;
         if (p.kind == Kind::app) {
             // Its own handle: the request reaches the app on a later turn, as an Apple event.
-            if (sairDoApp_) relogio_.after(0, sairDoApp_);
+            if (quitApp_) clock_.after(0, quitApp_);
             return true;
         }
-        if (p.kind == Kind::otherApp) return !forcar;
-        if (forcar) {
-            acabar(*r, Ending::forced);
+        if (p.kind == Kind::otherApp) return !force;
+        if (force) {
+            endRecord(*r, Ending::forced);
             return true;
         }
-        p.askedToQuit.push_back(agora_());
+        p.askedToQuit.push_back(now_());
         if (p.quitsAfter)
-            relogio_.after(*p.quitsAfter, [this, fraco] {
-                if (auto vivo = fraco.lock(); vivo && !vivo->processo.ended) acabar(*vivo, Ending::quit);
+            clock_.after(*p.quitsAfter, [this, weak] {
+                if (auto alive = weak.lock(); alive && !alive->process.ended) endRecord(*alive, Ending::quit);
             });
         return true;
     };
-    return std::make_shared<Aberto>(registro, registro->visto, std::move(pedir));
+    return std::make_shared<OpenedApplication>(record, record->seen, std::move(ask));
 }
 
 std::vector<std::shared_ptr<RunningApplication>> SimulatedRunningApplications::running() {
-    std::vector<std::shared_ptr<RunningApplication>> lista;
-    for (auto& registro : processos_)
-        if (!registro->processo.ended && registro->processo.kind != Kind::agent)
-            lista.push_back(aberto(registro));
-    return lista;
+    std::vector<std::shared_ptr<RunningApplication>> list;
+    for (auto& record : processes_)
+        if (!record->process.ended && record->process.kind != Kind::agent) list.push_back(open(record));
+    return list;
 }
 
 std::vector<std::shared_ptr<RunningApplication>> SimulatedRunningApplications::withBundleIdentifier(
     const std::string& bundleIdentifier) {
-    std::vector<std::shared_ptr<RunningApplication>> lista;
-    for (auto& registro : processos_)
-        if (!registro->processo.ended && registro->processo.kind != Kind::agent &&
-            registro->processo.description.bundleIdentifier == bundleIdentifier)
-            lista.push_back(aberto(registro));
-    return lista;
+    std::vector<std::shared_ptr<RunningApplication>> list;
+    for (auto& record : processes_)
+        if (!record->process.ended && record->process.kind != Kind::agent &&
+            record->process.description.bundleIdentifier == bundleIdentifier)
+            list.push_back(open(record));
+    return list;
 }
 
 const SimulatedRunningApplications::Process* SimulatedRunningApplications::find(int processIdentifier) const {
-    for (const auto& registro : processos_)
-        if (registro->processo.processIdentifier == processIdentifier) return &registro->processo;
+    for (const auto& record : processes_)
+        if (record->process.processIdentifier == processIdentifier) return &record->process;
     return nullptr;
 }
 
 const SimulatedRunningApplications::Process* SimulatedRunningApplications::findRunning(
     int processIdentifier) const {
-    const auto* processo = find(processIdentifier);
-    return processo && !processo->ended ? processo : nullptr;
+    const auto* process = find(processIdentifier);
+    return process && !process->ended ? process : nullptr;
 }
 
 const SimulatedRunningApplications::Process* SimulatedRunningApplications::findRunningOtherApp(
     const std::string& owner) const {
-    for (const auto& registro : processos_) {
-        const Process& p = registro->processo;
+    for (const auto& record : processes_) {
+        const Process& p = record->process;
         if (p.kind == Kind::otherApp && !p.ended && p.owner == owner) return &p;
     }
     return nullptr;
 }
 
 std::vector<SimulatedRunningApplications::Process> SimulatedRunningApplications::all() const {
-    std::vector<Process> lista;
-    for (const auto& registro : processos_) lista.push_back(registro->processo);
-    return lista;
+    std::vector<Process> list;
+    for (const auto& record : processes_) list.push_back(record->process);
+    return list;
 }
 
 }  // namespace plataforma::simulada

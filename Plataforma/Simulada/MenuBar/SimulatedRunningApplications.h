@@ -68,9 +68,9 @@ public:
     ~SimulatedRunningApplications();
 
     // The running app's loop, which hears of ends; none between runs.
-    void setAppLoop(RunLoop* loop) { loopDoApp_ = loop; }
+    void setAppLoop(RunLoop* loop) { appLoop_ = loop; }
     // Asked of the running app itself: what terminate on its own handle does.
-    void setQuitApp(std::function<void()> quit) { sairDoApp_ = std::move(quit); }
+    void setQuitApp(std::function<void()> quit) { quitApp_ = std::move(quit); }
 
     // A process starts. The app under test's activation policy is its own to change while it runs,
     // so its record reads it through `livePolicy` until the process ends.
@@ -92,19 +92,19 @@ public:
     const Process* findRunningOtherApp(const std::string& owner) const;
     std::vector<Process> all() const;
 
-    struct Registro;
+    struct Record;
 
 private:
-    void acabar(Registro& registro, Ending como);
-    void esquecerOsMaisAntigos();
-    std::shared_ptr<RunningApplication> aberto(const std::shared_ptr<Registro>& registro);
+    void endRecord(Record& record, Ending as);
+    void forgetOldest();
+    std::shared_ptr<RunningApplication> open(const std::shared_ptr<Record>& record);
 
-    VirtualClock& relogio_;
-    std::function<Date()> agora_;
-    RunLoop* loopDoApp_ = nullptr;
-    std::function<void()> sairDoApp_;
+    VirtualClock& clock_;
+    std::function<Date()> now_;
+    RunLoop* appLoop_ = nullptr;
+    std::function<void()> quitApp_;
     // In the order of their process identifiers.
-    std::vector<std::shared_ptr<Registro>> processos_;
+    std::vector<std::shared_ptr<Record>> processes_;
 };
 
 }  // namespace plataforma::simulada

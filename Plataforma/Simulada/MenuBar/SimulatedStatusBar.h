@@ -28,18 +28,17 @@ public:
     void removeStatusItem(StatusItem& item) override;
 
 private:
-    MenuBar& barra_;
-    std::string dono_;
+    MenuBar& bar_;
+    std::string owner_;
     int run_;
-    std::function<void(BarItem&)> clique_;
+    std::function<void(BarItem&)> click_;
 };
 
 // One item's window, following the menu bar's layout. Its screen is the bar's while any of it lies
 // on that screen.
 class StatusItemWindow final : public Window {
 public:
-    StatusItemWindow(std::shared_ptr<BarItem> item, const MenuBar& bar)
-        : item_(std::move(item)), barra_(bar) {}
+    StatusItemWindow(std::shared_ptr<BarItem> item, const MenuBar& bar) : item_(std::move(item)), bar_(bar) {}
     Rect frame() const override { return item_->frame; }
     bool isVisible() const override { return item_->isVisible(); }
     void orderOut() override { item_->orderedOut = true; }
@@ -48,12 +47,12 @@ public:
 
 private:
     std::shared_ptr<BarItem> item_;
-    const MenuBar& barra_;
+    const MenuBar& bar_;
 };
 
 class StatusItemButton final : public StatusBarButton {
 public:
-    StatusItemButton(SimulatedStatusItem& owner) : dono_(owner) {}
+    StatusItemButton(SimulatedStatusItem& owner) : owner_(owner) {}
     void setImage(std::shared_ptr<Image> image) override;
     std::shared_ptr<Image> image() const override;
     void setAction(std::function<void()> action) override;
@@ -65,11 +64,11 @@ public:
     // The bar's, while the bar exists.
     Appearance effectiveAppearance() const override;
     // Highlighted while its click is being handled.
-    bool isHighlighted() const { return destacado_; }
+    bool isHighlighted() const { return highlighted_; }
 
 private:
-    SimulatedStatusItem& dono_;
-    bool destacado_ = false;
+    SimulatedStatusItem& owner_;
+    bool highlighted_ = false;
 };
 
 class SimulatedStatusItem final : public StatusItem {
@@ -84,7 +83,7 @@ public:
     void setLength(CGFloat length) override;
     std::string autosaveName() const override { return item_->autosaveName; }
     void setAutosaveName(std::string name) override;
-    StatusBarButton* button() const override { return &botao_; }
+    StatusBarButton* button() const override { return &button_; }
     void setMenu(std::shared_ptr<Menu> menu) override { item_->menu = std::move(menu); }
     std::shared_ptr<Menu> menu() const override { return item_->menu; }
 
@@ -95,11 +94,11 @@ public:
 private:
     friend class StatusItemButton;
     std::shared_ptr<BarItem> item_;
-    MenuBar& barra_;
-    std::weak_ptr<const bool> barraViva_;
-    std::function<void(BarItem&)> clique_;
-    mutable StatusItemButton botao_;
-    mutable StatusItemWindow janela_;
+    MenuBar& bar_;
+    std::weak_ptr<const bool> barAlive_;
+    std::function<void(BarItem&)> click_;
+    mutable StatusItemButton button_;
+    mutable StatusItemWindow window_;
 };
 
 }  // namespace plataforma::simulada

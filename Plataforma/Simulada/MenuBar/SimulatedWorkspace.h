@@ -66,11 +66,11 @@ public:
     };
     using OpenApplication = std::function<void(const std::string& bundlePath, OpenConfiguration,
                                                std::function<void(std::optional<std::string>)>)>;
-    void setOpenApplication(OpenApplication open) { abrirApp_ = std::move(open); }
+    void setOpenApplication(OpenApplication open) { openApp_ = std::move(open); }
     // The next openApplication opens nothing and its completion hears this error.
-    void failNextOpenApplication(std::string error) { falhaAoAbrir_ = std::move(error); }
-    const std::vector<OpenedApplication>& openedApplications() const { return appsAbertos_; }
-    void setRunningApplications(SimulatedRunningApplications* processes) { processos_ = processes; }
+    void failNextOpenApplication(std::string error) { openFailure_ = std::move(error); }
+    const std::vector<OpenedApplication>& openedApplications() const { return openedApps_; }
+    void setRunningApplications(SimulatedRunningApplications* processes) { processes_ = processes; }
     std::shared_ptr<RunningApplication> frontmostApplication() const override;
     std::shared_ptr<RunningApplication> currentApplication() const override;
     bool activateFromApplication(const RunningApplication& application, const RunningApplication& from,
@@ -91,26 +91,26 @@ public:
     // An installed app: its bundle identifier and its executable's path.
     void installApp(const std::string& appPath, std::string bundleIdentifier, std::string executable);
 
-    const std::vector<OpenedURL>& openedURLs() const { return abertas_; }
+    const std::vector<OpenedURL>& openedURLs() const { return opened_; }
     // Each Finder reveal, with the files it selected.
-    const std::vector<std::vector<std::string>>& finderSelections() const { return selecoes_; }
+    const std::vector<std::vector<std::string>>& finderSelections() const { return selections_; }
 
     // The scheme of a URL in lower case, when the text starts with a valid one.
     static std::optional<std::string> schemeOf(const std::string& url);
 
 private:
-    std::map<std::string, std::string> padroes_;
-    std::map<std::string, std::optional<std::string>> identificadores_;
-    std::map<std::string, std::string> executaveis_;
-    std::vector<OpenedURL> abertas_;
-    SimulatedRunningApplications* processos_ = nullptr;
-    OpenApplication abrirApp_;
-    std::optional<std::string> falhaAoAbrir_;
-    std::vector<OpenedApplication> appsAbertos_;
-    std::vector<std::vector<std::string>> selecoes_;
+    std::map<std::string, std::string> defaults_;
+    std::map<std::string, std::optional<std::string>> identifiers_;
+    std::map<std::string, std::string> executables_;
+    std::vector<OpenedURL> opened_;
+    SimulatedRunningApplications* processes_ = nullptr;
+    OpenApplication openApp_;
+    std::optional<std::string> openFailure_;
+    std::vector<OpenedApplication> openedApps_;
+    std::vector<std::vector<std::string>> selections_;
     // Front first.
-    std::vector<int> ordem_;
-    std::vector<std::pair<int, int>> cedidas_;
+    std::vector<int> order_;
+    std::vector<std::pair<int, int>> given_;
 };
 
 }  // namespace plataforma::simulada

@@ -7,16 +7,16 @@
 
 namespace plataforma::simulada {
 
-void drawCentredText(cairo_t* cairo, const SimulatedTextSystem& textos, const std::string& text, Rect in,
+void drawCentredText(cairo_t* cairo, const SimulatedTextSystem& texts, const std::string& text, Rect in,
                      Color color, const Font& font) {
-    auto layout = textos.layout(text, font);
+    auto layout = texts.layout(text, font);
     Size s = SimulatedTextSystem::size(layout.get());
-    textos.show(cairo, layout.get(), {in.midX() - s.width / 2, in.midY() + s.height / 2}, color);
+    texts.show(cairo, layout.get(), {in.midX() - s.width / 2, in.midY() + s.height / 2}, color);
 }
 
-void drawStatusItem(cairo_t* cairo, const SimulatedTextSystem& textos, const BarItem& item, Rect r,
+void drawStatusItem(cairo_t* cairo, const SimulatedTextSystem& texts, const BarItem& item, Rect r,
                     bool highlighted, Appearance appearance) {
-    const Color ink = textos.resolve(SemanticColor::menuBarText, appearance);
+    const Color ink = texts.resolve(SemanticColor::menuBarText, appearance);
     if (highlighted) {
         CairoGraphicsContext context(cairo);
         context.setFillColor(appearance == Appearance::darkAqua ? Color{1, 1, 1, 0.2} : Color{0, 0, 0, 0.12});
@@ -29,8 +29,8 @@ void drawStatusItem(cairo_t* cairo, const SimulatedTextSystem& textos, const Bar
         drawTemplateImage(cairo, *item.image,
                           imageRect(item.image->size(), r, ImageScaling::proportionallyDown), ink);
     } else if (!item.title.empty() &&
-               textos.measure(item.title, Font::menu(barFontSize), std::nullopt).width <= r.width() - 4) {
-        drawCentredText(cairo, textos, item.title, r, ink);
+               texts.measure(item.title, Font::menu(barFontSize), std::nullopt).width <= r.width() - 4) {
+        drawCentredText(cairo, texts, item.title, r, ink);
     } else if (std::string name = item.title.empty() ? item.description : item.title; !name.empty()) {
         auto symbol = systemSymbolImage(name);
         drawTemplateImage(cairo, *symbol, imageRect(symbol->size(), r, ImageScaling::proportionallyDown),

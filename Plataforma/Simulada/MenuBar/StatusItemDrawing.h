@@ -17,11 +17,11 @@ namespace plataforma::simulada {
 inline constexpr CGFloat barFontSize = 13;
 
 // The text centred in the rectangle (cairo points, y up), in the menu font unless told.
-void drawCentredText(cairo_t* cairo, const SimulatedTextSystem& textos, const std::string& text, Rect in,
+void drawCentredText(cairo_t* cairo, const SimulatedTextSystem& texts, const std::string& text, Rect in,
                      Color color, const Font& font = Font::menu(barFontSize));
 
 // The item's content in its rectangle (cairo points, y up), with the pressed look when highlighted.
-void drawStatusItem(cairo_t* cairo, const SimulatedTextSystem& textos, const BarItem& item, Rect r,
+void drawStatusItem(cairo_t* cairo, const SimulatedTextSystem& texts, const BarItem& item, Rect r,
                     bool highlighted, Appearance appearance);
 
 }  // namespace plataforma::simulada

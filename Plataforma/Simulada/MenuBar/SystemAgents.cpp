@@ -6,50 +6,50 @@ namespace plataforma::simulada {
 
 SystemAgents::SystemAgents(VirtualClock& clock, SimulatedRunningApplications& processes,
                            std::function<int()> newPid, std::function<Date()> now)
-    : relogio_(clock), processos_(processes), novoPid_(std::move(newPid)), agora_(std::move(now)) {}
+    : clock_(clock), processes_(processes), newPid_(std::move(newPid)), now_(std::move(now)) {}
 
 void SystemAgents::start(double secondsAgo) {
-    const Date quando = agora_().addingTimeInterval(-secondsAgo);
-    iniciar(preferencesDaemon, quando);
-    iniciar(menuBarAgent, quando.addingTimeInterval(1));
-    iniciar(controlCenter, quando.addingTimeInterval(1));
+    const Date when = now_().addingTimeInterval(-secondsAgo);
+    startAgent(preferencesDaemon, when);
+    startAgent(menuBarAgent, when.addingTimeInterval(1));
+    startAgent(controlCenter, when.addingTimeInterval(1));
 }
 
-void SystemAgents::iniciar(const std::string& nome, Date quando) {
-    SimulatedRunningApplications::Process processo;
-    processo.kind = SimulatedRunningApplications::Kind::agent;
-    processo.processIdentifier = novoPid_();
-    processo.description.localizedName = nome;
-    processo.description.activationPolicy = ActivationPolicy::prohibited;
-    processo.owner = nome;
-    if (nome == controlCenter) {
+void SystemAgents::startAgent(const std::string& name, Date when) {
+    SimulatedRunningApplications::Process process;
+    process.kind = SimulatedRunningApplications::Kind::agent;
+    process.processIdentifier = newPid_();
+    process.description.localizedName = name;
+    process.description.activationPolicy = ActivationPolicy::prohibited;
+    process.owner = name;
+    if (name == controlCenter) {
         // The one process behind Control Center's items: listed among the running apps, as the Mac
         // lists it, under the name the Mac's language gives it.
-        processo.kind = SimulatedRunningApplications::Kind::otherApp;
-        processo.owner = controlCenterOwner;
-        processo.description.bundleIdentifier = controlCenterOwner;
-        processo.description.bundleURL = "/System/Library/CoreServices/ControlCenter.app";
-        processo.description.localizedName = "Central de Controle";
+        process.kind = SimulatedRunningApplications::Kind::otherApp;
+        process.owner = controlCenterOwner;
+        process.description.bundleIdentifier = controlCenterOwner;
+        process.description.bundleURL = "/System/Library/CoreServices/ControlCenter.app";
+        process.description.localizedName = "Central de Controle";
     }
-    processo.command = nome;
-    processo.launched = quando;
-    pids_[nome] = processo.processIdentifier;
-    inicios_[nome] = quando;
-    processos_.add(std::move(processo));
-    if (nome != preferencesDaemon && ler_) ler_(nome);
+    process.command = name;
+    process.launched = when;
+    pids_[name] = process.processIdentifier;
+    starts_[name] = when;
+    processes_.add(std::move(process));
+    if (name != preferencesDaemon && read_) read_(name);
 }
 
 bool SystemAgents::signal(int pid, int signalNumber) {
-    for (const auto& [nome, seu] : pids_) {
-        if (seu != pid) continue;
+    for (const auto& [name, agentPid] : pids_) {
+        if (agentPid != pid) continue;
         if (signalNumber == 0) return true;
         if (signalNumber != SIGTERM && signalNumber != SIGKILL) return true;
-        const std::string quem = nome;
-        processos_.end(pid, SimulatedRunningApplications::Ending::forced);
-        pids_.erase(quem);
-        ++fins_[quem];
-        if (acabou_) acabou_(quem, pid);
-        relogio_.after(restartDelay, [this, quem] { iniciar(quem, agora_()); });
+        const std::string who = name;
+        processes_.end(pid, SimulatedRunningApplications::Ending::forced);
+        pids_.erase(who);
+        ++ends_[who];
+        if (ended_) ended_(who, pid);
+        clock_.after(restartDelay, [this, who] { startAgent(who, now_()); });
         return true;
     }
     return false;
@@ -60,24 +60,24 @@ void SystemAgents::restartPreferencesDaemon() {
 }
 
 void SystemAgents::synchronized() {
-    for (const auto* nome : {menuBarAgent, controlCenter})
-        if (connected(nome) && ler_) ler_(nome);
+    for (const auto* name : {menuBarAgent, controlCenter})
+        if (connected(name) && read_) read_(name);
 }
 
 std::optional<int> SystemAgents::pidOf(const std::string& name) const {
-    auto achado = pids_.find(name);
-    if (achado == pids_.end()) return std::nullopt;
-    return achado->second;
+    auto found = pids_.find(name);
+    if (found == pids_.end()) return std::nullopt;
+    return found->second;
 }
 
 bool SystemAgents::connected(const std::string& name) const {
     if (!pids_.contains(name) || !pids_.contains(preferencesDaemon)) return false;
-    return inicios_.at(name) >= inicios_.at(preferencesDaemon);
+    return starts_.at(name) >= starts_.at(preferencesDaemon);
 }
 
 int SystemAgents::timesEnded(const std::string& name) const {
-    auto achado = fins_.find(name);
-    return achado == fins_.end() ? 0 : achado->second;
+    auto found = ends_.find(name);
+    return found == ends_.end() ? 0 : found->second;
 }
 
 }  // namespace plataforma::simulada

@@ -39,11 +39,9 @@ public:
     SystemAgents(VirtualClock& clock, SimulatedRunningApplications& processes, std::function<int()> newPid,
                  std::function<Date()> now);
 
-    void setRead(std::function<void(const std::string& agent)> read) { ler_ = std::move(read); }
+    void setRead(std::function<void(const std::string& agent)> read) { read_ = std::move(read); }
     // Heard when a signal ended an agent, after its process ended.
-    void setEnded(std::function<void(const std::string& agent, int pid)> ended) {
-        acabou_ = std::move(ended);
-    }
+    void setEnded(std::function<void(const std::string& agent, int pid)> ended) { ended_ = std::move(ended); }
     // The three start, the daemon first, this long before now.
     void start(double secondsAgo);
     bool started() const { return !pids_.empty(); }
@@ -62,17 +60,17 @@ public:
     int timesEnded(const std::string& name) const;
 
 private:
-    void iniciar(const std::string& nome, Date quando);
+    void startAgent(const std::string& name, Date when);
 
-    VirtualClock& relogio_;
-    SimulatedRunningApplications& processos_;
-    std::function<int()> novoPid_;
-    std::function<Date()> agora_;
-    std::function<void(const std::string&)> ler_;
-    std::function<void(const std::string&, int)> acabou_;
+    VirtualClock& clock_;
+    SimulatedRunningApplications& processes_;
+    std::function<int()> newPid_;
+    std::function<Date()> now_;
+    std::function<void(const std::string&)> read_;
+    std::function<void(const std::string&, int)> ended_;
     std::map<std::string, int> pids_;
-    std::map<std::string, Date> inicios_;
-    std::map<std::string, int> fins_;
+    std::map<std::string, Date> starts_;
+    std::map<std::string, int> ends_;
 };
 
 }  // namespace plataforma::simulada

@@ -7,8 +7,8 @@ namespace plataforma::simulada {
 
 namespace {
 
-EventType pressionar(EventType soltar) {
-    return soltar == EventType::rightMouseUp ? EventType::rightMouseDown : EventType::leftMouseDown;
+EventType pressOf(EventType release) {
+    return release == EventType::rightMouseUp ? EventType::rightMouseDown : EventType::leftMouseDown;
 }
 
 }  // namespace
@@ -23,20 +23,21 @@ bool Person::click(std::uint64_t itemId, EventType type, std::uint64_t modifierF
     if (!item || !item->isVisible() || !mac_.menuBar_.isOnScreen(*item)) return false;
     // Another app's item: it takes the click, and what it does is not modelled here.
     if (item->run == 0) return true;
-    bool entregue = false;
+    bool delivered = false;
     mac_.callApp(item->run, [&] {
-        entregue = true;
+        delivered = true;
         if (item->menu) {
-            mac_.clicar(*item, std::nullopt);
+            mac_.clickItem(*item, std::nullopt);
             return;
         }
         // The press, then the release; the button acts on whichever its mask names.
-        for (EventType fase : {pressionar(type), type}) {
-            if (!mac_.processo_ || mac_.fimPendente_) return;
-            if ((item->sendActionOn & eventMask(fase)) != 0) mac_.clicar(*item, Event{fase, modifierFlags});
+        for (EventType phase : {pressOf(type), type}) {
+            if (!mac_.process_ || mac_.pendingEnd_) return;
+            if ((item->sendActionOn & eventMask(phase)) != 0)
+                mac_.clickItem(*item, Event{phase, modifierFlags});
         }
     });
-    return entregue;
+    return delivered;
 }
 
 bool Person::leftClick(std::uint64_t itemId, std::uint64_t modifierFlags) {
@@ -71,19 +72,19 @@ bool Person::clickMenuView(std::string_view accessibilityLabel) {
 }
 
 void Person::pressKeyCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
-    auto& teclas = mac_.hotKeysRecord();
+    auto& keys = mac_.hotKeysRecord();
     // The app's own hot key takes the press wherever the person is. Otherwise, with the app in
     // front, its key window has the keyboard and gets it, even a combination another app holds
     // (a choice: a shortcut recorder must see what it is asked to take); else it goes to whoever
     // holds it, or to nothing.
-    auto* janelas = mac_.appWindows();
-    if (!teclas.heldByTheApp(keyCode, carbonModifiers) && appAtivo() && janelas && janelas->keyWindow()) {
-        Event tecla{EventType::keyDown, modifierFlags(carbonModifiers)};
-        tecla.keyCode = static_cast<std::uint16_t>(keyCode);
-        entregar(tecla, EventTarget::thisApp);
+    auto* windows = mac_.appWindows();
+    if (!keys.heldByTheApp(keyCode, carbonModifiers) && appIsActive() && windows && windows->keyWindow()) {
+        Event key{EventType::keyDown, modifierFlags(carbonModifiers)};
+        key.keyCode = static_cast<std::uint16_t>(keyCode);
+        deliver(key, EventTarget::thisApp);
         return;
     }
-    teclas.press(keyCode, carbonModifiers);
+    keys.press(keyCode, carbonModifiers);
 }
 
 }  // namespace plataforma::simulada

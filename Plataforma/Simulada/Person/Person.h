@@ -90,7 +90,7 @@ public:
     // Mouse-moved events come at this rate while the pointer moves (a choice near a Mac's display
     // rate).
     static constexpr double pointerEventsPerSecond = 60;
-    const Point& pointerLocation() const { return ponteiro_; }
+    const Point& pointerLocation() const { return pointer_; }
     // Moves the pointer in a straight line to the point, taking the seconds given: one event every
     // 1/60 s, the first 1/60 s after the start, the last at the point (0 s: one event at once). A
     // point off every screen stops at the nearest point of one, as the pointer cannot leave them.
@@ -118,10 +118,10 @@ public:
         pressButton();
         releaseButton();
     }
-    bool isButtonDown() const { return pressao_.has_value(); }
+    bool isButtonDown() const { return press_.has_value(); }
     // The item a Command-press took and the system drags with the pointer until the release; 0 when
     // none is being dragged.
-    std::uint64_t draggedItem() const { return pressao_ ? pressao_->arrastado : 0; }
+    std::uint64_t draggedItem() const { return press_ ? press_->dragged : 0; }
     // Command goes down or up: a flags-changed event.
     void holdCommand();
     void releaseCommand();
@@ -157,52 +157,52 @@ private:
     std::uint64_t idOf(std::string_view text) const;
 
     // The pointer's side (PersonPointer.cpp).
-    struct Pressao {
-        EventTarget alvo = EventTarget::otherApp;
+    struct Press {
+        EventTarget target = EventTarget::otherApp;
         // The running app's item whose button tracks the click.
-        std::uint64_t itemDoApp = 0;
+        std::uint64_t appItem = 0;
         // The item the system drags, Command held at the press.
-        std::uint64_t arrastado = 0;
-        Point inicio;
+        std::uint64_t dragged = 0;
+        Point start;
         // A button of the app's windows that tracks the click, with the tree that holds it.
-        Button* botao = nullptr;
-        std::shared_ptr<View> raiz;
+        Button* button = nullptr;
+        std::shared_ptr<View> root;
     };
     // The app's frontmost window under the point that takes the mouse, if any.
-    SimulatedWindow* janelaEm(Point p) const;
+    SimulatedWindow* windowAt(Point p) const;
     // The innermost button of that window under the point.
-    Button* botaoEm(Point p) const;
+    Button* buttonAt(Point p) const;
     // Tells the views' tracking areas that the pointer entered or left them, and the app's status
-    // items' areas (rastrearItens).
-    void rastrear();
-    void rastrearItens();
+    // items' areas (trackItems).
+    void track();
+    void trackItems();
     // The running app is the active one.
-    bool appAtivo() const;
+    bool appIsActive() const;
     // An area reports now under its active option.
-    bool areaAtiva(TrackingAreaOptions opcoes, bool janelaChave) const;
+    bool areaIsActive(TrackingAreaOptions options, bool keyWindow) const;
     // An area of these options makes the pointer's movements reach its window.
-    bool pedeMovimentos(TrackingAreaOptions opcoes) const;
+    bool asksForMovements(TrackingAreaOptions options) const;
     // The app's window under the point asks for mouse-moved events.
-    bool movimentosPedidosEm(Point p) const;
-    std::uint64_t modificadores() const;
-    void mover(Point para);
-    void rolar(double dx, double dy);
+    bool movementsAskedAt(Point p) const;
+    std::uint64_t modifiers() const;
+    void moveTo(Point to);
+    void scroll(double dx, double dy);
     // The window under the point belongs to the running app.
-    EventTarget alvoEm(Point p) const;
+    EventTarget targetAt(Point p) const;
     // The item shown on the bar under the point, if any.
-    std::shared_ptr<const BarItem> itemEm(Point p) const;
+    std::shared_ptr<const BarItem> itemAt(Point p) const;
     // The machine hands the event to the running app's monitors; answers what its window gets.
-    std::optional<Event> entregar(const Event& event, EventTarget alvo);
+    std::optional<Event> deliver(const Event& event, EventTarget target);
 
     SimulatedMac& mac_;
     // The middle of the built-in screen, until the person moves it (a choice).
-    Point ponteiro_{720, 450};
-    bool comando_ = false;
-    std::optional<Pressao> pressao_;
+    Point pointer_{720, 450};
+    bool command_ = false;
+    std::optional<Press> press_;
     // The views whose tracking areas hold the pointer, as they last heard.
-    std::vector<const View*> dentro_;
+    std::vector<const View*> inside_;
     // The app's status items' areas that hold the pointer: the item and the area's index.
-    std::vector<std::pair<std::uint64_t, std::size_t>> dentroDosItens_;
+    std::vector<std::pair<std::uint64_t, std::size_t>> insideItems_;
 };
 
 }  // namespace plataforma::simulada

@@ -12,59 +12,61 @@ namespace plataforma::simulada {
 
 namespace {
 
-constexpr double passo = 1 / Person::pointerEventsPerSecond;
-constexpr double entreEntalhes = 0.05;
+constexpr double step = 1 / Person::pointerEventsPerSecond;
+constexpr double betweenNotches = 0.05;
 // Each momentum event keeps this share of the last one's deltas, until they fall below the
 // threshold (choices near what a trackpad gives).
-constexpr double atrito = 0.92;
-constexpr double fimDoImpulso = 0.5;
+constexpr double friction = 0.92;
+constexpr double momentumEnd = 0.5;
 
-Point entre(Point de, Point ate, double t) { return {de.x + (ate.x - de.x) * t, de.y + (ate.y - de.y) * t}; }
+Point between(Point de, Point until, double t) {
+    return {de.x + (until.x - de.x) * t, de.y + (until.y - de.y) * t};
+}
 
-double distancia(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 // The nearest point of the screens: a pointer cannot leave them.
-Point naTela(Point p, const std::vector<Screen>& telas) {
-    Point melhor = p;
-    double menor = std::numeric_limits<double>::infinity();
-    for (const auto& tela : telas) {
-        const Rect& f = tela.frame;
+Point onScreen(Point p, const std::vector<Screen>& screens) {
+    Point best = p;
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const auto& screen : screens) {
+        const Rect& f = screen.frame;
         Point q{std::clamp(p.x, f.minX(), f.maxX()), std::clamp(p.y, f.minY(), f.maxY())};
-        if (double d = distancia(p, q); d < menor) {
-            menor = d;
-            melhor = q;
+        if (double d = distance(p, q); d < smallest) {
+            smallest = d;
+            best = q;
         }
     }
-    return melhor;
+    return best;
 }
 
 }  // namespace
 
-std::uint64_t Person::modificadores() const { return comando_ ? ModifierFlags::command : 0; }
+std::uint64_t Person::modifiers() const { return command_ ? ModifierFlags::command : 0; }
 
-std::optional<Event> Person::entregar(const Event& event, EventTarget alvo) {
-    return mac_.entregarAoApp(event, alvo);
+std::optional<Event> Person::deliver(const Event& event, EventTarget target) {
+    return mac_.deliverToApp(event, target);
 }
 
-EventTarget Person::alvoEm(Point p) const {
-    if (!mac_.processo_ || mac_.runs_.empty()) return EventTarget::otherApp;
-    const auto& telas = mac_.screens_.screens();
-    if (telas.empty()) return EventTarget::otherApp;
+EventTarget Person::targetAt(Point p) const {
+    if (!mac_.process_ || mac_.runs_.empty()) return EventTarget::otherApp;
+    const auto& screens = mac_.screens_.screens();
+    if (screens.empty()) return EventTarget::otherApp;
     // The window list's space has its origin at the top left of the first screen, y down.
-    const Point q{p.x, telas.front().frame.maxY() - p.y};
-    long camada = std::numeric_limits<long>::min();
-    int dono = 0;
-    for (const auto& janela : mac_.windowList_.windows()) {
+    const Point q{p.x, screens.front().frame.maxY() - p.y};
+    long layer = std::numeric_limits<long>::min();
+    int owner = 0;
+    for (const auto& window : mac_.windowList_.windows()) {
         // A window that ignores the mouse lets its events through to what lies below.
-        if (!janela.onScreen || janela.ignoresMouse || !janela.bounds.contains(q) || janela.layer <= camada)
+        if (!window.onScreen || window.ignoresMouse || !window.bounds.contains(q) || window.layer <= layer)
             continue;
-        camada = janela.layer;
-        dono = janela.ownerPID;
+        layer = window.layer;
+        owner = window.ownerPID;
     }
-    return dono == mac_.runs_.back().processIdentifier ? EventTarget::thisApp : EventTarget::otherApp;
+    return owner == mac_.runs_.back().processIdentifier ? EventTarget::thisApp : EventTarget::otherApp;
 }
 
-std::shared_ptr<const BarItem> Person::itemEm(Point p) const {
+std::shared_ptr<const BarItem> Person::itemAt(Point p) const {
     for (const auto& item : mac_.menuBar_.items()) {
         if (!item->isVisible() || !mac_.menuBar_.isOnScreen(*item)) continue;
         const Rect& f = item->frame;
@@ -74,50 +76,49 @@ std::shared_ptr<const BarItem> Person::itemEm(Point p) const {
     return nullptr;
 }
 
-void Person::mover(Point para) {
-    ponteiro_ = para;
-    if (!pressao_) {
+void Person::moveTo(Point to) {
+    pointer_ = to;
+    if (!press_) {
         // Over the app's own windows a movement is sent only where something asks for it; no
         // global monitor hears it there either way.
-        const EventTarget alvo = alvoEm(ponteiro_);
-        if (alvo == EventTarget::otherApp || movimentosPedidosEm(ponteiro_))
-            entregar(Event{EventType::mouseMoved, modificadores()}, alvo);
-    } else if (pressao_->itemDoApp == 0 && !pressao_->botao) {
+        const EventTarget target = targetAt(pointer_);
+        if (target == EventTarget::otherApp || movementsAskedAt(pointer_))
+            deliver(Event{EventType::mouseMoved, modifiers()}, target);
+    } else if (press_->appItem == 0 && !press_->button) {
         // A button's tracking takes the drag for itself; other drags go where the press went.
-        entregar(Event{EventType::leftMouseDragged, modificadores()}, pressao_->alvo);
+        deliver(Event{EventType::leftMouseDragged, modifiers()}, press_->target);
     }
-    rastrear();
+    track();
 }
 
 void Person::movePointer(Point to, double seconds) { movePointerAlong({to}, seconds); }
 
 void Person::movePointerAlong(const std::vector<Point>& path, double seconds) {
-    const auto& telas = mac_.screens_.screens();
-    std::vector<Point> pontos{ponteiro_};
-    double comprimento = 0;
+    const auto& screens = mac_.screens_.screens();
+    std::vector<Point> points{pointer_};
+    double length = 0;
     for (Point p : path) {
-        pontos.push_back(naTela(p, telas));
-        comprimento += distancia(pontos[pontos.size() - 2], pontos.back());
+        points.push_back(onScreen(p, screens));
+        length += distance(points[points.size() - 2], points.back());
     }
-    if (comprimento == 0) {
+    if (length == 0) {
         // A hand that does not move makes no events.
         rest(seconds);
         return;
     }
-    const long passos = std::max(1L, std::lround(seconds * pointerEventsPerSecond));
-    std::size_t trecho = 1;
-    double inicioDoTrecho = 0;
-    for (long i = 1; i <= passos; ++i) {
-        if (seconds > 0) mac_.advance(seconds / static_cast<double>(passos));
-        const double andado = comprimento * static_cast<double>(i) / static_cast<double>(passos);
-        while (trecho + 1 < pontos.size() &&
-               inicioDoTrecho + distancia(pontos[trecho - 1], pontos[trecho]) < andado) {
-            inicioDoTrecho += distancia(pontos[trecho - 1], pontos[trecho]);
-            ++trecho;
+    const long steps = std::max(1L, std::lround(seconds * pointerEventsPerSecond));
+    std::size_t span = 1;
+    double spanStart = 0;
+    for (long i = 1; i <= steps; ++i) {
+        if (seconds > 0) mac_.advance(seconds / static_cast<double>(steps));
+        const double travelled = length * static_cast<double>(i) / static_cast<double>(steps);
+        while (span + 1 < points.size() && spanStart + distance(points[span - 1], points[span]) < travelled) {
+            spanStart += distance(points[span - 1], points[span]);
+            ++span;
         }
-        const double lado = distancia(pontos[trecho - 1], pontos[trecho]);
-        const double t = lado > 0 ? std::min(1.0, (andado - inicioDoTrecho) / lado) : 1.0;
-        mover(i == passos ? pontos.back() : naTela(entre(pontos[trecho - 1], pontos[trecho], t), telas));
+        const double side = distance(points[span - 1], points[span]);
+        const double t = side > 0 ? std::min(1.0, (travelled - spanStart) / side) : 1.0;
+        moveTo(i == steps ? points.back() : onScreen(between(points[span - 1], points[span], t), screens));
     }
 }
 
@@ -130,103 +131,101 @@ bool Person::movePointerOnto(std::string_view text, double seconds) {
 
 void Person::rest(double seconds) { mac_.advance(seconds); }
 
-void Person::warpPointer(Point to) { ponteiro_ = naTela(to, mac_.screens_.screens()); }
+void Person::warpPointer(Point to) { pointer_ = onScreen(to, mac_.screens_.screens()); }
 
-void Person::keepPointerOnScreens() { warpPointer(ponteiro_); }
+void Person::keepPointerOnScreens() { warpPointer(pointer_); }
 
 void Person::pressButton() {
-    if (pressao_) return;
-    const Event press{EventType::leftMouseDown, modificadores()};
-    auto item = itemEm(ponteiro_);
-    if (comando_ && item) {
+    if (press_) return;
+    const Event press{EventType::leftMouseDown, modifiers()};
+    auto item = itemAt(pointer_);
+    if (command_ && item) {
         // The system takes a Command-press on a status item to move it (aimed at no app of ours: a
         // choice, a Mac does not say).
-        pressao_ = Pressao{EventTarget::otherApp, 0, item->id, ponteiro_, nullptr, nullptr};
-        entregar(press, EventTarget::otherApp);
+        press_ = Press{EventTarget::otherApp, 0, item->id, pointer_, nullptr, nullptr};
+        deliver(press, EventTarget::otherApp);
         return;
     }
-    const EventTarget alvo = alvoEm(ponteiro_);
-    pressao_ = Pressao{alvo, 0, 0, ponteiro_, nullptr, nullptr};
-    auto despachado = entregar(press, alvo);
+    const EventTarget target = targetAt(pointer_);
+    press_ = Press{target, 0, 0, pointer_, nullptr, nullptr};
+    auto dispatched = deliver(press, target);
     // The press reached the app's own button, which now tracks the click until the release.
-    if (pressao_ && alvo == EventTarget::thisApp && despachado && item && item->run != 0)
-        pressao_->itemDoApp = item->id;
-    if (pressao_ && alvo == EventTarget::thisApp && despachado && !item) {
-        if (auto* janela = janelaEm(ponteiro_); janela && janela->contentView) {
-            pressao_->raiz = janela->contentView;
-            pressao_->botao = botaoEm(ponteiro_);
+    if (press_ && target == EventTarget::thisApp && dispatched && item && item->run != 0)
+        press_->appItem = item->id;
+    if (press_ && target == EventTarget::thisApp && dispatched && !item) {
+        if (auto* window = windowAt(pointer_); window && window->contentView) {
+            press_->root = window->contentView;
+            press_->button = buttonAt(pointer_);
         }
     }
 }
 
 void Person::releaseButton() {
-    if (!pressao_) return;
-    const Pressao pressao = *pressao_;
-    pressao_.reset();
-    if (pressao.itemDoApp != 0) {
-        auto item = itemEm(ponteiro_);
-        if (item && item->id == pressao.itemDoApp)
-            click(pressao.itemDoApp, EventType::leftMouseUp, modificadores());
+    if (!press_) return;
+    const Press press = *press_;
+    press_.reset();
+    if (press.appItem != 0) {
+        auto item = itemAt(pointer_);
+        if (item && item->id == press.appItem) click(press.appItem, EventType::leftMouseUp, modifiers());
         return;
     }
-    if (pressao.botao) {
+    if (press.button) {
         // The button's tracking takes the release: it clicks when the pointer is still on it.
-        if (botaoEm(ponteiro_) == pressao.botao)
-            mac_.callApp(mac_.runNumber(), [&] { pressao.botao->performClick(); });
+        if (buttonAt(pointer_) == press.button)
+            mac_.callApp(mac_.runNumber(), [&] { press.button->performClick(); });
         return;
     }
-    entregar(Event{EventType::leftMouseUp, modificadores()}, pressao.alvo);
-    if (pressao.arrastado != 0 && ponteiro_ != pressao.inicio)
-        mac_.menuBar_.commandDrag(pressao.arrastado, ponteiro_.x);
+    deliver(Event{EventType::leftMouseUp, modifiers()}, press.target);
+    if (press.dragged != 0 && pointer_ != press.start) mac_.menuBar_.commandDrag(press.dragged, pointer_.x);
 }
 
 void Person::holdCommand() {
-    if (comando_) return;
-    comando_ = true;
+    if (command_) return;
+    command_ = true;
     // Flags go to the active app, never this accessory app here (a choice).
-    entregar(Event{EventType::flagsChanged, modificadores()}, EventTarget::otherApp);
+    deliver(Event{EventType::flagsChanged, modifiers()}, EventTarget::otherApp);
 }
 
 void Person::releaseCommand() {
-    if (!comando_) return;
-    comando_ = false;
-    entregar(Event{EventType::flagsChanged, modificadores()}, EventTarget::otherApp);
+    if (!command_) return;
+    command_ = false;
+    deliver(Event{EventType::flagsChanged, modifiers()}, EventTarget::otherApp);
 }
 
-void Person::rolar(double dx, double dy) {
-    entregar(Event{EventType::scrollWheel, modificadores(), dx, dy}, alvoEm(ponteiro_));
+void Person::scroll(double dx, double dy) {
+    deliver(Event{EventType::scrollWheel, modifiers(), dx, dy}, targetAt(pointer_));
 }
 
 void Person::scrollWheel(int notches) {
     const int n = std::abs(notches);
-    const double sentido = notches > 0 ? 1 : -1;
+    const double direction = notches > 0 ? 1 : -1;
     for (int i = 0; i < n; ++i) {
-        if (i > 0) mac_.advance(entreEntalhes);
-        rolar(0, sentido);
+        if (i > 0) mac_.advance(betweenNotches);
+        scroll(0, direction);
     }
 }
 
 void Person::swipe(CGFloat deltaY, double seconds, CGFloat deltaX) {
-    const long passos = std::max(1L, std::lround(seconds * pointerEventsPerSecond));
-    double dx = deltaX / static_cast<double>(passos);
-    double dy = deltaY / static_cast<double>(passos);
-    for (long i = 0; i < passos; ++i) {
-        if (i > 0) mac_.advance(passo);
-        rolar(dx, dy);
+    const long steps = std::max(1L, std::lround(seconds * pointerEventsPerSecond));
+    double dx = deltaX / static_cast<double>(steps);
+    double dy = deltaY / static_cast<double>(steps);
+    for (long i = 0; i < steps; ++i) {
+        if (i > 0) mac_.advance(step);
+        scroll(dx, dy);
     }
     // The fingers lift: the gesture ends with no deltas, and momentum carries on.
-    mac_.advance(passo);
-    rolar(0, 0);
-    while (std::max(std::abs(dx), std::abs(dy)) >= fimDoImpulso) {
-        mac_.advance(passo);
-        rolar(dx, dy);
-        dx *= atrito;
-        dy *= atrito;
+    mac_.advance(step);
+    scroll(0, 0);
+    while (std::max(std::abs(dx), std::abs(dy)) >= momentumEnd) {
+        mac_.advance(step);
+        scroll(dx, dy);
+        dx *= friction;
+        dy *= friction;
     }
-    mac_.advance(passo);
-    rolar(0, 0);
+    mac_.advance(step);
+    scroll(0, 0);
 }
 
-void Person::touchTrackpad() { rolar(0, 0); }
+void Person::touchTrackpad() { scroll(0, 0); }
 
 }  // namespace plataforma::simulada

@@ -87,50 +87,50 @@ public:
 private:
     // One change as it is made again on a file read later. A whole domain set is kept as the keys
     // it changed, so keys another writer added meanwhile survive it.
-    struct Mudanca {
-        enum class Tipo { definir, remover, existir, apagar };
-        Tipo tipo;
-        std::string chave;
-        PropertyList valor;
+    struct Change {
+        enum class Kind { set, remover, exists, erase };
+        Kind kind;
+        std::string key;
+        PropertyList value;
     };
-    struct Dominio {
-        PropertyList::Dictionary valores;
-        bool existe = false;
+    struct Domain {
+        PropertyList::Dictionary values;
+        bool exists = false;
         // In the folder mode: the file as last read or written, absent when there was none.
-        std::optional<FileIdentity> noDisco;
+        std::optional<FileIdentity> onDisk;
         // The file is there but could not be read; it is not written over.
-        bool ilegivel = false;
+        bool unreadable = false;
         // The changes not in the file yet, in order, to be made again on what the file holds.
-        std::vector<Mudanca> pendentes;
-        std::string problemaRelatado;
+        std::vector<Change> pending;
+        std::string reportedProblem;
     };
-    struct Ouvintes {
-        std::uint64_t proximo = 0;
-        std::map<std::uint64_t, std::function<void(std::string_view)>> porId;
+    struct Listeners {
+        std::uint64_t next = 0;
+        std::map<std::uint64_t, std::function<void(std::string_view)>> byId;
     };
 
-    Dominio& carregar(std::string_view name);
-    void lerArquivo(std::string_view name, Dominio& dominio);
-    void mudar(std::string_view name, Dominio& dominio, std::vector<Mudanca> mudancas);
+    Domain& load(std::string_view name);
+    void readFile(std::string_view name, Domain& domain);
+    void applyChanges(std::string_view name, Domain& domain, std::vector<Change> changes);
     // Removes what is present now; false when nothing was there to remove.
-    bool remover(std::string_view name, Dominio& dominio, bool presente, Mudanca remocao);
-    static void aplicar(PropertyList::Dictionary& valores, bool& existe, const Mudanca& mudanca);
-    void agendar();
-    void gravar(const std::string& name);
-    void anunciar(std::string_view name);
-    void registrar(LogLevel nivel, std::string texto);
+    bool remover(std::string_view name, Domain& domain, bool present, Change removal);
+    static void apply(PropertyList::Dictionary& values, bool& exists, const Change& change);
+    void schedule();
+    void write(const std::string& name);
+    void announce(std::string_view name);
+    void registrar(LogLevel level, std::string text);
 
     LogSink& log_;
     std::optional<std::filesystem::path> home_;
     RunLoop* loop_;
-    std::unique_ptr<FileOperations> filesProprias_;
-    PreferenceFiles arquivos_;
-    std::map<std::string, Dominio, std::less<>> dominios_;
-    bool agendado_ = false;
+    std::unique_ptr<FileOperations> ownFiles_;
+    PreferenceFiles files_;
+    std::map<std::string, Domain, std::less<>> domains_;
+    bool scheduled_ = false;
     // The end-of-turn write holds it weakly, so it does nothing once the storage is gone.
-    std::shared_ptr<DefaultsStorage*> vivo_ = std::make_shared<DefaultsStorage*>(this);
+    std::shared_ptr<DefaultsStorage*> alive_ = std::make_shared<DefaultsStorage*>(this);
     // Shared with the tokens, so a token that outlives the storage removes nothing.
-    std::shared_ptr<Ouvintes> ouvintes_ = std::make_shared<Ouvintes>();
+    std::shared_ptr<Listeners> listeners_ = std::make_shared<Listeners>();
 };
 
 }  // namespace plataforma::simulada

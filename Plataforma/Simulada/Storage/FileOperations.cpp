@@ -83,22 +83,22 @@ int FileOperations::makeDirectory(const std::string& path, mode_t mode) {
 }
 
 int FileOperations::listDirectory(const std::string& path, std::vector<std::string>& names) {
-    DIR* pasta = ::opendir(path.c_str());
-    if (!pasta) return errno;
+    DIR* folder = ::opendir(path.c_str());
+    if (!folder) return errno;
     names.clear();
-    int erro = 0;
+    int error = 0;
     while (true) {
         errno = 0;
-        dirent* entrada = ::readdir(pasta);
-        if (!entrada) {
-            erro = errno;
+        dirent* entry = ::readdir(folder);
+        if (!entry) {
+            error = errno;
             break;
         }
-        std::string nome = entrada->d_name;
-        if (nome != "." && nome != "..") names.push_back(std::move(nome));
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(std::move(name));
     }
-    ::closedir(pasta);
-    return erro;
+    ::closedir(folder);
+    return error;
 }
 
 int FileOperations::lock(int fd, int operation) {

@@ -16,52 +16,52 @@ namespace plataforma::simulada {
 
 namespace {
 
-constexpr std::string_view marcaTemporaria = ".plist.tmp-";
+constexpr std::string_view temporaryMark = ".plist.tmp-";
 // As many links as the kernel follows before it answers ELOOP.
-constexpr int maximoDeLigacoes = 40;
+constexpr int maximumLinks = 40;
 // A new domain file is the user's alone.
-constexpr mode_t modoNovo = 0600;
+constexpr mode_t newMode = 0600;
 
-std::string pastaDe(const std::string& caminho) {
-    auto barra = caminho.find_last_of('/');
-    if (barra == std::string::npos) return ".";
-    return barra == 0 ? "/" : caminho.substr(0, barra);
+std::string folderOf(const std::string& path) {
+    auto bar = path.find_last_of('/');
+    if (bar == std::string::npos) return ".";
+    return bar == 0 ? "/" : path.substr(0, bar);
 }
 
-FileIdentity identidadeDe(const struct stat& info) {
+FileIdentity identityOf(const struct stat& info) {
     return FileIdentity{info.st_dev, info.st_ino, info.st_size,
                         static_cast<std::int64_t>(info.st_mtim.tv_sec),
                         static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
 
-std::string falha(const char* chamada, int erro) { return std::string(chamada) + ": " + describeErrno(erro); }
+std::string failure(const char* call, int error) { return std::string(call) + ": " + describeErrno(error); }
 
 // A write holds its folder's turn for milliseconds; a turn held longer than this is a writer stuck.
-constexpr auto esperaMaxima = std::chrono::seconds(10);
+constexpr auto maximumWait = std::chrono::seconds(10);
 
 // The path resolved as far as it exists (links and ".." of the part that exists), with the rest
 // as it stands; absent when it cannot be resolved at all.
-std::optional<std::string> resolvido(FileOperations& files, const std::string& caminho) {
-    std::string atual = caminho, resto, real;
-    while (int erro = files.realPath(atual, real)) {
-        if ((erro != ENOENT && erro != ENOTDIR) || atual == "/" || atual == ".") return std::nullopt;
-        auto barra = atual.find_last_of('/');
-        if (barra == std::string::npos) return std::nullopt;
-        resto = atual.substr(barra) + resto;
-        atual = pastaDe(atual);
+std::optional<std::string> resolved(FileOperations& files, const std::string& path) {
+    std::string current = path, rest, real;
+    while (int error = files.realPath(current, real)) {
+        if ((error != ENOENT && error != ENOTDIR) || current == "/" || current == ".") return std::nullopt;
+        auto bar = current.find_last_of('/');
+        if (bar == std::string::npos) return std::nullopt;
+        rest = current.substr(bar) + rest;
+        current = folderOf(current);
     }
-    return real == "/" && !resto.empty() ? resto : real + resto;
+    return real == "/" && !rest.empty() ? rest : real + rest;
 }
 
 }  // namespace
 
-void PreferenceFiles::confineTo(const std::string& home) { casa_ = resolvido(files_, home).value_or(home); }
+void PreferenceFiles::confineTo(const std::string& home) { home_ = resolved(files_, home).value_or(home); }
 
-std::optional<std::string> PreferenceFiles::foraDaCasa(const std::string& pasta) {
-    if (!casa_) return std::nullopt;
-    auto real = resolvido(files_, pasta);
-    if (!real) return pasta;
-    if (*real == *casa_ || real->starts_with(*casa_ + "/")) return std::nullopt;
+std::optional<std::string> PreferenceFiles::outsideHome(const std::string& folder) {
+    if (!home_) return std::nullopt;
+    auto real = resolved(files_, folder);
+    if (!real) return folder;
+    if (*real == *home_ || real->starts_with(*home_ + "/")) return std::nullopt;
     return real;
 }
 
@@ -74,264 +74,266 @@ PreferenceFiles::Turn::~Turn() {
 }
 
 std::optional<PreferenceFiles::Turn> PreferenceFiles::takeTurn(const std::string& path) {
-    Alvo alvo = seguir(path);
-    return travarPasta(pastaDe(alvo.erro ? path : alvo.caminho), path);
+    Target target = follow(path);
+    return lockFolder(folderOf(target.error ? path : target.path), path);
 }
 
-std::optional<PreferenceFiles::Turn> PreferenceFiles::travarPasta(const std::string& pasta,
-                                                                  const std::string& para) {
-    auto naoDeu = [&](const std::string& porque) -> std::optional<Turn> {
-        log_(LogLevel::error, "Could not take the turn to write " + para + " (" + porque +
+std::optional<PreferenceFiles::Turn> PreferenceFiles::lockFolder(const std::string& folder,
+                                                                 const std::string& to) {
+    auto didNotFit = [&](const std::string& why) -> std::optional<Turn> {
+        log_(LogLevel::error, "Could not take the turn to write " + to + " (" + why +
                                   "); its domain's changes are kept and written again later");
         return std::nullopt;
     };
-    if (auto fora = foraDaCasa(pasta))
-        return naoDeu(pasta + " leads outside the simulated home folder " + *casa_ + ", to " + *fora);
+    if (auto outside = outsideHome(folder))
+        return didNotFit(folder + " leads outside the simulated home folder " + *home_ + ", to " + *outside);
     int fd = -1;
-    if (int erro = files_.open(pasta, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, fd))
-        return naoDeu(falha("open", erro));
-    Turn vez(files_, fd);
-    auto pausa = std::chrono::milliseconds(1);
-    const auto limite = std::chrono::steady_clock::now() + esperaMaxima;
-    while (int erro = files_.lock(fd, LOCK_EX | LOCK_NB)) {
-        if (erro != EWOULDBLOCK) return naoDeu(falha("flock", erro));
-        if (std::chrono::steady_clock::now() >= limite)
-            return naoDeu("another writer has held " + pasta + " for more than " +
-                          std::to_string(esperaMaxima.count()) + " s");
-        std::this_thread::sleep_for(pausa);
-        pausa = std::min(pausa * 2, std::chrono::milliseconds(50));
+    if (int error = files_.open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, fd))
+        return didNotFit(failure("open", error));
+    Turn turn(files_, fd);
+    auto pause = std::chrono::milliseconds(1);
+    const auto limit = std::chrono::steady_clock::now() + maximumWait;
+    while (int error = files_.lock(fd, LOCK_EX | LOCK_NB)) {
+        if (error != EWOULDBLOCK) return didNotFit(failure("flock", error));
+        if (std::chrono::steady_clock::now() >= limit)
+            return didNotFit("another writer has held " + folder + " for more than " +
+                             std::to_string(maximumWait.count()) + " s");
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
-    return vez;
+    return turn;
 }
 
 bool PreferenceFiles::isTemporaryName(const std::string& name) {
-    auto marca = name.rfind(marcaTemporaria);
-    if (marca == std::string::npos || marca == 0) return false;
-    std::string_view resto = std::string_view(name).substr(marca + marcaTemporaria.size());
-    auto hifen = resto.find('-');
-    if (hifen == std::string_view::npos || hifen == 0 || hifen + 1 == resto.size()) return false;
-    for (std::size_t i = 0; i < resto.size(); ++i)
-        if (i != hifen && (resto[i] < '0' || resto[i] > '9')) return false;
+    auto mark = name.rfind(temporaryMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    std::string_view rest = std::string_view(name).substr(mark + temporaryMark.size());
+    auto hyphen = rest.find('-');
+    if (hyphen == std::string_view::npos || hyphen == 0 || hyphen + 1 == rest.size()) return false;
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        if (i != hyphen && (rest[i] < '0' || rest[i] > '9')) return false;
     return true;
 }
 
 // The path's bytes live at the end of its chain of links; a link's relative target is taken from
 // the link's folder. A missing end (a dangling link) is where a write would create the file.
-PreferenceFiles::Alvo PreferenceFiles::seguir(const std::string& caminho) {
-    Alvo alvo{caminho};
-    for (int i = 0; i <= maximoDeLigacoes; ++i) {
+PreferenceFiles::Target PreferenceFiles::follow(const std::string& path) {
+    Target target{path};
+    for (int i = 0; i <= maximumLinks; ++i) {
         struct stat info {};
-        if (int erro = files_.lstat(alvo.caminho, info)) {
-            if (erro != ENOENT) alvo = Alvo{alvo.caminho, "lstat", erro};
-            return alvo;
+        if (int error = files_.lstat(target.path, info)) {
+            if (error != ENOENT) target = Target{target.path, "lstat", error};
+            return target;
         }
-        if (!S_ISLNK(info.st_mode)) return alvo;
-        std::string destino;
-        if (int erro = files_.readLink(alvo.caminho, destino)) return Alvo{alvo.caminho, "readlink", erro};
-        alvo.caminho =
-            !destino.empty() && destino.front() == '/' ? destino : pastaDe(alvo.caminho) + "/" + destino;
+        if (!S_ISLNK(info.st_mode)) return target;
+        std::string destination;
+        if (int error = files_.readLink(target.path, destination))
+            return Target{target.path, "readlink", error};
+        target.path = !destination.empty() && destination.front() == '/'
+                          ? destination
+                          : folderOf(target.path) + "/" + destination;
     }
-    return Alvo{alvo.caminho, "readlink", ELOOP};
+    return Target{target.path, "readlink", ELOOP};
 }
 
 DomainFileRead PreferenceFiles::read(const std::string& path, std::string& problemLogged) {
-    DomainFileRead lido;
-    auto ilegivel = [&](std::string problema) {
-        lido.outcome = DomainFileRead::Outcome::unreadable;
-        lido.problem = problema;
-        std::string texto = "Preferences file " + path + " " + problema +
-                            "; it is left as it is, and its domain is not written until it can be read";
-        if (texto != problemLogged) log_(LogLevel::error, texto);
-        problemLogged = std::move(texto);
-        return lido;
+    DomainFileRead read;
+    auto unreadable = [&](std::string problem) {
+        read.outcome = DomainFileRead::Outcome::unreadable;
+        read.problem = problem;
+        std::string text = "Preferences file " + path + " " + problem +
+                           "; it is left as it is, and its domain is not written until it can be read";
+        if (text != problemLogged) log_(LogLevel::error, text);
+        problemLogged = std::move(text);
+        return read;
     };
 
-    Alvo alvo = seguir(path);
-    if (alvo.erro)
-        return ilegivel("could not be followed to its target (" + falha(alvo.chamada, alvo.erro) + ")");
-    if (auto fora = foraDaCasa(pastaDe(alvo.caminho)))
-        return ilegivel("leads outside the simulated home folder " + *casa_ + " (to " + *fora + "/)");
+    Target target = follow(path);
+    if (target.error)
+        return unreadable("could not be followed to its target (" + failure(target.call, target.error) + ")");
+    if (auto outside = outsideHome(folderOf(target.path)))
+        return unreadable("leads outside the simulated home folder " + *home_ + " (to " + *outside + "/)");
     // The file read is the one the links led to: a link put there meanwhile fails with ELOOP.
-    auto leitura = readRegularFile(files_, alvo.caminho, O_NOFOLLOW);
+    auto reading = readRegularFile(files_, target.path, O_NOFOLLOW);
     using Outcome = RegularFileRead::Outcome;
-    switch (leitura.outcome) {
+    switch (reading.outcome) {
         case Outcome::missing:
             problemLogged.clear();
-            return lido;
+            return read;
         case Outcome::failed:
-            return ilegivel("could not be read (" + falha(leitura.call, leitura.error) + ")");
+            return unreadable("could not be read (" + failure(reading.call, reading.error) + ")");
         case Outcome::notRegular:
-            return ilegivel("is not a regular file (" + describeFileKind(leitura.info.st_mode) + ")");
+            return unreadable("is not a regular file (" + describeFileKind(reading.info.st_mode) + ")");
         case Outcome::tooLarge:
-            return ilegivel("is larger than " + std::to_string(regularFileMaximumSize >> 20) + " MiB (" +
-                            std::to_string(leitura.info.st_size) + " bytes)");
+            return unreadable("is larger than " + std::to_string(regularFileMaximumSize >> 20) + " MiB (" +
+                              std::to_string(reading.info.st_size) + " bytes)");
         case Outcome::read:
             break;
     }
 
-    PropertyListRefusal recusa = PropertyListRefusal::none;
-    auto lista = readPropertyList(leitura.bytes, recusa);
+    PropertyListRefusal refusal = PropertyListRefusal::none;
+    auto list = readPropertyList(reading.bytes, refusal);
     // A whole list that is only too large is no corrupt one: it stays where it is, unread.
-    if (recusa == PropertyListRefusal::tooLarge)
-        return ilegivel("is too large to read: its " + std::to_string(leitura.bytes.size()) +
-                        " bytes expand past what the simulated Mac builds in memory");
-    const char* motivo = !lista                 ? "it is not a property list"
-                         : !lista->dictionary() ? "its top level is not a dictionary"
-                                                : nullptr;
-    if (!motivo) {
+    if (refusal == PropertyListRefusal::tooLarge)
+        return unreadable("is too large to read: its " + std::to_string(reading.bytes.size()) +
+                          " bytes expand past what the simulated Mac builds in memory");
+    const char* reason = !list                 ? "it is not a property list"
+                         : !list->dictionary() ? "its top level is not a dictionary"
+                                               : nullptr;
+    if (!reason) {
         problemLogged.clear();
-        lido.outcome = DomainFileRead::Outcome::read;
-        lido.values = std::move(*lista->dictionary());
-        lido.identity = identidadeDe(leitura.info);
-        return lido;
+        read.outcome = DomainFileRead::Outcome::read;
+        read.values = std::move(*list->dictionary());
+        read.identity = identityOf(reading.info);
+        return read;
     }
     // Corrupt: kept for whoever wants to look at it, and the domain starts afresh.
-    int erro = 0;
-    if (auto destino = porDeLado(alvo.caminho, erro)) {
+    int error = 0;
+    if (auto destination = setAside(target.path, error)) {
         problemLogged.clear();
-        log_(LogLevel::error, "Preferences file " + path + " was ignored because " + motivo + "; moved " +
-                                  (alvo.caminho == path ? "it" : alvo.caminho) + " to " + *destino);
-        return lido;
+        log_(LogLevel::error, "Preferences file " + path + " was ignored because " + reason + "; moved " +
+                                  (target.path == path ? "it" : target.path) + " to " + *destination);
+        return read;
     }
-    return ilegivel(std::string("was ignored because ") + motivo + ", and could not be moved aside (" +
-                    falha("rename", erro) + ")");
+    return unreadable(std::string("was ignored because ") + reason + ", and could not be moved aside (" +
+                      failure("rename", error) + ")");
 }
 
 // <file>.corrupt, else .corrupt-2, -3...: a rename that never replaces, so an earlier copy stays.
-std::optional<std::string> PreferenceFiles::porDeLado(const std::string& caminho, int& erro) {
-    std::string base = caminho + ".corrupt";
+std::optional<std::string> PreferenceFiles::setAside(const std::string& path, int& error) {
+    std::string base = path + ".corrupt";
     for (int n = 1; n < 10000; ++n) {
-        std::string destino = n == 1 ? base : base + "-" + std::to_string(n);
-        erro = files_.renameNoReplace(caminho, destino);
-        if (erro == 0) return destino;
-        if (erro != EEXIST) return std::nullopt;
+        std::string destination = n == 1 ? base : base + "-" + std::to_string(n);
+        error = files_.renameNoReplace(path, destination);
+        if (error == 0) return destination;
+        if (error != EEXIST) return std::nullopt;
     }
     return std::nullopt;
 }
 
 std::optional<FileIdentity> PreferenceFiles::identity(const std::string& path) {
-    Alvo alvo = seguir(path);
+    Target target = follow(path);
     struct stat info {};
-    if (alvo.erro || files_.lstat(alvo.caminho, info) != 0) return std::nullopt;
-    return identidadeDe(info);
+    if (target.error || files_.lstat(target.path, info) != 0) return std::nullopt;
+    return identityOf(info);
 }
 
 // A temporary file beside the target, written, given the target's mode, flushed to disk, then
 // renamed over it: readers see the old file or the new one, never a part of either.
 std::optional<FileIdentity> PreferenceFiles::write(const std::string& path, const Data& bytes) {
-    auto falhou = [&](const std::string& onde, const char* chamada, int erro) -> std::optional<FileIdentity> {
-        log_(LogLevel::error, "Could not write preferences file " + onde + " (" + falha(chamada, erro) +
+    auto failed = [&](const std::string& where, const char* call, int error) -> std::optional<FileIdentity> {
+        log_(LogLevel::error, "Could not write preferences file " + where + " (" + failure(call, error) +
                                   "); its domain's changes are kept and written again later");
         return std::nullopt;
     };
-    Alvo alvo = seguir(path);
-    if (alvo.erro) return falhou(path, alvo.chamada, alvo.erro);
-    if (auto fora = foraDaCasa(pastaDe(alvo.caminho))) {
+    Target target = follow(path);
+    if (target.error) return failed(path, target.call, target.error);
+    if (auto outside = outsideHome(folderOf(target.path))) {
         log_(LogLevel::error, "Could not write preferences file " + path +
-                                  ": it leads outside the simulated home folder " + *casa_ + " (to " + *fora +
-                                  "/), where nothing is written; its domain's changes are kept");
+                                  ": it leads outside the simulated home folder " + *home_ + " (to " +
+                                  *outside + "/), where nothing is written; its domain's changes are kept");
         return std::nullopt;
     }
 
-    mode_t modo = modoNovo;
-    struct stat atual {};
-    if (files_.lstat(alvo.caminho, atual) == 0 && S_ISREG(atual.st_mode)) modo = atual.st_mode & 07777;
+    mode_t mode = newMode;
+    struct stat current {};
+    if (files_.lstat(target.path, current) == 0 && S_ISREG(current.st_mode)) mode = current.st_mode & 07777;
 
-    std::string temporario;
+    std::string temporary;
     int fd = -1;
-    int erro = 0;
+    int error = 0;
     do {
-        temporario = alvo.caminho + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++gravacoes_);
-        erro = files_.open(temporario, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modoNovo, fd);
-    } while (erro == EEXIST);
-    if (erro) return falhou(path, "open", erro);
+        temporary = target.path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writes_);
+        error = files_.open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, newMode, fd);
+    } while (error == EEXIST);
+    if (error) return failed(path, "open", error);
 
-    const char* chamada = "";
-    std::size_t feito = 0;
-    while (!erro && feito < bytes.size()) {
+    const char* call = "";
+    std::size_t done = 0;
+    while (!error && done < bytes.size()) {
         std::size_t n = 0;
-        chamada = "write";
-        erro = files_.write(fd, bytes.data() + feito, bytes.size() - feito, n);
-        if (!erro && n == 0) erro = EIO;
-        feito += n;
+        call = "write";
+        error = files_.write(fd, bytes.data() + done, bytes.size() - done, n);
+        if (!error && n == 0) error = EIO;
+        done += n;
     }
-    if (!erro && (erro = files_.fchmod(fd, modo))) chamada = "fchmod";
-    if (!erro && (erro = files_.fsync(fd))) chamada = "fsync";
-    struct stat escrito {};
-    if (!erro && (erro = files_.fstat(fd, escrito))) chamada = "fstat";
-    if (int erroAoFechar = files_.close(fd); !erro && erroAoFechar) {
-        erro = erroAoFechar;
-        chamada = "close";
+    if (!error && (error = files_.fchmod(fd, mode))) call = "fchmod";
+    if (!error && (error = files_.fsync(fd))) call = "fsync";
+    struct stat written {};
+    if (!error && (error = files_.fstat(fd, written))) call = "fstat";
+    if (int errorOnClose = files_.close(fd); !error && errorOnClose) {
+        error = errorOnClose;
+        call = "close";
     }
-    if (!erro && (erro = files_.rename(temporario, alvo.caminho))) chamada = "rename";
-    if (erro) {
-        files_.unlink(temporario);
-        return falhou(path, chamada, erro);
+    if (!error && (error = files_.rename(temporary, target.path))) call = "rename";
+    if (error) {
+        files_.unlink(temporary);
+        return failed(path, call, error);
     }
     // The rename itself reaches the disk with the folder's entry.
-    int pasta = -1;
-    if (files_.open(pastaDe(alvo.caminho), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, pasta) == 0) {
-        files_.fsync(pasta);
-        files_.close(pasta);
+    int folder = -1;
+    if (files_.open(folderOf(target.path), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, folder) == 0) {
+        files_.fsync(folder);
+        files_.close(folder);
     }
-    return identidadeDe(escrito);
+    return identityOf(written);
 }
 
 bool PreferenceFiles::remove(const std::string& path) {
-    if (auto fora = foraDaCasa(pastaDe(path))) {
+    if (auto outside = outsideHome(folderOf(path))) {
         log_(LogLevel::error, "Could not remove preferences file " + path +
-                                  ": it lies outside the simulated home folder " + *casa_ + " (in " + *fora +
-                                  "/); its domain's removal is written again later");
+                                  ": it lies outside the simulated home folder " + *home_ + " (in " +
+                                  *outside + "/); its domain's removal is written again later");
         return false;
     }
-    int erro = files_.unlink(path);
-    if (erro == 0 || erro == ENOENT) return true;
-    log_(LogLevel::error, "Could not remove preferences file " + path + " (" + falha("unlink", erro) +
+    int error = files_.unlink(path);
+    if (error == 0 || error == ENOENT) return true;
+    log_(LogLevel::error, "Could not remove preferences file " + path + " (" + failure("unlink", error) +
                               "); its domain's removal is written again later");
     return false;
 }
 
 void PreferenceFiles::removeLeftoverTemporaryFiles(const std::string& folder) {
-    struct stat pasta {};
-    if (files_.lstat(folder, pasta) != 0) return;
-    if (auto fora = foraDaCasa(folder)) {
+    struct stat folderStatus {};
+    if (files_.lstat(folder, folderStatus) != 0) return;
+    if (auto outside = outsideHome(folder)) {
         log_(LogLevel::error, "The preferences folder " + folder +
-                                  " leads outside the simulated home folder " + *casa_ + " (to " + *fora +
+                                  " leads outside the simulated home folder " + *home_ + " (to " + *outside +
                                   "); nothing is read or written there");
         return;
     }
     // With the folder's turn, no writer is in the middle of a write: every temporary file is a
     // leftover.
-    auto vez = travarPasta(folder, folder + "/*.plist");
-    if (!vez) return;
-    std::vector<std::string> nomes;
-    if (files_.listDirectory(folder, nomes) != 0) return;
-    for (const auto& nome : nomes) {
-        if (!isTemporaryName(nome)) continue;
-        std::string caminho = folder + "/" + nome;
+    auto turn = lockFolder(folder, folder + "/*.plist");
+    if (!turn) return;
+    std::vector<std::string> names;
+    if (files_.listDirectory(folder, names) != 0) return;
+    for (const auto& name : names) {
+        if (!isTemporaryName(name)) continue;
+        std::string path = folder + "/" + name;
         struct stat info {};
-        if (files_.lstat(caminho, info) != 0 || !S_ISREG(info.st_mode)) continue;
-        if (int erro = files_.unlink(caminho))
-            log_(LogLevel::error, "Could not remove " + caminho + ", left by a write that did not finish (" +
-                                      falha("unlink", erro) + ")");
+        if (files_.lstat(path, info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (int error = files_.unlink(path))
+            log_(LogLevel::error, "Could not remove " + path + ", left by a write that did not finish (" +
+                                      failure("unlink", error) + ")");
         else
-            log_(LogLevel::standard, "Removed " + caminho + ", left by a write that did not finish");
+            log_(LogLevel::standard, "Removed " + path + ", left by a write that did not finish");
     }
 }
 
 bool PreferenceFiles::makeFolder(const std::string& folder) {
-    if (auto fora = foraDaCasa(folder)) {
+    if (auto outside = outsideHome(folder)) {
         log_(LogLevel::error, "Could not create " + folder + ": it leads outside the simulated home folder " +
-                                  *casa_ + " (to " + *fora + "), where nothing is written");
+                                  *home_ + " (to " + *outside + "), where nothing is written");
         return false;
     }
     struct stat info {};
     if (files_.lstat(folder, info) == 0) return true;
-    auto pai = pastaDe(folder);
-    if (pai != folder && !makeFolder(pai)) return false;
-    int erro = files_.makeDirectory(folder, 0700);
-    if (erro == 0 || erro == EEXIST) return true;
-    log_(LogLevel::error, "Could not create " + folder + " (" + falha("mkdir", erro) + ")");
+    auto parent = folderOf(folder);
+    if (parent != folder && !makeFolder(parent)) return false;
+    int error = files_.makeDirectory(folder, 0700);
+    if (error == 0 || error == EEXIST) return true;
+    log_(LogLevel::error, "Could not create " + folder + " (" + failure("mkdir", error) + ")");
     return false;
 }
 

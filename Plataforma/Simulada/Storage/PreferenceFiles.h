@@ -93,22 +93,22 @@ public:
     static bool isTemporaryName(const std::string& name);
 
 private:
-    std::optional<Turn> travarPasta(const std::string& pasta, const std::string& para);
+    std::optional<Turn> lockFolder(const std::string& folder, const std::string& to);
     // The folder resolved when it leads outside the home; nothing when it stays inside (or there is
     // no home).
-    std::optional<std::string> foraDaCasa(const std::string& pasta);
-    struct Alvo {
-        std::string caminho;
-        const char* chamada = "";
-        int erro = 0;
+    std::optional<std::string> outsideHome(const std::string& folder);
+    struct Target {
+        std::string path;
+        const char* call = "";
+        int error = 0;
     };
-    Alvo seguir(const std::string& caminho);
-    std::optional<std::string> porDeLado(const std::string& caminho, int& erro);
+    Target follow(const std::string& path);
+    std::optional<std::string> setAside(const std::string& path, int& error);
 
     FileOperations& files_;
     Logger log_;
-    std::optional<std::string> casa_;
-    std::uint64_t gravacoes_ = 0;
+    std::optional<std::string> home_;
+    std::uint64_t writes_ = 0;
 };
 
 }  // namespace plataforma::simulada

@@ -11,9 +11,9 @@ namespace {
 
 // What a binary file may expand to: libplist copies an object once per reference to it, so a small
 // file whose arrays share children can describe billions of nodes.
-constexpr std::uint64_t custoPorObjeto = 100;
-constexpr std::uint64_t custoMaximo = 128ull << 20;
-constexpr int profundidadeMaxima = propertyListMaximumDepth;
+constexpr std::uint64_t costPerObject = 100;
+constexpr std::uint64_t maximumCost = 128ull << 20;
+constexpr int maximumDepth = propertyListMaximumDepth;
 
 std::uint64_t bigEndian(const std::uint8_t* p, std::size_t n) {
     std::uint64_t v = 0;
@@ -24,148 +24,146 @@ std::uint64_t bigEndian(const std::uint8_t* p, std::size_t n) {
 // Walks the object graph of a binary property list without building it, and refuses what would make
 // libplist recurse too deep or expand too far. Anything libplist would refuse anyway may be refused
 // here too.
-class GrafoBinario {
+class BinaryGraph {
 public:
-    explicit GrafoBinario(std::span<const std::uint8_t> b) : b_(b) {}
+    explicit BinaryGraph(std::span<const std::uint8_t> b) : b_(b) {}
 
     // Whether the walk stopped at the expansion budget, with nothing malformed seen on the way.
-    bool excedeu() const { return excedeu_; }
+    bool exceeded() const { return exceeded_; }
 
-    bool aceitavel() {
+    bool acceptable() {
         if (b_.size() < 8 + 32) return false;
         const std::uint8_t* t = b_.data() + b_.size() - 32;
-        tamanhoOffset_ = t[6];
-        tamanhoRef_ = t[7];
-        std::uint64_t objetos = bigEndian(t + 8, 8);
-        std::uint64_t raiz = bigEndian(t + 16, 8);
-        tabela_ = bigEndian(t + 24, 8);
-        if (tamanhoOffset_ < 1 || tamanhoOffset_ > 8 || tamanhoRef_ < 1 || tamanhoRef_ > 8) return false;
-        std::uint64_t fimDosDados = b_.size() - 32;
-        if (tabela_ < 8 || tabela_ > fimDosDados) return false;
-        if (objetos == 0 || objetos > (fimDosDados - tabela_) / tamanhoOffset_ || raiz >= objetos)
-            return false;
-        objetos_ = objetos;
-        estado_.assign(objetos, Estado{});
-        return percorrer(raiz);
+        offsetSize_ = t[6];
+        refSize_ = t[7];
+        std::uint64_t objects = bigEndian(t + 8, 8);
+        std::uint64_t root = bigEndian(t + 16, 8);
+        table_ = bigEndian(t + 24, 8);
+        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8) return false;
+        std::uint64_t dataEnd = b_.size() - 32;
+        if (table_ < 8 || table_ > dataEnd) return false;
+        if (objects == 0 || objects > (dataEnd - table_) / offsetSize_ || root >= objects) return false;
+        objects_ = objects;
+        state_.assign(objects, State{});
+        return traverse(root);
     }
 
 private:
-    struct Estado {
-        std::uint8_t marca = 0;  // 0 not seen, 1 on the path, 2 done
-        int profundidade = 0;
-        std::uint64_t custo = 0;
+    struct State {
+        std::uint8_t mark = 0;  // 0 not seen, 1 on the path, 2 done
+        int depth = 0;
+        std::uint64_t cost = 0;
     };
-    struct Quadro {
-        std::uint64_t objeto;
-        std::uint64_t inicioRefs;
+    struct Frame {
+        std::uint64_t object;
+        std::uint64_t refsStart;
         std::uint64_t refs;
-        std::uint64_t proxima = 0;
-        int profundidadeFilhos = 0;
-        std::uint64_t custo = custoPorObjeto;
+        std::uint64_t next = 0;
+        int childrenDepth = 0;
+        std::uint64_t cost = costPerObject;
     };
 
     // The offset of an object, or 0 when it lies outside the objects' area.
-    std::uint64_t offset(std::uint64_t objeto) const {
-        std::uint64_t o = bigEndian(b_.data() + tabela_ + objeto * tamanhoOffset_, tamanhoOffset_);
-        return (o >= 8 && o < tabela_) ? o : 0;
+    std::uint64_t offset(std::uint64_t object) const {
+        std::uint64_t o = bigEndian(b_.data() + table_ + object * offsetSize_, offsetSize_);
+        return (o >= 8 && o < table_) ? o : 0;
     }
 
     // Reads an object's header: for a container, where its references start and how many there are;
     // for a leaf, the size of its payload. False when it does not fit, or for a text libplist cannot
     // take.
-    bool cabecalho(std::uint64_t o, bool& container, std::uint64_t& inicio, std::uint64_t& quantos) const {
-        std::uint8_t marca = b_[o];
-        std::uint8_t tipo = marca >> 4;
-        std::uint64_t n = marca & 0x0F;
-        std::uint64_t depois = o + 1;
-        bool temContagem =
-            tipo == 0x4 || tipo == 0x5 || tipo == 0x6 || tipo == 0xA || tipo == 0xC || tipo == 0xD;
-        if (temContagem && n == 0x0F) {
-            if (depois >= tabela_) return false;
-            std::uint8_t m = b_[depois];
+    bool header(std::uint64_t o, bool& container, std::uint64_t& start, std::uint64_t& howMany) const {
+        std::uint8_t mark = b_[o];
+        std::uint8_t kind = mark >> 4;
+        std::uint64_t n = mark & 0x0F;
+        std::uint64_t after = o + 1;
+        bool hasCount =
+            kind == 0x4 || kind == 0x5 || kind == 0x6 || kind == 0xA || kind == 0xC || kind == 0xD;
+        if (hasCount && n == 0x0F) {
+            if (after >= table_) return false;
+            std::uint8_t m = b_[after];
             if ((m >> 4) != 0x1 || (m & 0x0F) > 3) return false;
-            std::uint64_t largura = 1ull << (m & 0x0F);
-            if (depois + 1 + largura > tabela_) return false;
-            n = bigEndian(b_.data() + depois + 1, largura);
-            depois += 1 + largura;
+            std::uint64_t width = 1ull << (m & 0x0F);
+            if (after + 1 + width > table_) return false;
+            n = bigEndian(b_.data() + after + 1, width);
+            after += 1 + width;
         }
-        container = tipo == 0xA || tipo == 0xC || tipo == 0xD;
-        inicio = depois;
+        container = kind == 0xA || kind == 0xC || kind == 0xD;
+        start = after;
         if (!container) {
-            quantos = (tipo == 0x4 || tipo == 0x5) ? n : tipo == 0x6 ? n * 2 : 0;
-            if (n > tabela_ || quantos > tabela_ - depois) return false;
-            return (tipo != 0x5 && tipo != 0x6) || semNul(depois, quantos, tipo == 0x6 ? 2 : 1);
+            howMany = (kind == 0x4 || kind == 0x5) ? n : kind == 0x6 ? n * 2 : 0;
+            if (n > table_ || howMany > table_ - after) return false;
+            return (kind != 0x5 && kind != 0x6) || withoutNul(after, howMany, kind == 0x6 ? 2 : 1);
         }
-        quantos = tipo == 0xD ? n * 2 : n;
-        return quantos <= (tabela_ - depois) / tamanhoRef_;
+        howMany = kind == 0xD ? n * 2 : n;
+        return howMany <= (table_ - after) / refSize_;
     }
 
     // libplist 2.2 aborts on a text holding a NUL (it asserts that the text's length is its strlen).
-    bool semNul(std::uint64_t inicio, std::uint64_t bytes, std::uint64_t largura) const {
-        for (std::uint64_t i = inicio; i + largura <= inicio + bytes; i += largura) {
-            if (b_[i] == 0 && (largura == 1 || b_[i + 1] == 0)) return false;
+    bool withoutNul(std::uint64_t start, std::uint64_t bytes, std::uint64_t width) const {
+        for (std::uint64_t i = start; i + width <= start + bytes; i += width) {
+            if (b_[i] == 0 && (width == 1 || b_[i + 1] == 0)) return false;
         }
         return true;
     }
 
-    bool percorrer(std::uint64_t raiz) {
-        std::vector<Quadro> pilha;
-        if (!empilhar(raiz, pilha)) return false;
-        while (!pilha.empty()) {
-            Quadro& q = pilha.back();
-            if (q.proxima < q.refs) {
-                std::uint64_t filho =
-                    bigEndian(b_.data() + q.inicioRefs + q.proxima * tamanhoRef_, tamanhoRef_);
-                ++q.proxima;
-                if (filho >= objetos_) return false;
-                Estado& e = estado_[filho];
-                if (e.marca == 1) return false;  // a cycle
-                if (e.marca == 2) {
-                    if (!somar(q, e)) return false;
+    bool traverse(std::uint64_t root) {
+        std::vector<Frame> stack;
+        if (!push(root, stack)) return false;
+        while (!stack.empty()) {
+            Frame& q = stack.back();
+            if (q.next < q.refs) {
+                std::uint64_t child = bigEndian(b_.data() + q.refsStart + q.next * refSize_, refSize_);
+                ++q.next;
+                if (child >= objects_) return false;
+                State& e = state_[child];
+                if (e.mark == 1) return false;  // a cycle
+                if (e.mark == 2) {
+                    if (!add(q, e)) return false;
                     continue;
                 }
-                if (pilha.size() >= profundidadeMaxima) return false;
-                if (!empilhar(filho, pilha)) return false;
+                if (stack.size() >= maximumDepth) return false;
+                if (!push(child, stack)) return false;
                 continue;
             }
-            Estado& e = estado_[q.objeto];
-            e.marca = 2;
-            e.profundidade = q.profundidadeFilhos + 1;
-            e.custo = q.custo;
-            pilha.pop_back();
-            if (!pilha.empty() && !somar(pilha.back(), e)) return false;
+            State& e = state_[q.object];
+            e.mark = 2;
+            e.depth = q.childrenDepth + 1;
+            e.cost = q.cost;
+            stack.pop_back();
+            if (!stack.empty() && !add(stack.back(), e)) return false;
         }
         return true;
     }
 
     // Starts an object: a leaf is done at once, a container goes on the stack.
-    bool empilhar(std::uint64_t objeto, std::vector<Quadro>& pilha) {
-        std::uint64_t o = offset(objeto);
+    bool push(std::uint64_t object, std::vector<Frame>& stack) {
+        std::uint64_t o = offset(object);
         bool container = false;
-        std::uint64_t inicio = 0, quantos = 0;
-        if (o == 0 || !cabecalho(o, container, inicio, quantos)) return false;
-        Estado& e = estado_[objeto];
+        std::uint64_t start = 0, howMany = 0;
+        if (o == 0 || !header(o, container, start, howMany)) return false;
+        State& e = state_[object];
         if (!container) {
-            e.marca = 2;
-            e.custo = custoPorObjeto + quantos;
-            return pilha.empty() || somar(pilha.back(), e);
+            e.mark = 2;
+            e.cost = costPerObject + howMany;
+            return stack.empty() || add(stack.back(), e);
         }
-        e.marca = 1;
-        pilha.push_back(Quadro{objeto, inicio, quantos});
+        e.mark = 1;
+        stack.push_back(Frame{object, start, howMany});
         return true;
     }
 
-    bool somar(Quadro& q, const Estado& filho) {
-        q.profundidadeFilhos = std::max(q.profundidadeFilhos, filho.profundidade);
-        q.custo += filho.custo;
-        if (q.custo > custoMaximo) excedeu_ = true;
-        return !excedeu_;
+    bool add(Frame& q, const State& child) {
+        q.childrenDepth = std::max(q.childrenDepth, child.depth);
+        q.cost += child.cost;
+        if (q.cost > maximumCost) exceeded_ = true;
+        return !exceeded_;
     }
 
     std::span<const std::uint8_t> b_;
-    std::uint64_t tamanhoOffset_ = 0, tamanhoRef_ = 0, tabela_ = 0, objetos_ = 0;
-    std::vector<Estado> estado_;
-    bool excedeu_ = false;
+    std::uint64_t offsetSize_ = 0, refSize_ = 0, table_ = 0, objects_ = 0;
+    std::vector<State> state_;
+    bool exceeded_ = false;
 };
 
 }  // namespace
@@ -175,9 +173,9 @@ bool binaryPropertyListIsSafe(std::span<const std::uint8_t> bytes) {
 }
 
 BinaryPropertyListCheck checkBinaryPropertyList(std::span<const std::uint8_t> bytes) {
-    GrafoBinario grafo(bytes);
-    if (grafo.aceitavel()) return BinaryPropertyListCheck::safe;
-    return grafo.excedeu() ? BinaryPropertyListCheck::tooLarge : BinaryPropertyListCheck::malformed;
+    BinaryGraph graph(bytes);
+    if (graph.acceptable()) return BinaryPropertyListCheck::safe;
+    return graph.exceeded() ? BinaryPropertyListCheck::tooLarge : BinaryPropertyListCheck::malformed;
 }
 
 // libplist's XML parser takes a truncated document or trailing bytes as a whole one, and its nodes
@@ -188,23 +186,23 @@ bool xmlPropertyListIsSafe(std::string_view x) {
     if (!x.ends_with("</plist>")) return false;
     // XML has no NUL character, and libplist aborts on a text that holds one.
     if (x.find('\0') != std::string_view::npos) return false;
-    int profundidade = 0;
+    int depth = 0;
     for (std::size_t i = x.find('<'); i != std::string_view::npos; i = x.find('<', i + 1)) {
-        std::string_view resto = x.substr(i + 1);
-        auto pular = [&](std::string_view fim) {
-            std::size_t f = x.find(fim, i);
+        std::string_view rest = x.substr(i + 1);
+        auto skip = [&](std::string_view end) {
+            std::size_t f = x.find(end, i);
             i = f == std::string_view::npos ? x.size() - 1 : f;
         };
-        if (resto.starts_with("!--")) {
-            pular("-->");
-        } else if (resto.starts_with("![CDATA[")) {
-            pular("]]>");
-        } else if (resto.starts_with("/array") || resto.starts_with("/dict")) {
-            --profundidade;
-        } else if (resto.starts_with("array") || resto.starts_with("dict")) {
-            std::size_t fim = x.find('>', i);
-            if (fim == std::string_view::npos) return false;
-            if (x[fim - 1] != '/' && ++profundidade > profundidadeMaxima) return false;
+        if (rest.starts_with("!--")) {
+            skip("-->");
+        } else if (rest.starts_with("![CDATA[")) {
+            skip("]]>");
+        } else if (rest.starts_with("/array") || rest.starts_with("/dict")) {
+            --depth;
+        } else if (rest.starts_with("array") || rest.starts_with("dict")) {
+            std::size_t end = x.find('>', i);
+            if (end == std::string_view::npos) return false;
+            if (x[end - 1] != '/' && ++depth > maximumDepth) return false;
         }
     }
     return true;

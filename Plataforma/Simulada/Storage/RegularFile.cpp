@@ -9,68 +9,68 @@ namespace plataforma::simulada {
 RegularFileRead readRegularFile(FileOperations& files, const std::string& path, int extraFlags,
                                 std::size_t maximumSize) {
     using Outcome = RegularFileRead::Outcome;
-    RegularFileRead leitura;
-    auto falhou = [&](const char* chamada, int erro) {
-        leitura.outcome = Outcome::failed;
-        leitura.bytes = {};
-        leitura.call = chamada;
-        leitura.error = erro;
-        return leitura;
+    RegularFileRead reading;
+    auto failed = [&](const char* call, int error) {
+        reading.outcome = Outcome::failed;
+        reading.bytes = {};
+        reading.call = call;
+        reading.error = error;
+        return reading;
     };
     int fd = -1;
-    if (int erro = files.open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | extraFlags, 0, fd)) {
-        falhou("open", erro);
-        if (erro == ENOENT) leitura.outcome = Outcome::missing;
-        return leitura;
+    if (int error = files.open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | extraFlags, 0, fd)) {
+        failed("open", error);
+        if (error == ENOENT) reading.outcome = Outcome::missing;
+        return reading;
     }
-    struct Fechar {
+    struct CloseFile {
         FileOperations& files;
         int fd;
-        ~Fechar() { files.close(fd); }
-    } fechar{files, fd};
+        ~CloseFile() { files.close(fd); }
+    } close{files, fd};
 
-    if (int erro = files.fstat(fd, leitura.info)) return falhou("fstat", erro);
-    if (!S_ISREG(leitura.info.st_mode)) {
-        leitura.outcome = Outcome::notRegular;
-        return leitura;
+    if (int error = files.fstat(fd, reading.info)) return failed("fstat", error);
+    if (!S_ISREG(reading.info.st_mode)) {
+        reading.outcome = Outcome::notRegular;
+        return reading;
     }
-    if (leitura.info.st_size < 0 || static_cast<std::size_t>(leitura.info.st_size) > maximumSize) {
-        leitura.outcome = Outcome::tooLarge;
-        return leitura;
+    if (reading.info.st_size < 0 || static_cast<std::size_t>(reading.info.st_size) > maximumSize) {
+        reading.outcome = Outcome::tooLarge;
+        return reading;
     }
-    leitura.bytes.resize(static_cast<std::size_t>(leitura.info.st_size));
-    std::size_t lidos = 0;
+    reading.bytes.resize(static_cast<std::size_t>(reading.info.st_size));
+    std::size_t read = 0;
     while (true) {
         std::size_t n = 0;
-        if (lidos < leitura.bytes.size()) {
-            if (int erro = files.read(fd, leitura.bytes.data() + lidos, leitura.bytes.size() - lidos, n))
-                return falhou("read", erro);
+        if (read < reading.bytes.size()) {
+            if (int error = files.read(fd, reading.bytes.data() + read, reading.bytes.size() - read, n))
+                return failed("read", error);
             if (n == 0) break;  // it shrank since fstat
-            lidos += n;
+            read += n;
             continue;
         }
         // Past the size fstat gave: it ends here unless it grew meanwhile.
-        std::uint8_t mais[4096];
-        if (int erro = files.read(fd, mais, sizeof mais, n)) return falhou("read", erro);
+        std::uint8_t more[4096];
+        if (int error = files.read(fd, more, sizeof more, n)) return failed("read", error);
         if (n == 0) break;
-        if (lidos + n > maximumSize) {
-            leitura.bytes = {};
-            leitura.outcome = Outcome::tooLarge;
-            return leitura;
+        if (read + n > maximumSize) {
+            reading.bytes = {};
+            reading.outcome = Outcome::tooLarge;
+            return reading;
         }
-        leitura.bytes.insert(leitura.bytes.end(), mais, mais + n);
-        lidos += n;
+        reading.bytes.insert(reading.bytes.end(), more, more + n);
+        read += n;
     }
-    leitura.bytes.resize(lidos);
-    leitura.outcome = Outcome::read;
-    return leitura;
+    reading.bytes.resize(read);
+    reading.outcome = Outcome::read;
+    return reading;
 }
 
 std::optional<Data> readRegularFile(const std::filesystem::path& path) {
     FileOperations files;
-    auto leitura = readRegularFile(files, path.string());
-    if (leitura.outcome != RegularFileRead::Outcome::read) return std::nullopt;
-    return std::move(leitura.bytes);
+    auto reading = readRegularFile(files, path.string());
+    if (reading.outcome != RegularFileRead::Outcome::read) return std::nullopt;
+    return std::move(reading.bytes);
 }
 
 std::string describeFileKind(mode_t mode) {

@@ -28,16 +28,16 @@ public:
     // The open panel hands the process the file the person chose.
     void chosen(const std::string& path);
     // Every bookmark made so far resolves as stale from now on.
-    void makeBookmarksStale() { ++geracao_; }
+    void makeBookmarksStale() { ++generation_; }
     // A new process: nothing resolved, nothing started.
     void newProcess();
-    int accessesStarted() const { return iniciados_; }
+    int accessesStarted() const { return started_; }
 
 private:
     SimulatedFileSystem& files_;
-    std::set<std::string> alcancaveis_;
-    int geracao_ = 1;
-    int iniciados_ = 0;
+    std::set<std::string> reachable_;
+    int generation_ = 1;
+    int started_ = 0;
 };
 
 }  // namespace plataforma::simulada

@@ -8,98 +8,98 @@
 
 namespace plataforma::simulada {
 
-struct SimulatedFileSystem::No {
-    FileType tipo = FileType::directory;
-    Data conteudo;
-    std::string alvo;
-    std::map<std::string, std::shared_ptr<No>> filhos;
-    Date modificado;
-    std::set<std::string> atributos;
-    bool somenteLeitura = false;
+struct SimulatedFileSystem::Node {
+    FileType kind = FileType::directory;
+    Data contents;
+    std::string target;
+    std::map<std::string, std::shared_ptr<Node>> children;
+    Date modified;
+    std::set<std::string> attributes;
+    bool readOnly = false;
 
-    std::shared_ptr<No> clonar() const {
-        auto copia = std::make_shared<No>(*this);
-        for (auto& [nome, filho] : copia->filhos) filho = filho->clonar();
-        copia->somenteLeitura = false;
-        return copia;
+    std::shared_ptr<Node> cloneNode() const {
+        auto copy = std::make_shared<Node>(*this);
+        for (auto& [name, child] : copy->children) child = child->cloneNode();
+        copy->readOnly = false;
+        return copy;
     }
 };
 
 namespace {
 
-constexpr auto abre = "\xE2\x80\x9C";   // “
-constexpr auto fecha = "\xE2\x80\x9D";  // ”
-constexpr auto apostrofo = "\xE2\x80\x99";
-constexpr int maximoDeLinks = 32;
+constexpr auto openQuote = "\xE2\x80\x9C";   // “
+constexpr auto closeQuote = "\xE2\x80\x9D";  // ”
+constexpr auto apostrophe = "\xE2\x80\x99";
+constexpr int maximumSymlinks = 32;
 
-std::vector<std::string> partes(const std::string& caminho) {
-    std::vector<std::string> lista;
+std::vector<std::string> parts(const std::string& path) {
+    std::vector<std::string> list;
     std::size_t i = 0;
-    while (i <= caminho.size()) {
-        auto fim = caminho.find('/', i);
-        if (fim == std::string::npos) fim = caminho.size();
-        auto parte = caminho.substr(i, fim - i);
-        if (!parte.empty() && parte != ".") lista.push_back(std::move(parte));
-        i = fim + 1;
+    while (i <= path.size()) {
+        auto end = path.find('/', i);
+        if (end == std::string::npos) end = path.size();
+        auto part = path.substr(i, end - i);
+        if (!part.empty() && part != ".") list.push_back(std::move(part));
+        i = end + 1;
     }
-    return lista;
+    return list;
 }
 
-std::string ultimo(const std::string& caminho) {
-    auto lista = partes(caminho);
-    return lista.empty() ? std::string("/") : lista.back();
+std::string last(const std::string& path) {
+    auto list = parts(path);
+    return list.empty() ? std::string("/") : list.back();
 }
 
-std::string semUltimo(const std::string& caminho) {
-    auto lista = partes(caminho);
-    std::string pasta;
-    for (std::size_t i = 0; i + 1 < lista.size(); ++i) pasta += "/" + lista[i];
-    return pasta.empty() ? "/" : pasta;
+std::string withoutLast(const std::string& path) {
+    auto list = parts(path);
+    std::string folder;
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) folder += "/" + list[i];
+    return folder.empty() ? "/" : folder;
 }
 
-std::string naoExiste(const std::string& caminho) {
-    return std::string("The file ") + abre + ultimo(caminho) + fecha + " doesn" + apostrofo + "t exist.";
+std::string doesNotExist(const std::string& path) {
+    return std::string("The file ") + openQuote + last(path) + closeQuote + " doesn" + apostrophe +
+           "t exist.";
 }
 
 // Follows a path from the root; links in the middle are always followed, the last one when asked.
-std::shared_ptr<SimulatedFileSystem::No> resolver(const std::shared_ptr<SimulatedFileSystem::No>& raiz,
-                                                  const std::string& caminho, bool seguirUltimo,
-                                                  int& saltos) {
-    if (caminho.empty() || caminho.front() != '/') return nullptr;
-    auto lista = partes(caminho);
-    auto atual = raiz;
-    std::string pasta;
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        if (lista[i] == "..") return nullptr;  // not modelled; the product never asks
-        if (atual->tipo != FileType::directory) return nullptr;
-        auto achado = atual->filhos.find(lista[i]);
-        if (achado == atual->filhos.end()) return nullptr;
-        auto proximo = achado->second;
-        const bool eUltimo = i + 1 == lista.size();
-        if (proximo->tipo == FileType::symbolicLink && (!eUltimo || seguirUltimo)) {
-            if (++saltos > maximoDeLinks) return nullptr;
-            auto alvo = proximo->alvo.starts_with("/") ? proximo->alvo : pasta + "/" + proximo->alvo;
-            proximo = resolver(raiz, alvo, true, saltos);
-            if (!proximo) return nullptr;
+std::shared_ptr<SimulatedFileSystem::Node> resolve(const std::shared_ptr<SimulatedFileSystem::Node>& root,
+                                                   const std::string& path, bool followLast, int& hops) {
+    if (path.empty() || path.front() != '/') return nullptr;
+    auto list = parts(path);
+    auto current = root;
+    std::string folder;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == "..") return nullptr;  // not modelled; the product never asks
+        if (current->kind != FileType::directory) return nullptr;
+        auto found = current->children.find(list[i]);
+        if (found == current->children.end()) return nullptr;
+        auto next = found->second;
+        const bool isLast = i + 1 == list.size();
+        if (next->kind == FileType::symbolicLink && (!isLast || followLast)) {
+            if (++hops > maximumSymlinks) return nullptr;
+            auto target = next->target.starts_with("/") ? next->target : folder + "/" + next->target;
+            next = resolve(root, target, true, hops);
+            if (!next) return nullptr;
         }
-        pasta += "/" + lista[i];
-        atual = proximo;
+        folder += "/" + list[i];
+        current = next;
     }
-    return atual;
+    return current;
 }
 
-class Leitura final : public FileHandle {
+class ReadHandle final : public FileHandle {
 public:
-    explicit Leitura(std::shared_ptr<SimulatedFileSystem::No> no) : no_(std::move(no)) {}
-    std::optional<FileType> type() const override { return no_->tipo; }
+    explicit ReadHandle(std::shared_ptr<SimulatedFileSystem::Node> node) : node_(std::move(node)) {}
+    std::optional<FileType> type() const override { return node_->kind; }
     std::optional<Data> readUpToCount(std::size_t count) override {
-        switch (no_->tipo) {
+        switch (node_->kind) {
             case FileType::regular: {
-                auto inicio = std::min(posicao_, no_->conteudo.size());
-                auto fim = std::min(no_->conteudo.size(), inicio + count);
-                posicao_ = fim;
-                return Data(no_->conteudo.begin() + static_cast<std::ptrdiff_t>(inicio),
-                            no_->conteudo.begin() + static_cast<std::ptrdiff_t>(fim));
+                auto start = std::min(position_, node_->contents.size());
+                auto end = std::min(node_->contents.size(), start + count);
+                position_ = end;
+                return Data(node_->contents.begin() + static_cast<std::ptrdiff_t>(start),
+                            node_->contents.begin() + static_cast<std::ptrdiff_t>(end));
             }
             case FileType::characterDevice:
                 return Data(count, 0);
@@ -112,15 +112,15 @@ public:
     }
 
 private:
-    std::shared_ptr<SimulatedFileSystem::No> no_;
-    std::size_t posicao_ = 0;
+    std::shared_ptr<SimulatedFileSystem::Node> node_;
+    std::size_t position_ = 0;
 };
 
 }  // namespace
 
 SimulatedFileSystem::SimulatedFileSystem(std::function<Date()> now)
-    : agora_(std::move(now)), raiz_(std::make_shared<No>()) {
-    raiz_->modificado = agora_();
+    : now_(std::move(now)), root_(std::make_shared<Node>()) {
+    root_->modified = now_();
     makeDirectory(std::string(home) + "/Library/Logs/DiagnosticReports");
     makeDirectory(trashFolder());
     makeDirectory("/Applications");
@@ -128,179 +128,179 @@ SimulatedFileSystem::SimulatedFileSystem(std::function<Date()> now)
 
 SimulatedFileSystem::~SimulatedFileSystem() = default;
 
-SimulatedFileSystem::No* SimulatedFileSystem::achar(const std::string& path, bool seguirUltimo) const {
-    int saltos = 0;
-    return resolver(raiz_, path, seguirUltimo, saltos).get();
+SimulatedFileSystem::Node* SimulatedFileSystem::find(const std::string& path, bool followLast) const {
+    int hops = 0;
+    return resolve(root_, path, followLast, hops).get();
 }
 
-SimulatedFileSystem::No* SimulatedFileSystem::pai(const std::string& path, std::string& nome,
-                                                  bool criarPastas) {
-    nome = ultimo(path);
-    auto pasta = semUltimo(path);
-    if (criarPastas) makeDirectory(pasta);
-    auto* no = achar(pasta, true);
-    return no && no->tipo == FileType::directory ? no : nullptr;
+SimulatedFileSystem::Node* SimulatedFileSystem::parent(const std::string& path, std::string& name,
+                                                       bool createFolders) {
+    name = last(path);
+    auto folder = withoutLast(path);
+    if (createFolders) makeDirectory(folder);
+    auto* node = find(folder, true);
+    return node && node->kind == FileType::directory ? node : nullptr;
 }
 
-SimulatedFileSystem::No& SimulatedFileSystem::criar(const std::string& path) {
-    std::string nome;
-    No* pasta = pai(path, nome, true);
-    if (!pasta) {
+SimulatedFileSystem::Node& SimulatedFileSystem::create(const std::string& path) {
+    std::string name;
+    Node* folder = parent(path, name, true);
+    if (!folder) {
         std::fprintf(stderr, "simulated file system: no folder for %s\n", path.c_str());
         std::abort();
     }
-    auto& no = pasta->filhos[nome];
-    no = std::make_shared<No>();
-    no->modificado = agora_();
-    pasta->modificado = no->modificado;
-    return *no;
+    auto& node = folder->children[name];
+    node = std::make_shared<Node>();
+    node->modified = now_();
+    folder->modified = node->modified;
+    return *node;
 }
 
 void SimulatedFileSystem::makeDirectory(const std::string& path) {
-    No* atual = raiz_.get();
-    std::string caminho;
-    for (const auto& parte : partes(path)) {
-        caminho += "/" + parte;
-        auto& filho = atual->filhos[parte];
-        if (!filho) {
-            filho = std::make_shared<No>();
-            filho->modificado = agora_();
-        } else if (filho->tipo == FileType::symbolicLink) {
-            if (auto* alvo = achar(caminho, true)) {
-                atual = alvo;
+    Node* current = root_.get();
+    std::string walked;
+    for (const auto& part : parts(path)) {
+        walked += "/" + part;
+        auto& child = current->children[part];
+        if (!child) {
+            child = std::make_shared<Node>();
+            child->modified = now_();
+        } else if (child->kind == FileType::symbolicLink) {
+            if (auto* target = find(walked, true)) {
+                current = target;
                 continue;
             }
         }
-        atual = filho.get();
+        current = child.get();
     }
 }
 
 void SimulatedFileSystem::writeFile(const std::string& path, Data contents, std::optional<Date> modified) {
-    No& no = criar(path);
-    no.tipo = FileType::regular;
-    no.conteudo = std::move(contents);
-    if (modified) no.modificado = *modified;
-    if (auto disco = naDisco_.find(path); disco != naDisco_.end()) disco->second(no.conteudo);
+    Node& node = create(path);
+    node.kind = FileType::regular;
+    node.contents = std::move(contents);
+    if (modified) node.modified = *modified;
+    if (auto disk = onDisk_.find(path); disk != onDisk_.end()) disk->second(node.contents);
 }
 
 void SimulatedFileSystem::makeSymbolicLink(const std::string& path, std::string target) {
-    No& no = criar(path);
-    no.tipo = FileType::symbolicLink;
-    no.alvo = std::move(target);
+    Node& node = create(path);
+    node.kind = FileType::symbolicLink;
+    node.target = std::move(target);
 }
 
-void SimulatedFileSystem::makeFIFO(const std::string& path) { criar(path).tipo = FileType::fifo; }
+void SimulatedFileSystem::makeFIFO(const std::string& path) { create(path).kind = FileType::fifo; }
 
 void SimulatedFileSystem::makeCharacterDevice(const std::string& path) {
-    criar(path).tipo = FileType::characterDevice;
+    create(path).kind = FileType::characterDevice;
 }
 
 void SimulatedFileSystem::setModificationDate(const std::string& path, Date modified) {
-    if (auto* no = achar(path, false)) no->modificado = modified;
+    if (auto* node = find(path, false)) node->modified = modified;
 }
 
 void SimulatedFileSystem::setReadOnly(const std::string& folder, bool readOnly) {
-    if (auto* no = achar(folder, true)) no->somenteLeitura = readOnly;
+    if (auto* node = find(folder, true)) node->readOnly = readOnly;
 }
 
 void SimulatedFileSystem::setExtendedAttribute(const std::string& path, const std::string& name,
                                                bool recursive) {
-    std::function<void(No&)> marcar = [&](No& no) {
-        no.atributos.insert(name);
+    std::function<void(Node&)> mark = [&](Node& node) {
+        node.attributes.insert(name);
         if (recursive)
-            for (auto& [n, filho] : no.filhos) marcar(*filho);
+            for (auto& [n, child] : node.children) mark(*child);
     };
-    if (auto* no = achar(path, true)) marcar(*no);
+    if (auto* node = find(path, true)) mark(*node);
 }
 
 bool SimulatedFileSystem::removeExtendedAttribute(const std::string& path, const std::string& name,
                                                   bool recursive) {
-    auto* no = achar(path, true);
-    if (!no) return false;
-    std::function<void(No&)> tirar = [&](No& n) {
-        n.atributos.erase(name);
+    auto* node = find(path, true);
+    if (!node) return false;
+    std::function<void(Node&)> take = [&](Node& n) {
+        n.attributes.erase(name);
         if (recursive)
-            for (auto& [nome, filho] : n.filhos) tirar(*filho);
+            for (auto& [childName, child] : n.children) take(*child);
     };
-    tirar(*no);
+    take(*node);
     return true;
 }
 
 std::optional<std::vector<std::string>> SimulatedFileSystem::contentsOfDirectory(
     const std::string& path, bool skipsHiddenFiles) const {
-    auto* no = achar(path, true);
-    if (!no || no->tipo != FileType::directory) return std::nullopt;
-    std::vector<std::string> lista;
+    auto* node = find(path, true);
+    if (!node || node->kind != FileType::directory) return std::nullopt;
+    std::vector<std::string> list;
     const std::string base = path.ends_with("/") ? path : path + "/";
-    for (const auto& [nome, filho] : no->filhos) {
-        if (skipsHiddenFiles && nome.starts_with(".")) continue;
-        lista.push_back(base + nome);
+    for (const auto& [name, child] : node->children) {
+        if (skipsHiddenFiles && name.starts_with(".")) continue;
+        list.push_back(base + name);
     }
-    return lista;
+    return list;
 }
 
 std::optional<Date> SimulatedFileSystem::contentModificationDate(const std::string& path) const {
-    auto* no = achar(path, false);
-    if (!no) return std::nullopt;
-    return no->modificado;
+    auto* node = find(path, false);
+    if (!node) return std::nullopt;
+    return node->modified;
 }
 
-bool SimulatedFileSystem::fileExists(const std::string& path) const { return achar(path, true) != nullptr; }
+bool SimulatedFileSystem::fileExists(const std::string& path) const { return find(path, true) != nullptr; }
 
 std::string SimulatedFileSystem::displayNameAtPath(const std::string& path) const {
-    auto fim = path.find_last_not_of('/');
-    if (fim == std::string::npos) return path;
-    auto inicio = path.find_last_of('/', fim);
-    return path.substr(inicio == std::string::npos ? 0 : inicio + 1,
-                       fim - (inicio == std::string::npos ? 0 : inicio + 1) + 1);
+    auto end = path.find_last_not_of('/');
+    if (end == std::string::npos) return path;
+    auto start = path.find_last_of('/', end);
+    return path.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 std::optional<std::string> SimulatedFileSystem::trashItem(const std::string& path) {
-    if (auto falha = std::exchange(falhaDoLixo_, std::nullopt)) return falha;
-    std::string nome;
-    No* pasta = pai(path, nome, false);
-    if (!pasta || !pasta->filhos.contains(nome)) return naoExiste(path);
-    if (pasta->somenteLeitura)
-        return abre + nome + fecha + " couldn" + apostrofo + "t be moved to the trash because you don" +
-               apostrofo + "t have permission to access it.";
-    No* lixo = achar(trashFolder(), true);
+    if (auto failure = std::exchange(trashFailure_, std::nullopt)) return failure;
+    std::string name;
+    Node* folder = parent(path, name, false);
+    if (!folder || !folder->children.contains(name)) return doesNotExist(path);
+    if (folder->readOnly)
+        return openQuote + name + closeQuote + " couldn" + apostrophe +
+               "t be moved to the trash because you don" + apostrophe + "t have permission to access it.";
+    Node* trash = find(trashFolder(), true);
     // A name already in the Trash gets a number, as the Finder gives it.
-    auto ponto = nome.rfind('.');
-    const auto raizDoNome = ponto == std::string::npos || ponto == 0 ? nome : nome.substr(0, ponto);
-    const auto extensao = raizDoNome.size() == nome.size() ? std::string() : nome.substr(ponto);
-    std::string destino = nome;
-    for (int n = 2; lixo->filhos.contains(destino); ++n)
-        destino = raizDoNome + " " + std::to_string(n) + extensao;
-    lixo->filhos[destino] = std::move(pasta->filhos[nome]);
-    pasta->filhos.erase(nome);
-    pasta->modificado = agora_();
+    auto point = name.rfind('.');
+    const auto nameRoot = point == std::string::npos || point == 0 ? name : name.substr(0, point);
+    const auto extension = nameRoot.size() == name.size() ? std::string() : name.substr(point);
+    std::string destination = name;
+    for (int n = 2; trash->children.contains(destination); ++n)
+        destination = nameRoot + " " + std::to_string(n) + extension;
+    trash->children[destination] = std::move(folder->children[name]);
+    folder->children.erase(name);
+    folder->modified = now_();
     return std::nullopt;
 }
 
 std::optional<std::string> SimulatedFileSystem::copyItem(const std::string& from, const std::string& to) {
-    if (auto falha = std::exchange(falhaDaCopia_, std::nullopt)) return falha;
-    auto* origem = achar(from, false);
-    if (!origem) return naoExiste(from);
-    std::string nome;
-    No* pasta = pai(to, nome, false);
-    if (!pasta)
-        return std::string("The folder ") + abre + ultimo(semUltimo(to)) + fecha + " doesn" + apostrofo +
-               "t exist.";
-    const auto nomeDaPasta = ultimo(semUltimo(to));
-    if (pasta->filhos.contains(nome))
-        return abre + ultimo(from) + fecha + " couldn" + apostrofo + "t be copied to " + abre + nomeDaPasta +
-               fecha + " because an item with the same name already exists.";
-    if (pasta->somenteLeitura)
-        return abre + ultimo(from) + fecha + " couldn" + apostrofo + "t be copied because you don" +
-               apostrofo + "t have permission to access " + abre + nomeDaPasta + fecha + ".";
+    if (auto failure = std::exchange(copyFailure_, std::nullopt)) return failure;
+    auto* origin = find(from, false);
+    if (!origin) return doesNotExist(from);
+    std::string name;
+    Node* folder = parent(to, name, false);
+    if (!folder)
+        return std::string("The folder ") + openQuote + last(withoutLast(to)) + closeQuote + " doesn" +
+               apostrophe + "t exist.";
+    const auto folderName = last(withoutLast(to));
+    if (folder->children.contains(name))
+        return openQuote + last(from) + closeQuote + " couldn" + apostrophe + "t be copied to " + openQuote +
+               folderName + closeQuote + " because an item with the same name already exists.";
+    if (folder->readOnly)
+        return openQuote + last(from) + closeQuote + " couldn" + apostrophe + "t be copied because you don" +
+               apostrophe + "t have permission to access " + openQuote + folderName + closeQuote + ".";
     // A copy keeps the dates and the extended attributes, the quarantine among them.
-    pasta->filhos[nome] = origem->clonar();
-    pasta->modificado = agora_();
+    folder->children[name] = origin->cloneNode();
+    folder->modified = now_();
     return std::nullopt;
 }
 
 bool SimulatedFileSystem::readableByApp(const std::string& path) const {
-    return !protegidos_.contains(path) || concedidos_.contains(path);
+    return !protected_.contains(path) || granted_.contains(path);
 }
 
 std::optional<Data> SimulatedFileSystem::contentsAtPath(const std::string& path) const {
@@ -310,47 +310,48 @@ std::optional<Data> SimulatedFileSystem::contentsAtPath(const std::string& path)
 
 std::unique_ptr<FileHandle> SimulatedFileSystem::openForReading(const std::string& path, bool nonBlocking) {
     if (!readableByApp(path)) return nullptr;
-    int saltos = 0;
+    int hops = 0;
     // Shared with its folder, so the open file outlives its removal as on a Mac.
-    auto no = resolver(raiz_, path, true, saltos);
-    if (!no) return nullptr;
-    if (no->tipo == FileType::fifo && !nonBlocking) {
-        const auto porque = "open() of the FIFO " + path + " waits for a writer, and none ever comes";
-        if (travar_) return travar_(porque), nullptr;
-        std::fprintf(stderr, "simulated Mac: the app hangs for ever: %s\n", porque.c_str());
+    auto node = resolve(root_, path, true, hops);
+    if (!node) return nullptr;
+    if (node->kind == FileType::fifo && !nonBlocking) {
+        const auto why = "open() of the FIFO " + path + " waits for a writer, and none ever comes";
+        if (lock_) return lock_(why), nullptr;
+        std::fprintf(stderr, "simulated Mac: the app hangs for ever: %s\n", why.c_str());
         std::abort();
     }
-    return std::make_unique<Leitura>(std::move(no));
+    return std::make_unique<ReadHandle>(std::move(node));
 }
 
 std::optional<FileType> SimulatedFileSystem::typeAt(const std::string& path) const {
-    auto* no = achar(path, false);
-    if (!no) return std::nullopt;
-    return no->tipo;
+    auto* node = find(path, false);
+    if (!node) return std::nullopt;
+    return node->kind;
 }
 
 std::optional<Data> SimulatedFileSystem::contentsAt(const std::string& path) const {
-    auto* no = achar(path, true);
-    if (!no || no->tipo != FileType::regular) return std::nullopt;
-    return no->conteudo;
+    auto* node = find(path, true);
+    if (!node || node->kind != FileType::regular) return std::nullopt;
+    return node->contents;
 }
 
 std::vector<std::string> SimulatedFileSystem::extendedAttributes(const std::string& path) const {
-    auto* no = achar(path, false);
-    if (!no) return {};
-    return {no->atributos.begin(), no->atributos.end()};
+    auto* node = find(path, false);
+    if (!node) return {};
+    return {node->attributes.begin(), node->attributes.end()};
 }
 
 std::vector<std::string> SimulatedFileSystem::listTree(const std::string& folder) const {
-    std::vector<std::string> lista;
-    std::function<void(const No&, const std::string&)> andar = [&](const No& no, const std::string& base) {
-        for (const auto& [nome, filho] : no.filhos) {
-            lista.push_back(base + "/" + nome);
-            if (filho->tipo == FileType::directory) andar(*filho, base + "/" + nome);
+    std::vector<std::string> list;
+    std::function<void(const Node&, const std::string&)> walk = [&](const Node& node,
+                                                                    const std::string& base) {
+        for (const auto& [name, child] : node.children) {
+            list.push_back(base + "/" + name);
+            if (child->kind == FileType::directory) walk(*child, base + "/" + name);
         }
     };
-    if (auto* no = achar(folder, true)) andar(*no, folder == "/" ? "" : folder);
-    return lista;
+    if (auto* node = find(folder, true)) walk(*node, folder == "/" ? "" : folder);
+    return list;
 }
 
 }  // namespace plataforma::simulada

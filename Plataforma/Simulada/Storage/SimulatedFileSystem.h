@@ -52,9 +52,9 @@ public:
     // granted it: by the person's choice in an open panel, or by a security-scoped access it
     // started. Grants end with the process. Paths are compared as given, with no link followed: the
     // grant is for the exact file. Everything else of the person's is the app's to read.
-    void protectInGroupContainer(const std::string& path) { protegidos_.insert(path); }
-    void grantAccess(const std::string& path) { concedidos_.insert(path); }
-    void revokeGrants() { concedidos_.clear(); }
+    void protectInGroupContainer(const std::string& path) { protected_.insert(path); }
+    void grantAccess(const std::string& path) { granted_.insert(path); }
+    void revokeGrants() { granted_.clear(); }
     bool readableByApp(const std::string& path) const;
 
     // The machine and tests build the disk. Missing parent folders are made; a date of none is now.
@@ -71,13 +71,13 @@ public:
     // Every later write of the file at path (as given) is also handed to `write`: a file the
     // machine keeps on a real disk as well.
     void keepOnDisk(const std::string& path, std::function<void(const Data&)> write) {
-        naDisco_[path] = std::move(write);
+        onDisk_[path] = std::move(write);
     }
     // The next trash or copy fails with this description.
-    void failNextTrash(std::string description) { falhaDoLixo_ = std::move(description); }
-    void failNextCopy(std::string description) { falhaDaCopia_ = std::move(description); }
+    void failNextTrash(std::string description) { trashFailure_ = std::move(description); }
+    void failNextCopy(std::string description) { copyFailure_ = std::move(description); }
     // Called when the app blocks for ever (a FIFO opened without O_NONBLOCK); aborts by default.
-    void setHang(std::function<void(const std::string& why)> hang) { travar_ = std::move(hang); }
+    void setHang(std::function<void(const std::string& why)> hang) { lock_ = std::move(hang); }
 
     // What tests look at.
     std::optional<FileType> typeAt(const std::string& path) const;
@@ -87,21 +87,21 @@ public:
     std::vector<std::string> listTree(const std::string& folder) const;
     std::string trashFolder() const { return std::string(home) + "/.Trash"; }
 
-    struct No;
+    struct Node;
 
 private:
-    No* achar(const std::string& path, bool seguirUltimo) const;
-    No* pai(const std::string& path, std::string& nome, bool criar);
-    No& criar(const std::string& path);
+    Node* find(const std::string& path, bool followLast) const;
+    Node* parent(const std::string& path, std::string& name, bool create);
+    Node& create(const std::string& path);
 
-    std::function<Date()> agora_;
-    std::shared_ptr<No> raiz_;
-    std::optional<std::string> falhaDoLixo_;
-    std::optional<std::string> falhaDaCopia_;
-    std::function<void(const std::string&)> travar_;
-    std::set<std::string> protegidos_;
-    std::set<std::string> concedidos_;
-    std::map<std::string, std::function<void(const Data&)>> naDisco_;
+    std::function<Date()> now_;
+    std::shared_ptr<Node> root_;
+    std::optional<std::string> trashFailure_;
+    std::optional<std::string> copyFailure_;
+    std::function<void(const std::string&)> lock_;
+    std::set<std::string> protected_;
+    std::set<std::string> granted_;
+    std::map<std::string, std::function<void(const Data&)>> onDisk_;
 };
 
 }  // namespace plataforma::simulada

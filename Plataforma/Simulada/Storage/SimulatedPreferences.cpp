@@ -8,7 +8,7 @@ namespace plataforma::simulada {
 
 namespace {
 
-bool porCaminho(const std::string& dominio) { return dominio.starts_with("/"); }
+bool byPath(const std::string& domain) { return domain.starts_with("/"); }
 
 }  // namespace
 
@@ -16,60 +16,60 @@ std::string SimulatedPreferences::storedName(const std::string& domain, Preferen
     return host == PreferencesHost::currentHost ? domain + "." + hostIdentifier : domain;
 }
 
-PropertyList::Dictionary* SimulatedPreferences::arquivo(const std::string& domain) {
-    const auto caminho = domain + ".plist";
-    if (!files_.readableByApp(caminho)) return nullptr;
-    auto achado = arquivos_.find(domain);
-    if (achado != arquivos_.end()) return &achado->second;
-    PropertyList::Dictionary conteudo;
-    if (auto bytes = files_.contentsAt(caminho))
-        if (auto lido = readPropertyList(*bytes); lido && lido->dictionary()) conteudo = *lido->dictionary();
-    return &arquivos_.emplace(domain, std::move(conteudo)).first->second;
+PropertyList::Dictionary* SimulatedPreferences::file(const std::string& domain) {
+    const auto path = domain + ".plist";
+    if (!files_.readableByApp(path)) return nullptr;
+    auto found = domainFiles_.find(domain);
+    if (found != domainFiles_.end()) return &found->second;
+    PropertyList::Dictionary contents;
+    if (auto bytes = files_.contentsAt(path))
+        if (auto read = readPropertyList(*bytes); read && read->dictionary()) contents = *read->dictionary();
+    return &domainFiles_.emplace(domain, std::move(contents)).first->second;
 }
 
 std::optional<PropertyList> SimulatedPreferences::copyValue(const std::string& key, const std::string& domain,
                                                             PreferencesUser, PreferencesHost host) {
-    if (!porCaminho(domain)) return storage_.value(storedName(domain, host), key);
-    auto* conteudo = arquivo(domain);
-    if (!conteudo) return std::nullopt;
-    auto achado = conteudo->find(key);
-    if (achado == conteudo->end()) return std::nullopt;
-    return achado->second;
+    if (!byPath(domain)) return storage_.value(storedName(domain, host), key);
+    auto* contents = file(domain);
+    if (!contents) return std::nullopt;
+    auto found = contents->find(key);
+    if (found == contents->end()) return std::nullopt;
+    return found->second;
 }
 
 void SimulatedPreferences::setValue(const std::string& key, const std::optional<PropertyList>& value,
                                     const std::string& domain, PreferencesUser, PreferencesHost host) {
-    if (!porCaminho(domain)) {
-        const auto nome = storedName(domain, host);
+    if (!byPath(domain)) {
+        const auto name = storedName(domain, host);
         if (value)
-            storage_.setValue(nome, key, *value);
+            storage_.setValue(name, key, *value);
         else
-            storage_.removeValue(nome, key);
+            storage_.removeValue(name, key);
     } else {
-        auto* conteudo = arquivo(domain);
-        if (!conteudo) return;
+        auto* contents = file(domain);
+        if (!contents) return;
         if (value)
-            (*conteudo)[key] = *value;
+            (*contents)[key] = *value;
         else
-            conteudo->erase(key);
+            contents->erase(key);
     }
 }
 
 bool SimulatedPreferences::synchronize(const std::string& domain, PreferencesUser, PreferencesHost) {
-    if (!porCaminho(domain)) {
-        if (mudou_) mudou_(domain);
-        if (auto depois = depois_) depois(domain);
+    if (!byPath(domain)) {
+        if (changed_) changed_(domain);
+        if (auto after = after_) after(domain);
         return true;
     }
-    auto* conteudo = arquivo(domain);
-    if (!conteudo) return false;
-    if (std::exchange(falharSincronizacao_, false)) {
-        if (!mantemAoFalhar_) arquivos_.erase(domain);
+    auto* contents = file(domain);
+    if (!contents) return false;
+    if (std::exchange(failSynchronize_, false)) {
+        if (!keepsOnFailure_) domainFiles_.erase(domain);
         return false;
     }
-    files_.writeFile(domain + ".plist", binaryPropertyList(PropertyList(*conteudo)));
-    if (mudou_) mudou_(domain);
-    if (auto depois = depois_) depois(domain);
+    files_.writeFile(domain + ".plist", binaryPropertyList(PropertyList(*contents)));
+    if (changed_) changed_(domain);
+    if (auto after = after_) after(domain);
     return true;
 }
 

@@ -34,32 +34,32 @@ public:
                   PreferencesUser user, PreferencesHost host) override;
     bool synchronize(const std::string& domain, PreferencesUser user, PreferencesHost host) override;
 
-    void setChanged(std::function<void(const std::string& domain)> changed) { mudou_ = std::move(changed); }
+    void setChanged(std::function<void(const std::string& domain)> changed) { changed_ = std::move(changed); }
     // Heard after each synchronize that succeeded, once the agents were told: where a test ends the
     // process between two writes of the app.
     void setAfterSynchronizeForTesting(std::function<void(const std::string& domain)> after) {
-        depois_ = std::move(after);
+        after_ = std::move(after);
     }
     // The next synchronize of a path domain fails (the disk is full, say). What a Mac's daemon keeps
     // then is unknown, so both are modelled: by default it drops what it could not write, and the
     // domain reads as the file on the disk; kept, it goes on serving the values set from memory
     // though the file did not change (and its agents, not told, go on with the file).
-    void failNextSynchronize() { falharSincronizacao_ = true; }
-    void setFailedSynchronizeKeepsValues(bool keeps) { mantemAoFalhar_ = keeps; }
+    void failNextSynchronize() { failSynchronize_ = true; }
+    void setFailedSynchronizeKeepsValues(bool keeps) { keepsOnFailure_ = keeps; }
     // The daemon forgets what it held of path domains (it restarted): it reads the files again.
-    void forgetFiles() { arquivos_.clear(); }
+    void forgetFiles() { domainFiles_.clear(); }
     static std::string storedName(const std::string& domain, PreferencesHost host);
 
 private:
-    PropertyList::Dictionary* arquivo(const std::string& domain);
+    PropertyList::Dictionary* file(const std::string& domain);
 
     DefaultsStorage& storage_;
     SimulatedFileSystem& files_;
-    std::map<std::string, PropertyList::Dictionary> arquivos_;
-    std::function<void(const std::string&)> mudou_;
-    std::function<void(const std::string&)> depois_;
-    bool falharSincronizacao_ = false;
-    bool mantemAoFalhar_ = false;
+    std::map<std::string, PropertyList::Dictionary> domainFiles_;
+    std::function<void(const std::string&)> changed_;
+    std::function<void(const std::string&)> after_;
+    bool failSynchronize_ = false;
+    bool keepsOnFailure_ = false;
 };
 
 }  // namespace plataforma::simulada

@@ -7,24 +7,24 @@
 namespace plataforma::simulada {
 
 std::optional<PropertyListFormat> propertyListFormatOf(const Data& bytes) {
-    const std::string_view texto(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (texto.starts_with("bplist00")) return PropertyListFormat::binary;
-    const auto inicio = texto.find_first_not_of(" \t\r\n");
-    if (inicio == std::string_view::npos) return std::nullopt;
-    const auto resto = texto.substr(inicio);
-    if (resto.starts_with("<?xml") || resto.starts_with("<plist") || resto.starts_with("<!DOCTYPE plist"))
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.starts_with("bplist00")) return PropertyListFormat::binary;
+    const auto start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return std::nullopt;
+    const auto rest = text.substr(start);
+    if (rest.starts_with("<?xml") || rest.starts_with("<plist") || rest.starts_with("<!DOCTYPE plist"))
         return PropertyListFormat::xml;
     return std::nullopt;
 }
 
 std::optional<PropertyList> SimulatedPropertyListSerialization::propertyList(const Data& data,
                                                                              PropertyListFormat& format) {
-    auto formato = propertyListFormatOf(data);
-    if (!formato) return std::nullopt;
-    auto valor = readPropertyList(data);
-    if (!valor) return std::nullopt;
-    format = *formato;
-    return valor;
+    auto found = propertyListFormatOf(data);
+    if (!found) return std::nullopt;
+    auto value = readPropertyList(data);
+    if (!value) return std::nullopt;
+    format = *found;
+    return value;
 }
 
 std::optional<Data> SimulatedPropertyListSerialization::data(const PropertyList& value,

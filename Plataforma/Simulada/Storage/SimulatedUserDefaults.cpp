@@ -8,23 +8,23 @@ namespace plataforma::simulada {
 
 SimulatedUserDefaults::SimulatedUserDefaults(DefaultsStorage& storage, std::string domainName,
                                              NotificationCenter& center)
-    : storage_(storage), dominio_(std::move(domainName)), centro_(center) {}
+    : storage_(storage), domain_(std::move(domainName)), center_(center) {}
 
 std::optional<PropertyList> SimulatedUserDefaults::objectForKey(std::string_view key) const {
-    return storage_.value(dominio_, key);
+    return storage_.value(domain_, key);
 }
 
 void SimulatedUserDefaults::setObject(std::string_view key, PropertyList value) {
     // Foundation's setObject:nil removes the key.
     if (value.isNull()) return removeObjectForKey(key);
-    storage_.setValue(dominio_, key, std::move(value));
-    anunciar();
+    storage_.setValue(domain_, key, std::move(value));
+    announce();
 }
 
 void SimulatedUserDefaults::removeObjectForKey(std::string_view key) {
     // Foundation announces a removal even when the key was not there.
-    storage_.removeValue(dominio_, key);
-    anunciar();
+    storage_.removeValue(domain_, key);
+    announce();
 }
 
 std::optional<PropertyList::Dictionary> SimulatedUserDefaults::persistentDomainForName(
@@ -35,14 +35,14 @@ std::optional<PropertyList::Dictionary> SimulatedUserDefaults::persistentDomainF
 
 void SimulatedUserDefaults::setPersistentDomain(PropertyList::Dictionary domain, std::string_view name) {
     storage_.setDomain(name, std::move(domain));
-    anunciar();
+    announce();
 }
 
 void SimulatedUserDefaults::removePersistentDomainForName(std::string_view name) {
     storage_.removeDomain(name);
-    anunciar();
+    announce();
 }
 
-void SimulatedUserDefaults::anunciar() { centro_.post(userDefaultsDidChangeNotification); }
+void SimulatedUserDefaults::announce() { center_.post(userDefaultsDidChangeNotification); }
 
 }  // namespace plataforma::simulada

@@ -33,14 +33,14 @@ public:
     void setPersistentDomain(PropertyList::Dictionary domain, std::string_view name) override;
     void removePersistentDomainForName(std::string_view name) override;
 
-    const std::string& domainName() const { return dominio_; }
+    const std::string& domainName() const { return domain_; }
 
 private:
-    void anunciar();
+    void announce();
 
     DefaultsStorage& storage_;
-    std::string dominio_;
-    NotificationCenter& centro_;
+    std::string domain_;
+    NotificationCenter& center_;
 };
 
 }  // namespace plataforma::simulada

@@ -14,21 +14,21 @@ namespace plataforma::simulada {
 class StoredDomain final : public KeyValueStore {
 public:
     StoredDomain(DefaultsStorage& storage, std::string domainName)
-        : storage_(storage), dominio_(std::move(domainName)) {}
+        : storage_(storage), domain_(std::move(domainName)) {}
 
     std::optional<PropertyList> objectForKey(std::string_view key) const override {
-        return storage_.value(dominio_, key);
+        return storage_.value(domain_, key);
     }
     void setObject(std::string_view key, PropertyList value) override {
-        storage_.setValue(dominio_, key, std::move(value));
+        storage_.setValue(domain_, key, std::move(value));
     }
-    void removeObjectForKey(std::string_view key) override { storage_.removeValue(dominio_, key); }
+    void removeObjectForKey(std::string_view key) override { storage_.removeValue(domain_, key); }
 
-    const std::string& domainName() const { return dominio_; }
+    const std::string& domainName() const { return domain_; }
 
 private:
     DefaultsStorage& storage_;
-    std::string dominio_;
+    std::string domain_;
 };
 
 }  // namespace plataforma::simulada

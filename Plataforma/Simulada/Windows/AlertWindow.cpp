@@ -24,33 +24,33 @@ std::vector<std::string> alertButtons(const Alert& alert) {
 }
 
 std::optional<long> alertResponse(const Alert& alert, std::string_view buttonTitle) {
-    auto botoes = alertButtons(alert);
-    auto it = std::find(botoes.begin(), botoes.end(), buttonTitle);
-    if (it == botoes.end()) return std::nullopt;
-    return alertFirstButtonReturn + (it - botoes.begin());
+    auto buttons = alertButtons(alert);
+    auto it = std::find(buttons.begin(), buttons.end(), buttonTitle);
+    if (it == buttons.end()) return std::nullopt;
+    return alertFirstButtonReturn + (it - buttons.begin());
 }
 
 DialogWindow alertWindow(const SimulatedTextSystem& text, const Alert& alert) {
-    const auto botoes = alertButtons(alert);
-    std::vector<CGFloat> larguras;
-    CGFloat fileira = 0;
-    for (const auto& b : botoes) {
-        larguras.push_back(buttonWidth(text, b));
-        fileira += larguras.back();
+    const auto buttons = alertButtons(alert);
+    std::vector<CGFloat> widths;
+    CGFloat row = 0;
+    for (const auto& b : buttons) {
+        widths.push_back(buttonWidth(text, b));
+        row += widths.back();
     }
-    fileira += buttonGap * static_cast<CGFloat>(botoes.size() - 1);
+    row += buttonGap * static_cast<CGFloat>(buttons.size() - 1);
 
     DialogWindow window;
-    window.size.width = std::max(width, std::ceil(iconX + fileira + margin));
-    const CGFloat coluna = window.size.width - textX - margin;
-    auto mensagem = styledText(alert.messageText, Font::system(Font::systemFontSize, FontWeight::bold));
-    auto informativo = styledText(alert.informativeText, Font::system(Font::smallSystemFontSize));
-    const CGFloat alturaMensagem = wrappedHeight(text, mensagem, coluna);
-    const CGFloat alturaInformativo = wrappedHeight(text, informativo, coluna);
-    CGFloat textos = alturaMensagem;
-    if (alturaInformativo > 0) textos += (alturaMensagem > 0 ? messageGap : 0) + alturaInformativo;
-    const CGFloat conteudo = std::max(DialogWindow::iconSize, textos);
-    window.size.height = top + conteudo + aboveButtons + DialogWindow::buttonHeight + margin;
+    window.size.width = std::max(width, std::ceil(iconX + row + margin));
+    const CGFloat column = window.size.width - textX - margin;
+    auto message = styledText(alert.messageText, Font::system(Font::systemFontSize, FontWeight::bold));
+    auto informative = styledText(alert.informativeText, Font::system(Font::smallSystemFontSize));
+    const CGFloat messageTextHeight = wrappedHeight(text, message, column);
+    const CGFloat informativeHeight = wrappedHeight(text, informative, column);
+    CGFloat texts = messageTextHeight;
+    if (informativeHeight > 0) texts += (messageTextHeight > 0 ? messageGap : 0) + informativeHeight;
+    const CGFloat contents = std::max(DialogWindow::iconSize, texts);
+    window.size.height = top + contents + aboveButtons + DialogWindow::buttonHeight + margin;
 
     // Placed from the top, y up.
     const CGFloat h = window.size.height;
@@ -59,40 +59,39 @@ DialogWindow alertWindow(const SimulatedTextSystem& text, const Alert& alert) {
          Rect::make(iconX, h - top - DialogWindow::iconSize, DialogWindow::iconSize, DialogWindow::iconSize),
          {}});
     CGFloat y = h - top;
-    if (alturaMensagem > 0) {
+    if (messageTextHeight > 0) {
         window.parts.push_back({DialogPart::Kind::text,
-                                Rect::make(textX, y - alturaMensagem, coluna, alturaMensagem), mensagem});
-        y -= alturaMensagem + messageGap;
+                                Rect::make(textX, y - messageTextHeight, column, messageTextHeight),
+                                message});
+        y -= messageTextHeight + messageGap;
     }
-    if (alturaInformativo > 0)
+    if (informativeHeight > 0)
         window.parts.push_back({DialogPart::Kind::text,
-                                Rect::make(textX, y - alturaInformativo, coluna, alturaInformativo),
-                                informativo});
+                                Rect::make(textX, y - informativeHeight, column, informativeHeight),
+                                informative});
 
-    CGFloat direita = window.size.width - margin;
-    for (std::size_t i = 0; i < botoes.size(); ++i) {
-        window.parts.push_back(
-            {i == 0 ? DialogPart::Kind::defaultButton : DialogPart::Kind::button,
-             Rect::make(direita - larguras[i], margin, larguras[i], DialogWindow::buttonHeight),
-             styledText(botoes[i], Font::system(Font::systemFontSize))});
-        direita -= larguras[i] + buttonGap;
+    CGFloat right = window.size.width - margin;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        window.parts.push_back({i == 0 ? DialogPart::Kind::defaultButton : DialogPart::Kind::button,
+                                Rect::make(right - widths[i], margin, widths[i], DialogWindow::buttonHeight),
+                                styledText(buttons[i], Font::system(Font::systemFontSize))});
+        right -= widths[i] + buttonGap;
     }
     return window;
 }
 
 std::vector<std::string> describe(const Alert& alert) {
-    std::vector<std::string> lista{"alert: " + alert.messageText};
-    for (const auto& linha : textLines(alert.informativeText))
-        lista.push_back(linha.empty() ? "" : "  " + linha);
-    std::string botoes = "  buttons:";
-    long resposta = alertFirstButtonReturn;
+    std::vector<std::string> list{"alert: " + alert.messageText};
+    for (const auto& line : textLines(alert.informativeText)) list.push_back(line.empty() ? "" : "  " + line);
+    std::string buttons = "  buttons:";
+    long answer = alertFirstButtonReturn;
     for (const auto& b : alertButtons(alert)) {
-        botoes += (resposta == alertFirstButtonReturn ? " [" : " | [") + b + "] " + std::to_string(resposta);
-        if (resposta == alertFirstButtonReturn) botoes += " (default)";
-        ++resposta;
+        buttons += (answer == alertFirstButtonReturn ? " [" : " | [") + b + "] " + std::to_string(answer);
+        if (answer == alertFirstButtonReturn) buttons += " (default)";
+        ++answer;
     }
-    lista.push_back(botoes);
-    return lista;
+    list.push_back(buttons);
+    return list;
 }
 
 }  // namespace plataforma::simulada

@@ -144,49 +144,49 @@ void drawAppWindow(cairo_t* cairo, const SimulatedTextSystem& text, const Conten
 
 namespace {
 
-void botoes(const View& view, Point origem, std::vector<WindowButton>& lista) {
-    const Point aqui{origem.x + view.frame.minX(), origem.y + view.frame.minY()};
+void buttons(const View& view, Point origin, std::vector<WindowButton>& list) {
+    const Point here{origin.x + view.frame.minX(), origin.y + view.frame.minY()};
     if (const auto* b = dynamic_cast<const Button*>(&view))
-        lista.push_back({b->tag, b->accessibilityLabel.value_or(b->title), Rect{aqui, view.frame.size}});
-    for (const auto& sub : view.subviews()) botoes(*sub, aqui, lista);
+        list.push_back({b->tag, b->accessibilityLabel.value_or(b->title), Rect{here, view.frame.size}});
+    for (const auto& sub : view.subviews()) buttons(*sub, here, list);
 }
 
-std::string numero(CGFloat v) { return std::to_string(std::lround(v)); }
+std::string number(CGFloat v) { return std::to_string(std::lround(v)); }
 
 // x, y from the top-left corner of the screen, y down, and the size.
-std::string ondeNaTela(const ContentWindow& window, Rect r) {
-    const auto tela = window.screen();
-    const CGFloat topo = tela ? tela->frame.maxY() : 0;
-    const CGFloat esquerda = tela ? tela->frame.minX() : 0;
-    return "x " + numero(r.minX() - esquerda) + ", y " + numero(topo - r.maxY()) + ", " + numero(r.width()) +
-           " × " + numero(r.height());
+std::string whereOnScreen(const ContentWindow& window, Rect r) {
+    const auto screen = window.screen();
+    const CGFloat top = screen ? screen->frame.maxY() : 0;
+    const CGFloat left = screen ? screen->frame.minX() : 0;
+    return "x " + number(r.minX() - left) + ", y " + number(top - r.maxY()) + ", " + number(r.width()) +
+           " × " + number(r.height());
 }
 
 }  // namespace
 
 std::vector<WindowButton> windowButtons(const ContentWindow& window) {
-    std::vector<WindowButton> lista;
-    if (window.contentView) botoes(*window.contentView, window.frame().origin, lista);
-    return lista;
+    std::vector<WindowButton> list;
+    if (window.contentView) buttons(*window.contentView, window.frame().origin, list);
+    return list;
 }
 
 std::vector<std::string> describeWindow(const ContentWindow& window) {
     if ((window.styleMask() & WindowStyle::titled) == 0 && !window.opaque) {
-        std::vector<std::string> painel{"Panel at " + ondeNaTela(window, window.frame()) +
-                                        (window.ignoresMouseEvents ? " (a balloon)" : "") + ":"};
-        const auto lista = windowButtons(window);
-        for (const auto& b : lista)
-            painel.push_back("  button " + std::to_string(b.tag) + " \"" + b.name + "\" at " +
-                             ondeNaTela(window, b.frame));
-        if (lista.empty() && window.contentView) {
+        std::vector<std::string> panel{"Panel at " + whereOnScreen(window, window.frame()) +
+                                       (window.ignoresMouseEvents ? " (a balloon)" : "") + ":"};
+        const auto list = windowButtons(window);
+        for (const auto& b : list)
+            panel.push_back("  button " + std::to_string(b.tag) + " \"" + b.name + "\" at " +
+                            whereOnScreen(window, b.frame));
+        if (list.empty() && window.contentView) {
             std::vector<Shown> shown;
             collect(*window.contentView, {0, 0}, shown);
-            for (const auto& x : shown) painel.push_back("  " + x.line);
+            for (const auto& x : shown) panel.push_back("  " + x.line);
         }
-        return painel;
+        return panel;
     }
-    std::vector<std::string> lista{"Window: " + window.title};
-    if (!window.contentView) return lista;
+    std::vector<std::string> list{"Window: " + window.title};
+    if (!window.contentView) return list;
     std::vector<Shown> shown;
     collect(*window.contentView, {0, 0}, shown);
     // Top to bottom (by whole points), then left to right.
@@ -200,9 +200,9 @@ std::vector<std::string> describeWindow(const ContentWindow& window) {
         for (const auto& line : textLines(s.line)) {
             const auto first = line.find_first_not_of(' ');
             if (first == std::string::npos) continue;
-            lista.push_back("  " + line.substr(first, line.find_last_not_of(' ') - first + 1));
+            list.push_back("  " + line.substr(first, line.find_last_not_of(' ') - first + 1));
         }
-    return lista;
+    return list;
 }
 
 }  // namespace plataforma::simulada

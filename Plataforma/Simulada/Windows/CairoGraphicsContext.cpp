@@ -40,11 +40,11 @@ void addRoundedRect(cairo_t* c, Rect r, double radiusX, double radiusY) {
         cairo_rectangle(c, r.minX(), r.minY(), r.width(), r.height());
         return;
     }
-    constexpr double quarto = std::numbers::pi / 2;
-    ellipticalArc(c, {r.maxX() - rx, r.minY() + ry}, rx, ry, -quarto, 0);
-    ellipticalArc(c, {r.maxX() - rx, r.maxY() - ry}, rx, ry, 0, quarto);
-    ellipticalArc(c, {r.minX() + rx, r.maxY() - ry}, rx, ry, quarto, 2 * quarto);
-    ellipticalArc(c, {r.minX() + rx, r.minY() + ry}, rx, ry, 2 * quarto, 3 * quarto);
+    constexpr double quarter = std::numbers::pi / 2;
+    ellipticalArc(c, {r.maxX() - rx, r.minY() + ry}, rx, ry, -quarter, 0);
+    ellipticalArc(c, {r.maxX() - rx, r.maxY() - ry}, rx, ry, 0, quarter);
+    ellipticalArc(c, {r.minX() + rx, r.maxY() - ry}, rx, ry, quarter, 2 * quarter);
+    ellipticalArc(c, {r.minX() + rx, r.minY() + ry}, rx, ry, 2 * quarter, 3 * quarter);
     cairo_close_path(c);
 }
 
@@ -140,7 +140,7 @@ void blur(cairo_surface_t* surface, double sigma) {
 }
 
 // The biggest side of a shadow's picture, in pixels; a larger mark gets its shadow cut there.
-constexpr double maiorSombra = 4096;
+constexpr double largestShadow = 4096;
 
 // Paints the shadow of a mark: the mark's coverage, drawn on its own with the same transform,
 // blurred, in the shadow's colour at its offset. extents are the mark's bounds in user space.
@@ -169,8 +169,8 @@ void castShadow(cairo_t* c, const Shadow& shadow, double x1, double y1, double x
     double width = std::ceil(maxX) + pad - left;
     double height = std::ceil(maxY) + pad - top;
     if (!(width > 0 && height > 0) || !std::isfinite(left) || !std::isfinite(top)) return;
-    width = std::min(width, maiorSombra);
-    height = std::min(height, maiorSombra);
+    width = std::min(width, largestShadow);
+    height = std::min(height, largestShadow);
 
     cairo_surface_t* coverage =
         cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(width), static_cast<int>(height));

@@ -42,10 +42,10 @@ void drawButtonTitle(cairo_t* cairo, const SimulatedTextSystem& text, const Dial
 }  // namespace
 
 std::vector<const DialogPart*> DialogWindow::partsOf(DialogPart::Kind kind) const {
-    std::vector<const DialogPart*> lista;
+    std::vector<const DialogPart*> list;
     for (const auto& p : parts)
-        if (p.kind == kind) lista.push_back(&p);
-    return lista;
+        if (p.kind == kind) list.push_back(&p);
+    return list;
 }
 
 const DialogPart* DialogWindow::part(const std::string& text) const {
@@ -165,11 +165,11 @@ AttributedString styledText(std::string text, Font font, DynamicColor color, Tex
     return AttributedString{{TextRun{std::move(text), font, color}}, alignment, 0};
 }
 
-std::vector<std::string> textLines(const std::string& texto) {
-    std::vector<std::string> lista;
-    std::istringstream entrada(texto);
-    for (std::string linha; std::getline(entrada, linha);) lista.push_back(linha);
-    return lista;
+std::vector<std::string> textLines(const std::string& text) {
+    std::vector<std::string> list;
+    std::istringstream entry(text);
+    for (std::string line; std::getline(entry, line);) list.push_back(line);
+    return list;
 }
 
 Rect centredWindowFrame(const Screen& screen, Size size) {

@@ -57,19 +57,19 @@ std::string keyEquivalentText(const MenuItem& item) {
 }
 
 MenuWindow::MenuWindow(const SimulatedTextSystem& text, const Menu& menu) : text_(text) {
-    struct Medida {
+    struct Measure {
         std::shared_ptr<MenuItem> item;
         CGFloat height;
     };
-    std::vector<Medida> medidas;
+    std::vector<Measure> measures;
     CGFloat width = 0;
     for (const auto& item : menu.items()) {
         if (item->hidden) continue;
         if (const auto& view = item->view()) {
-            medidas.push_back({item, view->frame.height()});
+            measures.push_back({item, view->frame.height()});
             width = std::max(width, view->frame.width());
         } else if (item->isSeparator) {
-            medidas.push_back({item, separatorHeight});
+            measures.push_back({item, separatorHeight});
         } else {
             Size title = SimulatedTextSystem::size(titleLayout(text_, *item).get());
             CGFloat need = titleX + title.width + rightInset;
@@ -79,14 +79,14 @@ MenuWindow::MenuWindow(const SimulatedTextSystem& text, const Menu& menu) : text
             else if (auto key = keyEquivalentText(*item); !key.empty())
                 need += rightGap + text_.measure(key, titleFont(), std::nullopt).width;
             width = std::max(width, std::ceil(need));
-            medidas.push_back({item, std::max(itemHeight, std::ceil(title.height) + 6)});
+            measures.push_back({item, std::max(itemHeight, std::ceil(title.height) + 6)});
         }
     }
     CGFloat height = 2 * padding;
-    for (const auto& m : medidas) height += m.height;
+    for (const auto& m : measures) height += m.height;
     size_ = {width, height};
     CGFloat top = height - padding;
-    for (auto& m : medidas) {
+    for (auto& m : measures) {
         top -= m.height;
         rows_.push_back({std::move(m.item), Rect::make(0, top, width, m.height)});
     }

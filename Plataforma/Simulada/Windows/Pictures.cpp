@@ -70,9 +70,9 @@ void drawBarBackground(cairo_t* cairo, CGFloat width, CGFloat bottom, Appearance
 
 // The front app's menus from the left: the Apple menu as a placeholder symbol, the app's name in
 // bold, then its titles.
-void drawAppMenus(cairo_t* cairo, const SimulatedTextSystem& textos, const MenuBar& menuBar, Rect screen,
+void drawAppMenus(cairo_t* cairo, const SimulatedTextSystem& texts, const MenuBar& menuBar, Rect screen,
                   CGFloat bottom) {
-    const Color ink = textos.resolve(SemanticColor::menuBarText, menuBar.appearance());
+    const Color ink = texts.resolve(SemanticColor::menuBarText, menuBar.appearance());
     for (const auto& title : menuBar.frontmostAppMenus()) {
         Rect r = Rect::make(title.frame.minX() - screen.minX(), bottom, title.frame.width(), bar);
         if (title.text.empty()) {
@@ -81,7 +81,7 @@ void drawAppMenus(cairo_t* cairo, const SimulatedTextSystem& textos, const MenuB
                               ink);
         } else {
             drawCentredText(
-                cairo, textos, title.text, r, ink,
+                cairo, texts, title.text, r, ink,
                 title.bold ? Font::system(barFontSize, FontWeight::bold) : Font::menu(barFontSize));
         }
     }
@@ -98,12 +98,12 @@ void drawNotch(cairo_t* cairo, Rect notch) {
 }
 
 // The bar of the screen, its bottom at the given height of the picture.
-void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar, Rect screen, CGFloat bottom,
+void drawBar(cairo_t* cairo, const SimulatedTextSystem& texts, MenuBar& menuBar, Rect screen, CGFloat bottom,
              std::uint64_t highlighted, const PictureOptions* options = nullptr) {
     drawBarBackground(cairo, screen.width(), bottom, menuBar.appearance());
     // Only the first screen's bar is modelled: another screen's shows empty.
     if (menuBar.screenFrame() != screen) return;
-    drawAppMenus(cairo, textos, menuBar, screen, bottom);
+    drawAppMenus(cairo, texts, menuBar, screen, bottom);
     const std::uint64_t dragged = options && options->pointer ? options->draggedItem : 0;
     std::shared_ptr<const BarItem> carried;
     for (const auto& item : menuBar.items()) {
@@ -113,18 +113,18 @@ void drawBar(cairo_t* cairo, const SimulatedTextSystem& textos, MenuBar& menuBar
             continue;
         }
         Rect r = Rect::make(item->frame.minX() - screen.minX(), bottom, item->frame.width(), bar);
-        drawStatusItem(cairo, textos, *item, r, item->id == highlighted, menuBar.appearance());
+        drawStatusItem(cairo, texts, *item, r, item->id == highlighted, menuBar.appearance());
     }
     // Over the others, its middle under the pointer.
     if (carried) {
         const CGFloat x = options->pointer->x - screen.minX() - carried->frame.width() / 2;
-        drawStatusItem(cairo, textos, *carried, Rect::make(x, bottom, carried->frame.width(), bar), true,
+        drawStatusItem(cairo, texts, *carried, Rect::make(x, bottom, carried->frame.width(), bar), true,
                        menuBar.appearance());
     }
     if (auto clock = menuBar.clockFrame()) {
         Rect r = Rect::make(clock->minX() - screen.minX(), bottom, clock->width(), bar);
-        drawCentredText(cairo, textos, menuBar.clockText(), r,
-                        textos.resolve(SemanticColor::menuBarText, menuBar.appearance()));
+        drawCentredText(cairo, texts, menuBar.clockText(), r,
+                        texts.resolve(SemanticColor::menuBarText, menuBar.appearance()));
     }
     if (auto notch = menuBar.notch())
         drawNotch(cairo, Rect::make(notch->minX() - screen.minX(), bottom, notch->width(), bar));
@@ -143,10 +143,10 @@ struct Menus {
     // How far below the menu's top the submenu's top is: its first row level with its parent.
     CGFloat subDrop = 0;
 
-    Menus(const SimulatedTextSystem& textos, const Menu& open, const std::optional<std::string>& openSubmenu,
+    Menus(const SimulatedTextSystem& texts, const Menu& open, const std::optional<std::string>& openSubmenu,
           const std::optional<std::string>& chosenInSubmenu = std::nullopt,
           const std::optional<std::string>& selectedRow = std::nullopt)
-        : menu(textos, open) {
+        : menu(texts, open) {
         if (!openSubmenu) {
             if (const MenuWindow::Row* row = selectedRow ? menu.row(*selectedRow) : nullptr)
                 parent = row->item.get();
@@ -155,7 +155,7 @@ struct Menus {
         const MenuWindow::Row* row = menu.row(*openSubmenu);
         if (!row || !row->item->submenu()) return;
         parent = row->item.get();
-        submenu.emplace(textos, *row->item->submenu());
+        submenu.emplace(texts, *row->item->submenu());
         if (chosenInSubmenu)
             if (const MenuWindow::Row* sub = submenu->row(*chosenInSubmenu)) chosen = sub->item.get();
         subDrop = menu.size().height - row->frame.maxY() - MenuWindow::padding;
@@ -259,7 +259,7 @@ bool writeOpenMenuPicture(SimulatedMac& mac, const std::filesystem::path& file,
 // The menu another app opened when its item was pressed: its contents are that app's, so it shows
 // the item's name over rows of placeholder lines; bottom is where the picture's y 0 lies in global
 // points.
-void drawOtherAppMenu(cairo_t* cairo, const SimulatedTextSystem& textos, const MenuBar& menuBar,
+void drawOtherAppMenu(cairo_t* cairo, const SimulatedTextSystem& texts, const MenuBar& menuBar,
                       const OtherAppMenu& menu, CGFloat left, CGFloat bottom) {
     const Rect r = Rect::make(menu.frame.minX() - left, menu.frame.minY() - bottom, menu.frame.width(),
                               menu.frame.height());
@@ -269,13 +269,13 @@ void drawOtherAppMenu(cairo_t* cairo, const SimulatedTextSystem& textos, const M
         context.setFillColor({0.965, 0.965, 0.965, 1});
         context.fill(Path::roundedRect(r, MenuWindow::cornerRadius, MenuWindow::cornerRadius));
     }
-    std::string nome;
+    std::string name;
     if (auto item = menuBar.item(menu.itemId))
-        nome = item->title.empty() ? item->shownDescription() : item->title;
-    drawCentredText(cairo, textos, nome, Rect::make(r.minX(), r.maxY() - 28, r.width(), 24),
-                    textos.resolve(SemanticColor::label), Font::system(barFontSize, FontWeight::bold));
-    for (int linha = 0; linha < 5; ++linha)
-        fillRect(cairo, Rect::make(r.minX() + 16, r.maxY() - 50 - 22 * linha, r.width() * 0.6, 6),
+        name = item->title.empty() ? item->shownDescription() : item->title;
+    drawCentredText(cairo, texts, name, Rect::make(r.minX(), r.maxY() - 28, r.width(), 24),
+                    texts.resolve(SemanticColor::label), Font::system(barFontSize, FontWeight::bold));
+    for (int line = 0; line < 5; ++line)
+        fillRect(cairo, Rect::make(r.minX() + 16, r.maxY() - 50 - 22 * line, r.width() * 0.6, 6),
                  {0, 0, 0, 0.15});
 }
 
@@ -304,10 +304,10 @@ std::unique_ptr<CairoCanvas> drawScreen(SimulatedMac& mac, const PictureOptions&
         menus->place(x, frame.width());
         height = bar + menuGap + menus->depth() + belowMenus;
     }
-    const auto& outro = mac.otherAppsMenus().openMenu();
-    if (!open && outro) {
-        fromItem = outro->itemId;
-        height = std::max(height, frame.maxY() - outro->frame.minY() + belowMenus);
+    const auto& other = mac.otherAppsMenus().openMenu();
+    if (!open && other) {
+        fromItem = other->itemId;
+        height = std::max(height, frame.maxY() - other->frame.minY() + belowMenus);
     }
     // A pointer in the picture is shown whole: the wallpaper goes on below it.
     if (options.pointer && frame.contains(*options.pointer) && frame.maxY() - options.pointer->y <= height)
@@ -317,8 +317,8 @@ std::unique_ptr<CairoCanvas> drawScreen(SimulatedMac& mac, const PictureOptions&
     drawWallpaper(canvas->cairo(), size, mac.menuBar().appearance());
     drawBar(canvas->cairo(), textOf(mac), mac.menuBar(), frame, size.height - bar, fromItem, &options);
     if (menus) menus->draw(canvas->cairo(), size.height - bar - menuGap, true);
-    if (!open && outro)
-        drawOtherAppMenu(canvas->cairo(), textOf(mac), mac.menuBar(), *outro, frame.minX(),
+    if (!open && other)
+        drawOtherAppMenu(canvas->cairo(), textOf(mac), mac.menuBar(), *other, frame.minX(),
                          frame.maxY() - size.height);
     drawPointerOver(canvas->cairo(), options, frame, frame.maxY() - size.height);
     return canvas;

@@ -14,26 +14,26 @@ std::optional<Rect> PopplerImageSupport::pdfPageBounds(const Data& document) con
     if (document.size() < 8 || document.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return std::nullopt;
     GBytes* bytes = g_bytes_new(document.data(), document.size());
-    GError* erro = nullptr;
-    PopplerDocument* doc = poppler_document_new_from_bytes(bytes, nullptr, &erro);
+    GError* error = nullptr;
+    PopplerDocument* doc = poppler_document_new_from_bytes(bytes, nullptr, &error);
     g_bytes_unref(bytes);
     if (!doc) {
-        if (erro) g_error_free(erro);
+        if (error) g_error_free(error);
         return std::nullopt;
     }
-    std::optional<Rect> limites;
+    std::optional<Rect> limits;
     if (poppler_document_get_n_pages(doc) > 0) {
-        if (PopplerPage* pagina = poppler_document_get_page(doc, 0)) {
-            double largura = 0;
-            double altura = 0;
-            poppler_page_get_size(pagina, &largura, &altura);
-            if (std::isfinite(largura) && std::isfinite(altura) && largura > 0 && altura > 0)
-                limites = Rect::make(0, 0, largura, altura);
-            g_object_unref(pagina);
+        if (PopplerPage* page = poppler_document_get_page(doc, 0)) {
+            double width = 0;
+            double height = 0;
+            poppler_page_get_size(page, &width, &height);
+            if (std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0)
+                limits = Rect::make(0, 0, width, height);
+            g_object_unref(page);
         }
     }
     g_object_unref(doc);
-    return limites;
+    return limits;
 }
 
 std::shared_ptr<Image> PopplerImageSupport::systemSymbolImage(const std::string& name) const {
@@ -59,8 +59,8 @@ private:
 }  // namespace
 
 std::shared_ptr<Image> PopplerImageSupport::imageWithData(const Data& data) const {
-    if (auto pagina = pdfPageBounds(data))
-        return Image::withPlatformImage(pagina->size, std::make_shared<PdfDocument>(data));
+    if (auto page = pdfPageBounds(data))
+        return Image::withPlatformImage(page->size, std::make_shared<PdfDocument>(data));
     return svgImage(data);
 }
 

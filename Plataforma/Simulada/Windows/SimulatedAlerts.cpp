@@ -15,47 +15,47 @@ bool comesUpBehind(std::optional<long> level, const std::function<bool()>& appIs
 
 long SimulatedAlerts::runModal(const Alert& alert) {
     requireMainThread("-[NSAlert runModal]");
-    AlertRecord registro{
+    AlertRecord record{
         alert.messageText, alert.informativeText, alert.buttons, alertFirstButtonReturn, true, run_};
-    registro.behindFrontApp = comesUpBehind(alert.level, ativo_);
+    record.behindFrontApp = comesUpBehind(alert.level, active_);
     // Up until answered; an alert raised while another waits covers it, and uncovers it once done,
     // however the wait ends.
-    struct Cobrir {
-        std::optional<Alert>& aberto;
-        std::optional<Alert> anterior;
-        ~Cobrir() { aberto = std::move(anterior); }
-    } cobrir{aberto_, std::exchange(aberto_, alert)};
-    if (aoMostrar_) aoMostrar_(alert);
+    struct Cover {
+        std::optional<Alert>& open;
+        std::optional<Alert> previous;
+        ~Cover() { open = std::move(previous); }
+    } cover{open_, std::exchange(open_, alert)};
+    if (onShow_) onShow_(alert);
     auto responder = [&] {
-        if (!respostas_.empty()) {
-            auto [resposta, demora] = respostas_.front();
-            respostas_.pop_front();
+        if (!answers_.empty()) {
+            auto [answer, delay] = answers_.front();
+            answers_.pop_front();
             // The caller is blocked while the person reads; the loop runs in the modal-panel mode.
-            relogio_.advance(demora);
-            registro.response = resposta;
-        } else if (auto resposta = respondedor_ ? respondedor_(alert) : std::nullopt) {
-            registro.response = *resposta;
+            clock_.advance(delay);
+            record.response = answer;
+        } else if (auto answer = answerer_ ? answerer_(alert) : std::nullopt) {
+            record.response = *answer;
         } else {
-            registro.expected = false;
+            record.expected = false;
         }
     };
     if (modal_)
         modal_(responder);
     else
         responder();
-    mostrados_.push_back(registro);
-    return registro.response;
+    shown_.push_back(record);
+    return record.response;
 }
 
 void SimulatedAlerts::answerNextAlert(long response, double secondsToAnswer) {
-    respostas_.push_back({response, secondsToAnswer});
+    answers_.push_back({response, secondsToAnswer});
 }
 
 std::vector<AlertRecord> SimulatedAlerts::unexpected() const {
-    std::vector<AlertRecord> lista;
-    for (const auto& r : mostrados_)
-        if (!r.expected) lista.push_back(r);
-    return lista;
+    std::vector<AlertRecord> list;
+    for (const auto& r : shown_)
+        if (!r.expected) list.push_back(r);
+    return list;
 }
 
 }  // namespace plataforma::simulada

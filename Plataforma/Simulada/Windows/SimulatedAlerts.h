@@ -44,7 +44,7 @@ struct AlertRecord {
 
 class SimulatedAlerts final : public AlertPresenter {
 public:
-    explicit SimulatedAlerts(VirtualClock& clock) : relogio_(clock) {}
+    explicit SimulatedAlerts(VirtualClock& clock) : clock_(clock) {}
 
     long runModal(const Alert& alert) override;
 
@@ -52,38 +52,38 @@ public:
     void answerNextAlert(long response, double secondsToAnswer = 0);
     // Asked for an answer when none is scripted (the simulator's person); absent means no answer.
     void setAnswerer(std::function<std::optional<long>(const Alert&)> answerer) {
-        respondedor_ = std::move(answerer);
+        answerer_ = std::move(answerer);
     }
     // Told of each alert as it goes up, before anyone answers it, scripted or not (the simulator
     // prints and draws it there).
-    void setShowHandler(std::function<void(const Alert&)> handler) { aoMostrar_ = std::move(handler); }
+    void setShowHandler(std::function<void(const Alert&)> handler) { onShow_ = std::move(handler); }
     void setRun(int run) { run_ = run; }
     // Whether the app is the active one as an alert goes up (the machine sets it); active when unset.
-    void setAppIsActive(std::function<bool()> isActive) { ativo_ = std::move(isActive); }
+    void setAppIsActive(std::function<bool()> isActive) { active_ = std::move(isActive); }
     // Runs the answering inside the running app's modal loop (the machine sets it).
     void setModalLoop(std::function<void(const std::function<void()>&)> modalLoop) {
         modal_ = std::move(modalLoop);
     }
 
     // The alert on the screen now, waiting for the person; null when none is up.
-    const Alert* current() const { return aberto_ ? &*aberto_ : nullptr; }
-    const std::vector<AlertRecord>& shown() const { return mostrados_; }
+    const Alert* current() const { return open_ ? &*open_ : nullptr; }
+    const std::vector<AlertRecord>& shown() const { return shown_; }
     std::vector<AlertRecord> unexpected() const;
-    std::size_t pendingAnswers() const { return respostas_.size(); }
+    std::size_t pendingAnswers() const { return answers_.size(); }
 
 private:
-    struct Resposta {
-        long resposta;
-        double demora;
+    struct Answer {
+        long answer;
+        double delay;
     };
-    VirtualClock& relogio_;
-    std::deque<Resposta> respostas_;
-    std::function<std::optional<long>(const Alert&)> respondedor_;
+    VirtualClock& clock_;
+    std::deque<Answer> answers_;
+    std::function<std::optional<long>(const Alert&)> answerer_;
     std::function<void(const std::function<void()>&)> modal_;
-    std::function<void(const Alert&)> aoMostrar_;
-    std::function<bool()> ativo_;
-    std::vector<AlertRecord> mostrados_;
-    std::optional<Alert> aberto_;
+    std::function<void(const Alert&)> onShow_;
+    std::function<bool()> active_;
+    std::vector<AlertRecord> shown_;
+    std::optional<Alert> open_;
     int run_ = 0;
 };
 

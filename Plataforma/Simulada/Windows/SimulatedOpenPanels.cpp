@@ -9,65 +9,65 @@
 namespace plataforma::simulada {
 
 std::vector<std::string> describe(const OpenPanel& panel) {
-    const auto barra = panel.directory.find_last_of('/');
-    const auto pasta = barra == std::string::npos ? panel.directory : panel.directory.substr(0, barra);
-    const auto item = barra == std::string::npos ? std::string() : panel.directory.substr(barra + 1);
-    const bool habilitado = !panel.shouldEnable || panel.shouldEnable(panel.directory);
+    const auto bar = panel.directory.find_last_of('/');
+    const auto folder = bar == std::string::npos ? panel.directory : panel.directory.substr(0, bar);
+    const auto item = bar == std::string::npos ? std::string() : panel.directory.substr(bar + 1);
+    const bool enabled = !panel.shouldEnable || panel.shouldEnable(panel.directory);
     return {
-        "open panel \"" + panel.title + "\": " + panel.message, "  folder: " + pasta,
-        "  selected: " + item + (habilitado ? "" : " (dim: it cannot be chosen)"),
+        "open panel \"" + panel.title + "\": " + panel.message, "  folder: " + folder,
+        "  selected: " + item + (enabled ? "" : " (dim: it cannot be chosen)"),
         "  buttons: Cancel, " + (panel.prompt.empty() ? std::string("Open") : panel.prompt) + " (default)"};
 }
 
 OpenPanelResult SimulatedOpenPanels::runModal(const OpenPanel& panel) {
     requireMainThread("-[NSOpenPanel runModal]");
-    OpenPanelRecord registro;
-    registro.title = panel.title;
-    registro.message = panel.message;
-    registro.prompt = panel.prompt;
-    registro.directory = panel.directory;
-    registro.canChooseFiles = panel.canChooseFiles;
-    registro.canChooseDirectories = panel.canChooseDirectories;
-    registro.allowsMultipleSelection = panel.allowsMultipleSelection;
-    registro.showsHiddenFiles = panel.showsHiddenFiles;
-    registro.directoryEnabled = !panel.shouldEnable || panel.shouldEnable(panel.directory);
-    registro.run = run_;
-    registro.behindFrontApp = comesUpBehind(panel.level, ativo_);
-    struct Cobrir {
-        std::optional<OpenPanel>& aberto;
-        std::optional<OpenPanel> anterior;
-        ~Cobrir() { aberto = std::move(anterior); }
-    } cobrir{aberto_, std::exchange(aberto_, panel)};
-    if (aoMostrar_) aoMostrar_(panel);
+    OpenPanelRecord record;
+    record.title = panel.title;
+    record.message = panel.message;
+    record.prompt = panel.prompt;
+    record.directory = panel.directory;
+    record.canChooseFiles = panel.canChooseFiles;
+    record.canChooseDirectories = panel.canChooseDirectories;
+    record.allowsMultipleSelection = panel.allowsMultipleSelection;
+    record.showsHiddenFiles = panel.showsHiddenFiles;
+    record.directoryEnabled = !panel.shouldEnable || panel.shouldEnable(panel.directory);
+    record.run = run_;
+    record.behindFrontApp = comesUpBehind(panel.level, active_);
+    struct Cover {
+        std::optional<OpenPanel>& open;
+        std::optional<OpenPanel> previous;
+        ~Cover() { open = std::move(previous); }
+    } cover{open_, std::exchange(open_, panel)};
+    if (onShow_) onShow_(panel);
     auto responder = [&] {
-        std::optional<OpenPanelAnswer> resposta;
-        if (!respostas_.empty()) {
-            resposta = std::move(respostas_.front());
-            respostas_.pop_front();
-        } else if (respondedor_) {
-            resposta = respondedor_(panel);
+        std::optional<OpenPanelAnswer> answer;
+        if (!answers_.empty()) {
+            answer = std::move(answers_.front());
+            answers_.pop_front();
+        } else if (answerer_) {
+            answer = answerer_(panel);
         }
-        if (!resposta) {
-            registro.expected = false;
+        if (!answer) {
+            record.expected = false;
             return;
         }
-        relogio_.advance(resposta->seconds);
-        if (resposta->how == OpenPanelAnswer::How::cancel) return;
-        const bool existe = !existe_ || existe_(resposta->path);
-        const bool habilitado = !panel.shouldEnable || panel.shouldEnable(resposta->path);
-        if (!existe || (resposta->how == OpenPanelAnswer::How::click && !habilitado)) {
-            registro.refused = true;
+        clock_.advance(answer->seconds);
+        if (answer->how == OpenPanelAnswer::How::cancel) return;
+        const bool exists = !exists_ || exists_(answer->path);
+        const bool enabled = !panel.shouldEnable || panel.shouldEnable(answer->path);
+        if (!exists || (answer->how == OpenPanelAnswer::How::click && !enabled)) {
+            record.refused = true;
             return;
         }
-        registro.result = {modalResponseOK, {resposta->path}};
-        if (escolhido_) escolhido_(resposta->path);
+        record.result = {modalResponseOK, {answer->path}};
+        if (chosen_) chosen_(answer->path);
     };
     if (modal_)
         modal_(responder);
     else
         responder();
-    mostrados_.push_back(registro);
-    return registro.result;
+    shown_.push_back(record);
+    return record.result;
 }
 
 }  // namespace plataforma::simulada

@@ -48,42 +48,42 @@ std::vector<std::string> describe(const OpenPanel& panel);
 
 class SimulatedOpenPanels final : public OpenPanels {
 public:
-    explicit SimulatedOpenPanels(VirtualClock& clock) : relogio_(clock) {}
+    explicit SimulatedOpenPanels(VirtualClock& clock) : clock_(clock) {}
 
     OpenPanelResult runModal(const OpenPanel& panel) override;
 
-    void answerNextPanel(OpenPanelAnswer answer) { respostas_.push_back(std::move(answer)); }
+    void answerNextPanel(OpenPanelAnswer answer) { answers_.push_back(std::move(answer)); }
     // Asked when nothing is scripted (the simulator's person); absent cancels.
     void setAnswerer(std::function<std::optional<OpenPanelAnswer>(const OpenPanel&)> answerer) {
-        respondedor_ = std::move(answerer);
+        answerer_ = std::move(answerer);
     }
     // Runs the answering inside the running app's modal loop; whether a path exists; the choice
     // handed to the process.
     void setModalLoop(std::function<void(const std::function<void()>&)> modalLoop) {
         modal_ = std::move(modalLoop);
     }
-    void setExists(std::function<bool(const std::string&)> exists) { existe_ = std::move(exists); }
-    void setChosen(std::function<void(const std::string&)> chosen) { escolhido_ = std::move(chosen); }
+    void setExists(std::function<bool(const std::string&)> exists) { exists_ = std::move(exists); }
+    void setChosen(std::function<void(const std::string&)> chosen) { chosen_ = std::move(chosen); }
     void setRun(int run) { run_ = run; }
     // Whether the app is the active one as a panel goes up (the machine sets it); active when unset.
-    void setAppIsActive(std::function<bool()> isActive) { ativo_ = std::move(isActive); }
+    void setAppIsActive(std::function<bool()> isActive) { active_ = std::move(isActive); }
     // Told of each panel as it goes up, before anyone answers it.
-    void setShowHandler(std::function<void(const OpenPanel&)> handler) { aoMostrar_ = std::move(handler); }
+    void setShowHandler(std::function<void(const OpenPanel&)> handler) { onShow_ = std::move(handler); }
 
-    const OpenPanel* current() const { return aberto_ ? &*aberto_ : nullptr; }
-    const std::vector<OpenPanelRecord>& shown() const { return mostrados_; }
+    const OpenPanel* current() const { return open_ ? &*open_ : nullptr; }
+    const std::vector<OpenPanelRecord>& shown() const { return shown_; }
 
 private:
-    VirtualClock& relogio_;
-    std::deque<OpenPanelAnswer> respostas_;
-    std::function<std::optional<OpenPanelAnswer>(const OpenPanel&)> respondedor_;
+    VirtualClock& clock_;
+    std::deque<OpenPanelAnswer> answers_;
+    std::function<std::optional<OpenPanelAnswer>(const OpenPanel&)> answerer_;
     std::function<void(const std::function<void()>&)> modal_;
-    std::function<bool(const std::string&)> existe_;
-    std::function<void(const std::string&)> escolhido_;
-    std::function<void(const OpenPanel&)> aoMostrar_;
-    std::function<bool()> ativo_;
-    std::vector<OpenPanelRecord> mostrados_;
-    std::optional<OpenPanel> aberto_;
+    std::function<bool(const std::string&)> exists_;
+    std::function<void(const std::string&)> chosen_;
+    std::function<void(const OpenPanel&)> onShow_;
+    std::function<bool()> active_;
+    std::vector<OpenPanelRecord> shown_;
+    std::optional<OpenPanel> open_;
     int run_ = 0;
 };
 

@@ -73,7 +73,7 @@ public:
 
     // Scripting: every listing fails with the error until told otherwise; so does every capture of
     // one item's window, or of every window of one process.
-    void failListing(std::optional<SCError> error) { falhaDaLista_ = std::move(error); }
+    void failListing(std::optional<SCError> error) { listFailure_ = std::move(error); }
     void failCapturesOfItem(std::uint64_t itemId, std::optional<SCError> error);
     void failCapturesOfApp(int processIdentifier, std::optional<SCError> error);
 
@@ -89,9 +89,9 @@ public:
     // The last `capturesKept` captures, oldest first (a long session takes thousands), and how many
     // were taken in all.
     static constexpr std::size_t capturesKept = 256;
-    const std::deque<CaptureRecord>& captures() const { return capturas_; }
-    std::size_t captureCount() const { return capturasFeitas_; }
-    int listings() const { return listagens_; }
+    const std::deque<CaptureRecord>& captures() const { return captures_; }
+    std::size_t captureCount() const { return capturesTaken_; }
+    int listings() const { return listings_; }
 
     // The picture a capture of the item's window gives at that size in pixels, drawn as the bar in
     // that appearance draws it: white on a dark bar, on a clear background either way.
@@ -100,18 +100,18 @@ public:
                                                          Appearance appearance = Appearance::aqua);
 
 private:
-    std::optional<SCError> falhaDe(const SCWindow& janela) const;
-    std::vector<SCWindow> janelas(bool semMesa, bool soNaTela) const;
+    std::optional<SCError> failureOf(const SCWindow& window) const;
+    std::vector<SCWindow> windows(bool withoutDesktop, bool onScreenOnly) const;
 
     SimulatedMac& mac_;
-    std::optional<SCError> falhaDaLista_;
-    std::map<std::uint64_t, SCError> falhasPorItem_;
-    std::map<int, SCError> falhasPorApp_;
-    void guardar(const CaptureRecord& registro);
+    std::optional<SCError> listFailure_;
+    std::map<std::uint64_t, SCError> failuresByItem_;
+    std::map<int, SCError> failuresByApp_;
+    void keep(const CaptureRecord& record);
 
-    std::deque<CaptureRecord> capturas_;
-    std::size_t capturasFeitas_ = 0;
-    int listagens_ = 0;
+    std::deque<CaptureRecord> captures_;
+    std::size_t capturesTaken_ = 0;
+    int listings_ = 0;
 };
 
 }  // namespace plataforma::simulada

@@ -5,45 +5,45 @@
 namespace plataforma::simulada {
 
 Screen SimulatedScreens::withMenuBar(Rect frame) {
-    Rect visivel = frame;
-    visivel.size.height = frame.height() - MenuBar::thickness;
-    return Screen{frame, visivel, std::nullopt, std::nullopt};
+    Rect visible = frame;
+    visible.size.height = frame.height() - MenuBar::thickness;
+    return Screen{frame, visible, std::nullopt, std::nullopt};
 }
 
 Screen SimulatedScreens::withNotch(Rect frame, CGFloat notchWidth) {
-    Screen tela = withMenuBar(frame);
+    Screen screen = withMenuBar(frame);
     const CGFloat y = frame.maxY() - MenuBar::thickness;
-    const CGFloat lado = (frame.width() - notchWidth) / 2;
-    tela.auxiliaryTopLeftArea = Rect::make(frame.minX(), y, lado, MenuBar::thickness);
-    tela.auxiliaryTopRightArea = Rect::make(frame.maxX() - lado, y, lado, MenuBar::thickness);
-    return tela;
+    const CGFloat side = (frame.width() - notchWidth) / 2;
+    screen.auxiliaryTopLeftArea = Rect::make(frame.minX(), y, side, MenuBar::thickness);
+    screen.auxiliaryTopRightArea = Rect::make(frame.maxX() - side, y, side, MenuBar::thickness);
+    return screen;
 }
 
 std::optional<Rect> SimulatedScreens::notch(const Screen& screen) {
     if (!screen.auxiliaryTopLeftArea || !screen.auxiliaryTopRightArea) return std::nullopt;
-    const Rect& esquerda = *screen.auxiliaryTopLeftArea;
-    const Rect& direita = *screen.auxiliaryTopRightArea;
-    if (direita.minX() <= esquerda.maxX()) return std::nullopt;
-    return Rect::make(esquerda.maxX(), esquerda.minY(), direita.minX() - esquerda.maxX(), esquerda.height());
+    const Rect& left = *screen.auxiliaryTopLeftArea;
+    const Rect& right = *screen.auxiliaryTopRightArea;
+    if (right.minX() <= left.maxX()) return std::nullopt;
+    return Rect::make(left.maxX(), left.minY(), right.minX() - left.maxX(), left.height());
 }
 
 std::optional<Screen> SimulatedScreens::mainScreen() const {
-    if (principal_ >= telas_.size()) return std::nullopt;
-    return telas_[principal_];
+    if (main_ >= screens_.size()) return std::nullopt;
+    return screens_[main_];
 }
 
 std::optional<Screen> SimulatedScreens::originScreen() const {
-    if (telas_.empty()) return std::nullopt;
-    return telas_.front();
+    if (screens_.empty()) return std::nullopt;
+    return screens_.front();
 }
 
 void SimulatedScreens::setScreens(std::vector<Screen> screens) {
-    telas_ = std::move(screens);
-    if (principal_ >= telas_.size()) principal_ = 0;
+    screens_ = std::move(screens);
+    if (main_ >= screens_.size()) main_ = 0;
 }
 
 void SimulatedScreens::setMainScreen(std::size_t index) {
-    if (index < telas_.size()) principal_ = index;
+    if (index < screens_.size()) main_ = index;
 }
 
 }  // namespace plataforma::simulada

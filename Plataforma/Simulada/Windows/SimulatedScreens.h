@@ -24,7 +24,7 @@ public:
     // The camera housing between the screen's two auxiliary areas, in global coordinates.
     static std::optional<Rect> notch(const Screen& screen);
 
-    const std::vector<Screen>& screens() const override { return telas_; }
+    const std::vector<Screen>& screens() const override { return screens_; }
     std::optional<Screen> mainScreen() const override;
     // The first screen: the origin of global coordinates and the menu bar's reference.
     std::optional<Screen> originScreen() const;
@@ -36,8 +36,8 @@ public:
     void setMainScreen(std::size_t index);
 
 private:
-    std::vector<Screen> telas_;
-    std::size_t principal_ = 0;
+    std::vector<Screen> screens_;
+    std::size_t main_ = 0;
 };
 
 }  // namespace plataforma::simulada

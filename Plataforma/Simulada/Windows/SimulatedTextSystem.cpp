@@ -38,11 +38,11 @@ double pointSize(const Font& font) {
 
 // fontconfig's widths (50 ultra-condensed … 200 ultra-expanded) as pango's nine stretches.
 int stretchOf(int width) {
-    constexpr int larguras[] = {50, 63, 75, 87, 100, 113, 125, 150, 200};
-    int melhor = 4;
+    constexpr int widths[] = {50, 63, 75, 87, 100, 113, 125, 150, 200};
+    int best = 4;
     for (int i = 0; i < 9; ++i)
-        if (std::abs(larguras[i] - width) < std::abs(larguras[melhor] - width)) melhor = i;
-    return melhor;
+        if (std::abs(widths[i] - width) < std::abs(widths[best] - width)) best = i;
+    return best;
 }
 
 int pangoUnits(CGFloat points) {
@@ -76,8 +76,8 @@ constexpr CGFloat bezelHeight = 21;
 
 PangoFontDescription* SimulatedTextSystem::describe(const Font& font) const {
     PangoFontDescription* d = pango_font_description_new();
-    auto face = font.name.empty() ? registradas_.end() : registradas_.find(font.name);
-    if (face != registradas_.end()) {
+    auto face = font.name.empty() ? registered_.end() : registered_.find(font.name);
+    if (face != registered_.end()) {
         pango_font_description_set_family(d, face->second.family.c_str());
         pango_font_description_set_weight(d, static_cast<PangoWeight>(face->second.weight));
         pango_font_description_set_stretch(d, static_cast<PangoStretch>(face->second.stretch));
@@ -235,7 +235,7 @@ Color SimulatedTextSystem::resolve(SemanticColor color, Appearance appearance) c
 }
 
 std::optional<Font> SimulatedTextSystem::fontWithName(const std::string& name, CGFloat size) const {
-    if (!registradas_.contains(name)) return std::nullopt;
+    if (!registered_.contains(name)) return std::nullopt;
     Font font = Font::system(size);
     font.name = name;
     return font;
@@ -244,35 +244,35 @@ std::optional<Font> SimulatedTextSystem::fontWithName(const std::string& name, C
 bool SimulatedTextSystem::registerFontsForURL(const std::string& path) {
     // Only a regular file is read: a FIFO or a device under a font's name must not block. A file the
     // process registered already is refused, as the font manager answers "already registered".
-    if (arquivos_.contains(path) || !readRegularFile(path)) return false;
-    const auto* arquivo = reinterpret_cast<const FcChar8*>(path.c_str());
+    if (files_.contains(path) || !readRegularFile(path)) return false;
+    const auto* file = reinterpret_cast<const FcChar8*>(path.c_str());
     // A scratch configuration of the file alone says what faces it holds.
-    FcConfig* leitura = FcConfigCreate();
-    std::map<std::string, Face> achadas;
-    if (leitura && FcConfigAppFontAddFile(leitura, arquivo)) {
-        if (FcFontSet* faces = FcConfigGetFonts(leitura, FcSetApplication)) {
+    FcConfig* reading = FcConfigCreate();
+    std::map<std::string, Face> found;
+    if (reading && FcConfigAppFontAddFile(reading, file)) {
+        if (FcFontSet* faces = FcConfigGetFonts(reading, FcSetApplication)) {
             for (int i = 0; i < faces->nfont; ++i) {
                 FcChar8* postscript = nullptr;
-                FcChar8* familia = nullptr;
+                FcChar8* family = nullptr;
                 if (FcPatternGetString(faces->fonts[i], FC_POSTSCRIPT_NAME, 0, &postscript) !=
                         FcResultMatch ||
-                    FcPatternGetString(faces->fonts[i], FC_FAMILY, 0, &familia) != FcResultMatch)
+                    FcPatternGetString(faces->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch)
                     continue;
-                int peso = FC_WEIGHT_REGULAR;
-                int largura = FC_WIDTH_NORMAL;
-                FcPatternGetInteger(faces->fonts[i], FC_WEIGHT, 0, &peso);
-                FcPatternGetInteger(faces->fonts[i], FC_WIDTH, 0, &largura);
-                achadas[reinterpret_cast<const char*>(postscript)] = Face{
-                    reinterpret_cast<const char*>(familia), FcWeightToOpenType(peso), stretchOf(largura)};
+                int weight = FC_WEIGHT_REGULAR;
+                int width = FC_WIDTH_NORMAL;
+                FcPatternGetInteger(faces->fonts[i], FC_WEIGHT, 0, &weight);
+                FcPatternGetInteger(faces->fonts[i], FC_WIDTH, 0, &width);
+                found[reinterpret_cast<const char*>(postscript)] =
+                    Face{reinterpret_cast<const char*>(family), FcWeightToOpenType(weight), stretchOf(width)};
             }
         }
     }
-    if (leitura) FcConfigDestroy(leitura);
-    if (achadas.empty()) return false;
+    if (reading) FcConfigDestroy(reading);
+    if (found.empty()) return false;
     // pango draws from the process's configuration; a new font map sees the added faces.
-    if (!FcConfigAppFontAddFile(nullptr, arquivo)) return false;
-    registradas_.merge(achadas);
-    arquivos_.insert(path);
+    if (!FcConfigAppFontAddFile(nullptr, file)) return false;
+    registered_.merge(found);
+    files_.insert(path);
     makeContext();
     return true;
 }

@@ -65,8 +65,8 @@ public:
     bool registerFontsForURL(const std::string& path) override;
     // A new process starts without the fonts the last one registered.
     void forgetRegisteredFonts() {
-        registradas_.clear();
-        arquivos_.clear();
+        registered_.clear();
+        files_.clear();
     }
 
     // A layout of the text in the font, for measuring or drawing. With a width, the text wraps
@@ -97,8 +97,8 @@ private:
 
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
-    std::map<std::string, Face> registradas_;
-    std::set<std::string> arquivos_;
+    std::map<std::string, Face> registered_;
+    std::set<std::string> files_;
 };
 
 }  // namespace plataforma::simulada

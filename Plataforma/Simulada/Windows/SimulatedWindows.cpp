@@ -39,17 +39,17 @@ bool SimulatedWindow::isVisible() const {
 
 std::optional<Screen> SimulatedWindow::screen() const {
     check("screen");
-    std::optional<Screen> melhor;
-    CGFloat maior = 0;
-    for (const auto& tela : owner_->screens_.screens()) {
-        const Rect& t = tela.frame;
+    std::optional<Screen> best;
+    CGFloat largest = 0;
+    for (const auto& screen : owner_->screens_.screens()) {
+        const Rect& t = screen.frame;
         const CGFloat w = std::min(t.maxX(), frame_.maxX()) - std::max(t.minX(), frame_.minX());
         const CGFloat h = std::min(t.maxY(), frame_.maxY()) - std::max(t.minY(), frame_.minY());
-        if (w <= 0 || h <= 0 || w * h <= maior) continue;
-        maior = w * h;
-        melhor = tela;
+        if (w <= 0 || h <= 0 || w * h <= largest) continue;
+        largest = w * h;
+        best = screen;
     }
-    return melhor;
+    return best;
 }
 
 void SimulatedWindow::setFrame(Rect frame, bool display) {
@@ -60,20 +60,20 @@ void SimulatedWindow::setFrame(Rect frame, bool display) {
 
 namespace {
 
-void atualizarAreas(View& view) {
+void updateAreas(View& view) {
     view.updateTrackingAreas();
-    for (const auto& filho : view.subviews()) atualizarAreas(*filho);
+    for (const auto& child : view.subviews()) updateAreas(*child);
 }
 
 }  // namespace
 
 void SimulatedWindow::layOut() {
     // Held through the views' own code, which may replace it.
-    auto conteudo = contentView;
-    if (!conteudo) return;
-    conteudo->frame = Rect::make(0, 0, frame_.width(), frame_.height() - titleBar());
-    viewLayout().layoutSubtreeIfNeeded(*conteudo);
-    atualizarAreas(*conteudo);
+    auto contents = contentView;
+    if (!contents) return;
+    contents->frame = Rect::make(0, 0, frame_.width(), frame_.height() - titleBar());
+    viewLayout().layoutSubtreeIfNeeded(*contents);
+    updateAreas(*contents);
 }
 
 void SimulatedWindow::orderOut() {
@@ -101,19 +101,19 @@ void SimulatedWindow::orderFrontRegardless() {
 void SimulatedWindow::makeKeyWindow() {
     check("makeKeyWindow");
     if ((style_ & WindowStyle::titled) == 0) return;
-    owner_->chave_ = this;
+    owner_->key_ = this;
 }
 
 bool SimulatedWindow::isKeyWindow() const {
     check("isKeyWindow");
-    return owner_->chave_ == this && isVisible();
+    return owner_->key_ == this && isVisible();
 }
 
 void SimulatedWindow::close() {
     check("close");
     // Held through the observers and the ordering out, which may let go of the last reference.
-    auto mesma = owner_->strong(this);
-    ++fechamentos_;
+    auto same = owner_->strong(this);
+    ++closings_;
     owner_->center_.post(windowWillCloseNotification, static_cast<const ContentWindow*>(this));
     owner_->takeOff(this);
     if (releasedWhenClosed) released_ = true;
@@ -122,9 +122,9 @@ void SimulatedWindow::close() {
 std::shared_ptr<ContentWindow> SimulatedWindows::makeWindow(Rect contentRect, WindowStyleMask style,
                                                             BackingStoreType, bool) {
     requireMainThread("-[NSWindow initWithContentRect:styleMask:backing:defer:]");
-    auto janela = make(contentRect, style);
-    janela->hidesOnDeactivate = false;
-    return janela;
+    auto window = make(contentRect, style);
+    window->hidesOnDeactivate = false;
+    return window;
 }
 
 std::shared_ptr<Panel> SimulatedWindows::makePanel(Rect contentRect, WindowStyleMask style, BackingStoreType,
@@ -134,60 +134,61 @@ std::shared_ptr<Panel> SimulatedWindows::makePanel(Rect contentRect, WindowStyle
 }
 
 std::shared_ptr<SimulatedWindow> SimulatedWindows::make(Rect contentRect, WindowStyleMask style) {
-    auto janela = std::make_shared<SimulatedWindow>(*this, contentRect, style);
-    janela->frame_ = Rect::make(contentRect.minX(), contentRect.minY(), contentRect.width(),
-                                contentRect.height() + janela->titleBar());
-    std::erase_if(todas_, [](const auto& w) { return w.expired(); });
-    todas_.push_back(janela);
-    return janela;
+    auto window = std::make_shared<SimulatedWindow>(*this, contentRect, style);
+    window->frame_ = Rect::make(contentRect.minX(), contentRect.minY(), contentRect.width(),
+                                contentRect.height() + window->titleBar());
+    std::erase_if(all_, [](const auto& w) { return w.expired(); });
+    all_.push_back(window);
+    return window;
 }
 
 std::vector<SimulatedWindow*> SimulatedWindows::windows() const {
-    std::vector<SimulatedWindow*> lista;
-    for (const auto& fraca : todas_)
-        if (auto w = fraca.lock(); w && !w->released_) lista.push_back(w.get());
-    return lista;
+    std::vector<SimulatedWindow*> list;
+    for (const auto& weak : all_)
+        if (auto w = weak.lock(); w && !w->released_) list.push_back(w.get());
+    return list;
 }
 
 bool SimulatedWindows::isShown(const SimulatedWindow* window) const {
-    if (escondido_ || !isOnScreen(window)) return false;
-    return !window->hidesOnDeactivate || !ativo_ || ativo_();
+    if (hidden_ || !isOnScreen(window)) return false;
+    return !window->hidesOnDeactivate || !active_ || active_();
 }
 
 std::vector<SimulatedWindow*> SimulatedWindows::shownWindows() const {
-    std::vector<SimulatedWindow*> lista;
-    for (const auto& w : naTela_)
-        if (isShown(w.get())) lista.push_back(w.get());
-    std::stable_sort(lista.begin(), lista.end(), [](auto* a, auto* b) { return a->level > b->level; });
-    return lista;
+    std::vector<SimulatedWindow*> list;
+    for (const auto& w : onScreen_)
+        if (isShown(w.get())) list.push_back(w.get());
+    std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->level > b->level; });
+    return list;
 }
 
-SimulatedWindow* SimulatedWindows::keyWindow() const { return chave_ && isShown(chave_) ? chave_ : nullptr; }
+SimulatedWindow* SimulatedWindows::keyWindow() const { return key_ && isShown(key_) ? key_ : nullptr; }
 
 bool SimulatedWindows::isOnScreen(const SimulatedWindow* window) const {
-    return std::any_of(naTela_.begin(), naTela_.end(), [window](const auto& w) { return w.get() == window; });
+    return std::any_of(onScreen_.begin(), onScreen_.end(),
+                       [window](const auto& w) { return w.get() == window; });
 }
 
 std::shared_ptr<SimulatedWindow> SimulatedWindows::strong(SimulatedWindow* window) const {
-    for (const auto& fraca : todas_)
-        if (auto w = fraca.lock(); w.get() == window) return w;
+    for (const auto& weak : all_)
+        if (auto w = weak.lock(); w.get() == window) return w;
     return nullptr;
 }
 
 void SimulatedWindows::bringToFront(SimulatedWindow* window) {
-    auto forte = strong(window);
-    if (!forte) return;
-    std::erase(naTela_, forte);
-    naTela_.insert(naTela_.begin(), std::move(forte));
+    auto held = strong(window);
+    if (!held) return;
+    std::erase(onScreen_, held);
+    onScreen_.insert(onScreen_.begin(), std::move(held));
 }
 
 void SimulatedWindows::takeOff(SimulatedWindow* window) {
-    if (chave_ == window) chave_ = nullptr;
+    if (key_ == window) key_ = nullptr;
     // The window server's reference goes last: the window may be going with it.
-    std::shared_ptr<SimulatedWindow> ultima;
-    for (auto& w : naTela_)
-        if (w.get() == window) ultima = std::move(w);
-    std::erase(naTela_, nullptr);
+    std::shared_ptr<SimulatedWindow> last;
+    for (auto& w : onScreen_)
+        if (w.get() == window) last = std::move(w);
+    std::erase(onScreen_, nullptr);
 }
 
 }  // namespace plataforma::simulada

@@ -62,7 +62,7 @@ public:
     // Its frame, for the machine's own reading (no message to the window).
     Rect placedFrame() const { return frame_; }
     // How many times it was asked to close.
-    int closeCount() const { return fechamentos_; }
+    int closeCount() const { return closings_; }
 
 private:
     friend class SimulatedWindows;
@@ -76,7 +76,7 @@ private:
     Rect frame_;
     WindowStyleMask style_;
     bool released_ = false;
-    int fechamentos_ = 0;
+    int closings_ = 0;
 };
 
 class SimulatedWindows final : public WindowFactory {
@@ -94,10 +94,10 @@ public:
     // Those showing now, front to back.
     std::vector<SimulatedWindow*> shownWindows() const;
     SimulatedWindow* keyWindow() const;
-    void setHidden(bool hidden) { escondido_ = hidden; }
-    bool isHidden() const { return escondido_; }
+    void setHidden(bool hidden) { hidden_ = hidden; }
+    bool isHidden() const { return hidden_; }
     // Whether the app is the active one, as the workspace knows; active when no one says.
-    void setAppIsActive(std::function<bool()> isActive) { ativo_ = std::move(isActive); }
+    void setAppIsActive(std::function<bool()> isActive) { active_ = std::move(isActive); }
 
 private:
     friend class SimulatedWindow;
@@ -111,12 +111,12 @@ private:
 
     NotificationCenter& center_;
     const Screens& screens_;
-    std::vector<std::weak_ptr<SimulatedWindow>> todas_;
+    std::vector<std::weak_ptr<SimulatedWindow>> all_;
     // On the screen, front first, each kept alive by the window server.
-    std::vector<std::shared_ptr<SimulatedWindow>> naTela_;
-    SimulatedWindow* chave_ = nullptr;
-    bool escondido_ = false;
-    std::function<bool()> ativo_;
+    std::vector<std::shared_ptr<SimulatedWindow>> onScreen_;
+    SimulatedWindow* key_ = nullptr;
+    bool hidden_ = false;
+    std::function<bool()> active_;
 };
 
 }  // namespace plataforma::simulada

@@ -10,7 +10,7 @@ namespace plataforma::simulada {
 
 namespace {
 
-constexpr CGFloat lado = 16;
+constexpr CGFloat side = 16;
 
 // The initials' outlines, in the image's points (y up), read from cairo's own text paths.
 Path initialsOutline(const std::string& initials) {
@@ -24,17 +24,17 @@ Path initialsOutline(const std::string& initials) {
     cairo_text_extents_t e;
     cairo_text_extents(c, initials.c_str(), &e);
     // Cairo's text space runs y down: centre the ink on the square, then turn y up.
-    cairo_move_to(c, lado / 2 - e.width / 2 - e.x_bearing, lado / 2 - e.height / 2 - e.y_bearing);
+    cairo_move_to(c, side / 2 - e.width / 2 - e.x_bearing, side / 2 - e.height / 2 - e.y_bearing);
     cairo_text_path(c, initials.c_str());
     cairo_path_t* flat = cairo_copy_path_flat(c);
     for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
         const cairo_path_data_t* d = &flat->data[i];
         switch (d->header.type) {
             case CAIRO_PATH_MOVE_TO:
-                path.moveTo({d[1].point.x, lado - d[1].point.y});
+                path.moveTo({d[1].point.x, side - d[1].point.y});
                 break;
             case CAIRO_PATH_LINE_TO:
-                path.lineTo({d[1].point.x, lado - d[1].point.y});
+                path.lineTo({d[1].point.x, side - d[1].point.y});
                 break;
             case CAIRO_PATH_CLOSE_PATH:
                 path.close();
@@ -50,7 +50,7 @@ Path initialsOutline(const std::string& initials) {
 }
 
 Point mapped(Point p, Rect into) {
-    return {into.minX() + p.x * into.width() / lado, into.minY() + p.y * into.height() / lado};
+    return {into.minX() + p.x * into.width() / side, into.minY() + p.y * into.height() / side};
 }
 
 // The path moved from the image's own square onto the rectangle it is drawn into.
@@ -72,23 +72,23 @@ Path onto(const Path& path, Rect into) {
 class SystemSymbol final : public PlatformImage {
 public:
     explicit SystemSymbol(std::string name)
-        : nome_(std::move(name)), letras_(initialsOutline(symbolInitials(nome_))) {}
-    const std::string& name() const { return nome_; }
+        : name_(std::move(name)), letters_(initialsOutline(symbolInitials(name_))) {}
+    const std::string& name() const { return name_; }
 
     bool drawInRect(GraphicsContext& context, Rect into) const override {
-        double sx = into.width() / lado;
-        double sy = into.height() / lado;
+        double sx = into.width() / side;
+        double sy = into.height() / side;
         Rect square = Rect::make(into.minX() + 1.5 * sx, into.minY() + 1.5 * sy, 13 * sx, 13 * sy);
         context.setStrokeColor(Color::black());
         context.stroke(Path::roundedRect(square, 3.5 * sx, 3.5 * sy), StrokeStyle{1.25 * std::min(sx, sy)});
         context.setFillColor(Color::black());
-        context.fill(onto(letras_, into));
+        context.fill(onto(letters_, into));
         return true;
     }
 
 private:
-    std::string nome_;
-    Path letras_;
+    std::string name_;
+    Path letters_;
 };
 
 }  // namespace
@@ -96,36 +96,36 @@ private:
 std::string symbolInitials(const std::string& name) {
     std::string initials;
     int count = 0;
-    bool inicio = true;
-    bool copiando = false;  // inside an initial of more than one byte
+    bool start = true;
+    bool copying = false;  // inside an initial of more than one byte
     for (unsigned char ch : name) {
-        if (copiando && (ch & 0xC0) == 0x80) {
+        if (copying && (ch & 0xC0) == 0x80) {
             initials += static_cast<char>(ch);
             continue;
         }
-        copiando = false;
+        copying = false;
         if (ch == '.' || ch == ' ' || ch == '-') {
-            inicio = true;
+            start = true;
             continue;
         }
-        if (inicio && count < 2) {
+        if (start && count < 2) {
             initials += static_cast<char>(ch < 0x80 ? std::toupper(ch) : ch);
             ++count;
-            copiando = true;
+            copying = true;
         }
-        inicio = false;
+        start = false;
     }
     return initials;
 }
 
 std::optional<std::string> systemSymbolNameOf(const Image& image) {
-    const auto* simbolo = dynamic_cast<const SystemSymbol*>(image.platformImage().get());
-    if (!simbolo) return std::nullopt;
-    return simbolo->name();
+    const auto* symbol = dynamic_cast<const SystemSymbol*>(image.platformImage().get());
+    if (!symbol) return std::nullopt;
+    return symbol->name();
 }
 
 bool isKnownSystemSymbol(const std::string& name) {
-    static constexpr std::string_view conhecidos[] = {
+    static constexpr std::string_view known[] = {
         "accessibility",
         "app",
         "apple.logo",
@@ -152,11 +152,11 @@ bool isKnownSystemSymbol(const std::string& name) {
         "waveform.circle",
         "wifi",
     };
-    return std::find(std::begin(conhecidos), std::end(conhecidos), name) != std::end(conhecidos);
+    return std::find(std::begin(known), std::end(known), name) != std::end(known);
 }
 
 std::shared_ptr<Image> systemSymbolImage(std::string name) {
-    auto image = Image::withPlatformImage({lado, lado}, std::make_shared<SystemSymbol>(std::move(name)));
+    auto image = Image::withPlatformImage({side, side}, std::make_shared<SystemSymbol>(std::move(name)));
     image->setTemplate(true);
     return image;
 }

@@ -7,7 +7,7 @@ namespace plataforma::simulada {
 
 namespace {
 
-using Janela = SimulatedUpdateFramework::UpdateWindow;
+using Window = SimulatedUpdateFramework::UpdateWindow;
 
 constexpr CGFloat width = 620;
 constexpr CGFloat margin = 20;
@@ -22,23 +22,23 @@ constexpr CGFloat boxInset = 6;
 
 }  // namespace
 
-DialogWindow updateWindow(const SimulatedTextSystem& text, const Janela& janela) {
+DialogWindow updateWindow(const SimulatedTextSystem& text, const Window& update) {
     DialogWindow window;
     window.titled = true;
-    window.title = janela.windowTitle();
+    window.title = update.windowTitle();
     window.size.width = width;
-    const CGFloat coluna = width - textX - margin;
-    auto titulo = styledText(janela.heading(), Font::system(Font::systemFontSize, FontWeight::bold));
-    auto versoes = styledText(janela.versionsLine(), Font::system(Font::smallSystemFontSize));
-    auto rotulo = styledText(janela.notesTitle(), Font::system(Font::smallSystemFontSize, FontWeight::bold));
-    auto notas = styledText(janela.notes, Font::system(Font::smallSystemFontSize));
-    const CGFloat hTitulo = wrappedHeight(text, titulo, coluna);
-    const CGFloat hVersoes = wrappedHeight(text, versoes, coluna);
-    const CGFloat hRotulo = wrappedHeight(text, rotulo, coluna);
-    const CGFloat hNotas = std::clamp(wrappedHeight(text, notas, coluna - 2 * boxInset) + 2 * boxInset,
-                                      notesMinimum, notesMaximum);
-    const CGFloat textos = hTitulo + gap + hVersoes + 2 * gap + hRotulo + gap + hNotas;
-    window.size.height = DialogWindow::titleBarHeight + margin + std::max(textos, DialogWindow::iconSize) +
+    const CGFloat column = width - textX - margin;
+    auto title = styledText(update.heading(), Font::system(Font::systemFontSize, FontWeight::bold));
+    auto versions = styledText(update.versionsLine(), Font::system(Font::smallSystemFontSize));
+    auto label = styledText(update.notesTitle(), Font::system(Font::smallSystemFontSize, FontWeight::bold));
+    auto notes = styledText(update.notes, Font::system(Font::smallSystemFontSize));
+    const CGFloat titleHeight = wrappedHeight(text, title, column);
+    const CGFloat versionsHeight = wrappedHeight(text, versions, column);
+    const CGFloat labelHeight = wrappedHeight(text, label, column);
+    const CGFloat notesHeight = std::clamp(wrappedHeight(text, notes, column - 2 * boxInset) + 2 * boxInset,
+                                           notesMinimum, notesMaximum);
+    const CGFloat texts = titleHeight + gap + versionsHeight + 2 * gap + labelHeight + gap + notesHeight;
+    window.size.height = DialogWindow::titleBarHeight + margin + std::max(texts, DialogWindow::iconSize) +
                          margin + DialogWindow::buttonHeight + margin;
 
     CGFloat y = window.size.height - DialogWindow::titleBarHeight - margin;
@@ -46,36 +46,36 @@ DialogWindow updateWindow(const SimulatedTextSystem& text, const Janela& janela)
         {DialogPart::Kind::icon,
          Rect::make(margin, y - DialogWindow::iconSize, DialogWindow::iconSize, DialogWindow::iconSize),
          {}});
-    auto colocar = [&](DialogPart::Kind kind, const AttributedString& t, CGFloat h, CGFloat depois) {
+    auto place = [&](DialogPart::Kind kind, const AttributedString& t, CGFloat h, CGFloat after) {
         y -= h;
-        window.parts.push_back({kind, Rect::make(textX, y, coluna, h), t});
-        y -= depois;
+        window.parts.push_back({kind, Rect::make(textX, y, column, h), t});
+        y -= after;
     };
-    colocar(DialogPart::Kind::text, titulo, hTitulo, gap);
-    colocar(DialogPart::Kind::text, versoes, hVersoes, 2 * gap);
-    colocar(DialogPart::Kind::text, rotulo, hRotulo, gap);
-    colocar(DialogPart::Kind::textBox, notas, hNotas, 0);
+    place(DialogPart::Kind::text, title, titleHeight, gap);
+    place(DialogPart::Kind::text, versions, versionsHeight, 2 * gap);
+    place(DialogPart::Kind::text, label, labelHeight, gap);
+    place(DialogPart::Kind::textBox, notes, notesHeight, 0);
 
-    auto botao = [&](DialogPart::Kind kind, const std::string& nome, CGFloat x) {
+    auto button = [&](DialogPart::Kind kind, const std::string& name, CGFloat x) {
         window.parts.push_back({kind,
-                                Rect::make(x, margin, buttonWidth(text, nome), DialogWindow::buttonHeight),
-                                styledText(nome, Font::system(Font::systemFontSize))});
+                                Rect::make(x, margin, buttonWidth(text, name), DialogWindow::buttonHeight),
+                                styledText(name, Font::system(Font::systemFontSize))});
     };
-    botao(DialogPart::Kind::button, janela.skipButton(), textX);
-    const CGFloat instalar = buttonWidth(text, janela.installButton());
-    const CGFloat lembrar = buttonWidth(text, janela.remindButton());
-    botao(DialogPart::Kind::button, janela.remindButton(), width - margin - instalar - buttonGap - lembrar);
-    botao(DialogPart::Kind::defaultButton, janela.installButton(), width - margin - instalar);
+    button(DialogPart::Kind::button, update.skipButton(), textX);
+    const CGFloat install = buttonWidth(text, update.installButton());
+    const CGFloat remember = buttonWidth(text, update.remindButton());
+    button(DialogPart::Kind::button, update.remindButton(), width - margin - install - buttonGap - remember);
+    button(DialogPart::Kind::defaultButton, update.installButton(), width - margin - install);
     return window;
 }
 
-std::vector<std::string> describe(const Janela& janela) {
-    std::vector<std::string> lista{"update window: " + janela.heading(), "  " + janela.versionsLine(),
-                                   "  " + janela.notesTitle()};
-    for (const auto& linha : textLines(janela.notes)) lista.push_back(linha.empty() ? "" : "    " + linha);
-    lista.push_back("  buttons: [" + janela.skipButton() + "] | [" + janela.remindButton() + "] | [" +
-                    janela.installButton() + "] (default)");
-    return lista;
+std::vector<std::string> describe(const Window& update) {
+    std::vector<std::string> list{"update window: " + update.heading(), "  " + update.versionsLine(),
+                                  "  " + update.notesTitle()};
+    for (const auto& line : textLines(update.notes)) list.push_back(line.empty() ? "" : "    " + line);
+    list.push_back("  buttons: [" + update.skipButton() + "] | [" + update.remindButton() + "] | [" +
+                   update.installButton() + "] (default)");
+    return list;
 }
 
 }  // namespace plataforma::simulada
