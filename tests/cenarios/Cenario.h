@@ -118,6 +118,9 @@ protected:
     bool temASeta() const {
         return barra().find("››") != std::string::npos || barra().find("‹‹") != std::string::npos;
     }
+    // The arrow shows the collapsed bar's symbol. It turns the moment the bar collapses or expands;
+    // the items move a moment later, once the bar lays them out again.
+    bool setaRecolhida() const { return barra().find("‹‹") != std::string::npos; }
     // The kit's log lines, of every run, in order.
     std::vector<std::string> diarioDoKit() const { return mac.log().texts("com.velarim.Tessela", "tessela"); }
     // The app's log lines of its latest run, in order.

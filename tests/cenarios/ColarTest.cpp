@@ -30,8 +30,8 @@ TEST_F(Cenario, CommandDraggingTheArrowWhileCollapsedCollapsesAgainAtTheNewPlace
     ASSERT_TRUE(mac.person().commandDrag("Mostrar ícones escondidos", 1320));
     esperar(1);
 
+    // Wi-Fi, right of the arrow before, hides too: the bar collapsed again at the new place.
     EXPECT_EQ(barra(), "‹‹ Bateria Central 09:00");
-    EXPECT_EQ(quantasVezes("recolheu"), 2);
 }
 
 TEST_F(Cenario, AnItemInTheWayMakesTheGluingTryAWiderGap) {
@@ -51,7 +51,6 @@ TEST_F(Cenario, AnItemInTheWayMakesTheGluingTryAWiderGap) {
     esperar(2);
 
     EXPECT_EQ(quantasComecam("colando a barrinha "), 2);
-    EXPECT_EQ(quantasVezes("recolheu"), 1);
     EXPECT_EQ(barra(), barraRecolhida);
 }
 
@@ -63,13 +62,16 @@ TEST_F(Cenario, AtLoginTheGluingWaitsForTheBarToLayTheItemsOutAndThenCollapses) 
 
     abrirOApp();
     esperar(2.9);
-    EXPECT_EQ(quantasVezes("recolheu"), 0);
+    EXPECT_EQ(barra(),
+              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
+              "Wi-Fi Bateria Central 09:00")
+        << "the arrow and the divider are not on the bar yet";
     esperar(1);
 
+    // The app waited: one gluing run with the narrowest gap, and a collapse that worked at once.
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(quantasComecam("colando a barrinha "), 1);
     EXPECT_EQ(quantasComecam("não recolheu"), 0);
-    EXPECT_EQ(quantasVezes("esperando a barra pôr a seta e a barrinha no lugar"), 1);
     EXPECT_TRUE(mac.alertsShown().empty());
 }
 
@@ -79,9 +81,10 @@ TEST_F(Cenario, ABarThatNeverLaysTheItemsOutEndsTheWaitAndTheRunAfterALimit) {
     mac.menuBar().setLayoutLatency(1000);
 
     abrirOApp();
-    esperar(60);
+    esperar(10);
+    EXPECT_TRUE(mac.alertsShown().empty()) << "the app waits 10 s for the bar";
+    esperar(50);
 
-    EXPECT_EQ(quantasVezes("desisti de esperar a barra pôr a seta e a barrinha no lugar"), 1);
     EXPECT_EQ(quantasComecam("não consegui colar a barrinha na divisa"), 1);
     // Wider gaps cannot help a bar that places nothing: the run ends, and the collapse gives up.
     EXPECT_EQ(quantasComecam("colando a barrinha "), 1);
@@ -163,7 +166,6 @@ TEST_F(PertoDoRelogio, ExpandedTheArrowMovesAndTheDividerIsGluedOnceLeftOfIt) {
     escolherComABarra(false);
     colouUmaVez();
     EXPECT_NE(barra().find("│ ››"), std::string::npos) << barra();
-    EXPECT_EQ(comecam("recolheu"), 0);
 }
 
 TEST_F(PertoDoRelogio, CollapsedItExpandsMovesTheArrowGluesOnceAndCollapsesAgain) {

@@ -13,13 +13,13 @@ TEST_F(Cenario, FirstLaunchGluesTheDividerRemembersTheWelcomeAndCollapsesNothing
     abrirOApp();
     esperar(5);
 
-    // Items without a stored place appear at the left end, the divider left of the arrow.
+    // Items without a stored place appear at the left end, the divider left of the arrow; the arrow
+    // points as an expanded bar's does.
     EXPECT_EQ(
         barra(),
         "│ ›› Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
         "Wi-Fi Bateria Central 09:00");
     EXPECT_TRUE(mac.appDefaults().boolForKey("jaExplicou"));
-    EXPECT_EQ(quantasVezes("recolheu"), 0);
     EXPECT_EQ(quantasVezes("permissões: Acessibilidade=true Gravação=true"), 1);
     EXPECT_FALSE(mac.appDefaults().objectForKey("NSStatusItem Preferred Position Velarim.barrinha"));
 }
@@ -31,9 +31,9 @@ TEST_F(Cenario, SecondLaunchCollapsesOneSecondAfterLaunching) {
 
     abrirOApp();
     esperar(0.9);
-    EXPECT_EQ(quantasVezes("recolheu"), 0);
+    EXPECT_FALSE(setaRecolhida()) << barra();
     esperar(0.2);
-    EXPECT_EQ(quantasVezes("recolheu"), 1);
+    EXPECT_TRUE(setaRecolhida()) << barra();
     umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
 }
@@ -46,7 +46,7 @@ TEST_F(Cenario, SecondLaunchWithoutScreenRecordingCollapsesWithoutWaiting) {
     abrirOApp();
     // The divider glues in one round of 0.35 s; the collapse follows it at once.
     esperar(0.5);
-    EXPECT_EQ(quantasVezes("recolheu"), 1);
+    EXPECT_TRUE(setaRecolhida()) << barra();
     umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(quantasVezes("permissões: Acessibilidade=true Gravação=false"), 1);

@@ -192,9 +192,9 @@ TEST_F(MenuDeStatus, ChoosingFiveSecondsRestartsTheTimerWithFiveSeconds) {
     ASSERT_TRUE(escolherNoMenu("Recolher sozinho", "Depois de 5 s"));
     // The ten seconds of the expand would end 6 s from now; the new five end 5 s from now.
     esperar(4.9);
-    EXPECT_EQ(quantasVezes("recolheu"), 1);
+    EXPECT_FALSE(setaRecolhida()) << barra();
     esperar(0.2);
-    EXPECT_EQ(quantasVezes("recolheu"), 2);
+    EXPECT_TRUE(setaRecolhida()) << barra();
     umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(mac.appDefaults().integerForKey("recolherDepois"), 5);
@@ -381,9 +381,9 @@ TEST_F(MenuDeStatus, TheHowToAlertKeepsTheBarWholeWhileThePersonReadsAndTheDelay
     ASSERT_TRUE(escolherNoMenu("Como usar…"));
     EXPECT_EQ(aoFimDaLeitura, semORelogio(barraAberta));
     esperar(9.8);
-    EXPECT_EQ(quantasVezes("recolheu"), 1);
+    EXPECT_FALSE(setaRecolhida()) << barra();
     esperar(0.4);
-    EXPECT_EQ(quantasVezes("recolheu"), 2);
+    EXPECT_TRUE(setaRecolhida()) << barra();
     umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
 }

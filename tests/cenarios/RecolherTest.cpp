@@ -33,11 +33,11 @@ TEST_F(Cenario, TheBarCollapsesByItselfAfterTheChosenDelay) {
     umMomento();
     ASSERT_EQ(barra(), barraAberta);
 
-    // Five seconds after the click; the bar shows it a moment later.
+    // Five seconds after the click the arrow turns; the icons go a moment later.
     esperar(4.4);
-    EXPECT_EQ(quantasVezes("recolher pedido"), 1) << "the first click's";
+    EXPECT_FALSE(setaRecolhida()) << barra();
     esperar(0.2);
-    EXPECT_EQ(quantasVezes("recolher pedido"), 2);
+    EXPECT_TRUE(setaRecolhida()) << barra();
     umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
 }
@@ -52,7 +52,7 @@ TEST_F(Cenario, WithNeverTheBarStaysExpanded) {
 
     esperar(600);
     EXPECT_EQ(barra().rfind("Nuvem Conversa", 0), 0u) << barra();
-    EXPECT_EQ(quantasVezes("recolheu"), 1);
+    EXPECT_FALSE(setaRecolhida()) << barra();
 }
 
 // The divider can no longer be glued, and the person has dragged the arrow left of it.
@@ -81,8 +81,8 @@ TEST_F(SetaDoLadoErrado, TenAttemptsEndInTheAlert) {
     ASSERT_EQ(mac.alertsShown().size(), 1u);
     EXPECT_EQ(mac.alertsShown()[0].messageText, "Não deu para recolher agora");
     EXPECT_EQ(quantasComecam("não recolheu (tentativa "), 10);
-    EXPECT_EQ(quantasVezes("recolheu"), 0);
     EXPECT_NE(barra().find("Nuvem"), std::string::npos);
+    EXPECT_FALSE(setaRecolhida()) << barra();
 }
 
 TEST_F(SetaDoLadoErrado, ANewCollapseRequestEndsTheAttemptsOfTheOlderOne) {
