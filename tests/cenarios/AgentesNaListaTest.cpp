@@ -11,8 +11,12 @@ namespace {
 
 class AgentesNaLista : public NoMacOS27 {
 protected:
-    long reinicios(const char* agente) const {
-        return quantasVezes(std::string("a barra não mudou depois da escrita: reiniciando ") + agente);
+    // A left click on the arrow and the bar let settle; how many times the agent was ended meanwhile.
+    int reiniciosAoClicar(const char* agente) {
+        const int antes = mac.systemAgents().timesEnded(agente);
+        clicarNaSeta();
+        esperar(5);
+        return mac.systemAgents().timesEnded(agente) - antes;
     }
 };
 
@@ -22,16 +26,11 @@ constexpr auto barraAbertaNaLista =
 
 TEST_P(AgentesNaLista, ACollapseAndAnExpandChangeTheBarAndAMissedWriteRestartsTheAgentOnce) {
     comAcesso();
-    clicarNaSeta();
-    esperar(5);
+    EXPECT_EQ(reiniciosAoClicar("MenuBarAgent"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
     EXPECT_EQ(barra(), barraRecolhida);
-    EXPECT_EQ(reinicios("MenuBarAgent"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
 
-    mac.log().clear();
-    clicarNaSeta();
-    esperar(5);
+    EXPECT_EQ(reiniciosAoClicar("MenuBarAgent"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
     EXPECT_EQ(barra(), barraAbertaNaLista);
-    EXPECT_EQ(reinicios("MenuBarAgent"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
     EXPECT_TRUE(guardados().empty());
     EXPECT_TRUE(soEscondidos({}));
 }
@@ -40,19 +39,13 @@ TEST_P(AgentesNaLista, TheSystemsIconsLeftOfTheArrowAreHiddenAndGivenBack) {
     comAcesso();
     ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", 1360));
     esperar(1);
-    mac.log().clear();
-    clicarNaSeta();
-    esperar(5);
+    EXPECT_EQ(reiniciosAoClicar("ControlCenter"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
     EXPECT_EQ(barra(), "‹‹ Central 09:00");
-    EXPECT_EQ(reinicios("ControlCenter"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
 
-    mac.log().clear();
-    clicarNaSeta();
-    esperar(5);
+    EXPECT_EQ(reiniciosAoClicar("ControlCenter"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
     EXPECT_EQ(barra(),
               "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
               "Wi-Fi Bateria ›› Central 09:00");
-    EXPECT_EQ(reinicios("ControlCenter"), agentesSoAoIniciar() ? 1 : 0) << todoODiario();
 }
 
 // The daemon fails to write the expand's list: the rows stay off on the disk, whatever it serves

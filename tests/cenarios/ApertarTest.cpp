@@ -108,8 +108,10 @@ TEST_F(Apertar, AnItemTheBarHasNotLaidOutYetTakesNoPress) {
     ASSERT_EQ(mac.accessibility().presses().size(), 1u);
     EXPECT_FALSE(mac.accessibility().presses()[0].menuOpened);
     EXPECT_EQ(quantasVezes(std::string(apertouANuvem) + "ok"), 1) << "the app is not told";
+    EXPECT_FALSE(menuDaNuvemAberto());
     esperar(2.5);
     EXPECT_EQ(quantasVezes(naoApareceu), 1);
+    EXPECT_EQ(barra(), barraRecolhida);
 }
 
 TEST_F(Apertar, AnItemGoneFromTheBarIsSaidAndTheBarCollapses) {
@@ -250,7 +252,9 @@ TEST_F(ApertarNoNotch, AnItemUnderTheNotchIsPressedAndItsMenuOpens) {
     ASSERT_EQ(mac.accessibility().presses().size(), 1u);
     EXPECT_TRUE(menuDaNuvemAberto());
     esperar(3.5);
+    EXPECT_FALSE(menuDaNuvemAberto());
     EXPECT_EQ(quantasVezes(menuVisto), 1);
+    EXPECT_EQ(barra(), barraRecolhida);
 }
 
 }  // namespace

@@ -121,6 +121,14 @@ protected:
     // The arrow shows the collapsed bar's symbol. It turns the moment the bar collapses or expands;
     // the items move a moment later, once the bar lays them out again.
     bool setaRecolhida() const { return barra().find("‹‹") != std::string::npos; }
+    // The second bar's strip is on the screen: the app's panel at the status level that takes the
+    // mouse (the balloon over it lets the mouse through).
+    bool faixaNaTela() {
+        if (!mac.appWindows()) return false;
+        for (const auto* janela : mac.appWindows()->shownWindows())
+            if (janela->level == 25 && !janela->ignoresMouseEvents) return true;
+        return false;
+    }
     // The kit's log lines, of every run, in order.
     std::vector<std::string> diarioDoKit() const { return mac.log().texts("com.velarim.Tessela", "tessela"); }
     // The app's log lines of its latest run, in order.

@@ -125,7 +125,16 @@ protected:
 
 TEST_F(NotebookComNotchNovo, AnArrowUnderTheNotchIsPutInSightNextToTheSystemsIconsAndWorksFromThen) {
     abrirOApp();
-    esperar(1.5);
+    esperar(0.2);
+    const auto novo = mac.findItem("Esconder ícones");
+    ASSERT_TRUE(novo);
+    // At the bar's left end, partly under the notch, so out of sight.
+    EXPECT_FALSE(novo->visible);
+    const auto notch = mac.menuBar().notch().value();
+    EXPECT_LT(novo->frame.minX(), notch.maxX());
+    EXPECT_GT(novo->frame.maxX(), notch.minX());
+
+    esperar(1.3);
     const auto seta = mac.findItem("Esconder ícones");
     ASSERT_TRUE(seta);
     EXPECT_TRUE(seta->visible);
@@ -134,10 +143,6 @@ TEST_F(NotebookComNotchNovo, AnArrowUnderTheNotchIsPutInSightNextToTheSystemsIco
         barra(),
         "Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes │ ›› Spotlight Wi-Fi "
         "Bateria Central 09:00");
-    EXPECT_EQ(quantasVezes("seta fora da vista em (762.0, 854.0, 24.0, 24.0); pondo-a ao lado dos ícones do "
-                           "sistema em 171.0"),
-              1);
-    EXPECT_EQ(quantasVezes("seta à vista em x=1142.0"), 1);
     EXPECT_EQ(mac.appDefaults().doubleForKey(chaveDaSeta), 171);
 
     // It takes the person's clicks, and a Command-drag moves it.
@@ -153,11 +158,12 @@ TEST_F(NotebookComNotchNovo, AnArrowUnderTheNotchIsPutInSightNextToTheSystemsIco
         << barra();
 
     // Where the person left it, it stays at the next launch, which collapses as usual.
+    const double lugar = mac.appDefaults().doubleForKey(chaveDaSeta);
     fecharOApp();
     abrirOApp();
     esperar(2);
     EXPECT_EQ(barra(), "‹‹ Central 09:00");
-    EXPECT_EQ(quantasComecam("seta fora da vista"), 0);
+    EXPECT_EQ(mac.appDefaults().doubleForKey(chaveDaSeta), lugar);
 }
 
 TEST_F(NotebookComNotchNovo, ALaterLaunchWhoseArrowLandsUnderTheNotchMovesItFirstAndThenCollapses) {
@@ -166,7 +172,7 @@ TEST_F(NotebookComNotchNovo, ALaterLaunchWhoseArrowLandsUnderTheNotchMovesItFirs
     mac.appDefaults().setBool("jaExplicou", true);
     abrirOApp();
     esperar(3);
-    EXPECT_EQ(quantasComecam("seta fora da vista em "), 1);
+    EXPECT_EQ(mac.appDefaults().doubleForKey(chaveDaSeta), 171) << "put next to the system's icons";
     EXPECT_EQ(quantasComecam("não recolheu"), 0);
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_TRUE(mac.alertsShown().empty());
@@ -177,12 +183,16 @@ TEST_F(Cenario, AnArrowPushedUnderTheFrontAppsMenusByAFullBarIsPutInSightToo) {
     mac.addApp("com.exemplo.letreiro", "Letreiro");
     mac.addStatusItem({"com.exemplo.letreiro", "Letreiro", 560, "Item-letreiro", 600, "Letreiro"});
     abrirOApp();
-    esperar(1.5);
+    esperar(0.2);
+    ASSERT_TRUE(mac.findItem("Esconder ícones"));
+    EXPECT_FALSE(mac.findItem("Esconder ícones")->visible);
+
+    esperar(1.3);
     const auto seta = mac.findItem("Esconder ícones");
     ASSERT_TRUE(seta);
     EXPECT_TRUE(seta->visible);
     EXPECT_EQ(seta->frame.maxX(), mac.findItem("Spotlight")->frame.minX());
-    EXPECT_EQ(quantasComecam("seta fora da vista em "), 1);
+    EXPECT_EQ(mac.appDefaults().doubleForKey(chaveDaSeta), 171);
     mac.person().leftClick("Esconder ícones");
     esperar(1);
     EXPECT_EQ(barra(), barraRecolhida);

@@ -39,15 +39,16 @@ TEST_F(Mouse, ARestOfThreeTenthsOnTheArrowDoesNothingAndOneOfThirtyFiveHundredth
     recolhidoComOMouseNaMesa();
     mac.person().movePointer(naSeta(), 0.2);
     mac.person().rest(0.3);
+    EXPECT_TRUE(setaRecolhida()) << barra();
     mac.person().movePointer(naMesa, 0.2);
     esperar(1);
     EXPECT_EQ(barra(), barraRecolhida);
-    EXPECT_EQ(quantasVezes(parou), 0);
 
     mac.person().movePointer(naSeta(), 0.2);
     mac.person().rest(0.34);
-    EXPECT_EQ(quantasVezes(parou), 0);
+    EXPECT_TRUE(setaRecolhida()) << barra();
     mac.person().rest(0.01);
+    EXPECT_FALSE(setaRecolhida()) << barra();
     EXPECT_EQ(quantasVezes(parou), 1);
     mac.person().rest(0.5);
     EXPECT_EQ(barra(), barraAberta);
@@ -73,12 +74,11 @@ TEST_F(Mouse, LeavingTheBarAfterARestCollapsesItEightTenthsLater) {
     mac.person().rest(1);
     ASSERT_EQ(barra(), barraAberta);
 
-    const long antes = quantasVezes("recolheu");
     mac.person().movePointer(naMesa, 0);
     mac.person().rest(0.79);
-    EXPECT_EQ(quantasVezes("recolheu"), antes);
+    EXPECT_FALSE(setaRecolhida()) << barra();
     mac.person().rest(0.02);
-    EXPECT_EQ(quantasVezes("recolheu"), antes + 1);
+    EXPECT_TRUE(setaRecolhida()) << barra();
     umMomento();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(quantasVezes("mouse saiu da barra (aberto pelo mouse: true)"), 1);
@@ -142,9 +142,8 @@ TEST_F(Mouse, AQuickClickOnTheArrowIsNotUndoneByTheRestThatBeganBeforeIt) {
     ASSERT_EQ(barra(), barraAberta);
 
     mac.person().movePointer(naSeta(), 0.2);
-    const long antes = quantasVezes("recolheu");
     mac.person().clickButton();
-    ASSERT_EQ(quantasVezes("recolheu"), antes + 1);
+    ASSERT_TRUE(setaRecolhida()) << barra();
     mac.person().rest(1);
     EXPECT_EQ(barra(), barraRecolhida);
     mac.person().movePointerAlong({naSeta(3), naSeta(-3)}, 0.2);
@@ -216,14 +215,15 @@ TEST_P(RolarAoChegar, AQuickScrollOnTheArrowIsNotUndoneByTheRestThatBeganBeforeI
     mac.person().rest(1);
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_EQ(quantasVezes(parou), 0);
-    EXPECT_EQ(quantasComecam("segunda barra com"), 0) << "no strip opens";
+    EXPECT_FALSE(faixaNaTela()) << "no strip opens";
 
     // Leaving the arrow and coming back is a new visit, whose rest counts again.
     mac.person().movePointer(naMesa, 0.2);
     mac.person().movePointer(naSeta(), 0.2);
     mac.person().rest(0.5);
     EXPECT_EQ(quantasVezes(parou), 1);
-    EXPECT_EQ(quantasComecam("segunda barra com"), GetParam() ? 1 : 0);
+    EXPECT_EQ(faixaNaTela(), GetParam());
+    EXPECT_EQ(setaRecolhida(), GetParam()) << "the strip's turn, or the bar's in place: " << barra();
 }
 
 INSTANTIATE_TEST_SUITE_P(Mouse, RolarAoChegar, testing::Bool(), [](const auto& caso) {

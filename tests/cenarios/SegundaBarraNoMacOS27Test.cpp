@@ -110,8 +110,7 @@ TEST_P(SegundaBarraNoMacOS27,
     esperar(1);
     clicarNaSeta();
     esperar(5);
-    ASSERT_EQ(barra(), "‹‹ Bateria Central 09:00");
-    ASSERT_TRUE(temNoDiario("sistema escondido: spotlight, wifi"));
+    ASSERT_EQ(barra(), "‹‹ Bateria Central 09:00") << "Spotlight and Wi-Fi hidden by their settings";
     // Recorded, but no longer running.
     mac.quitOtherApp(pidDe("com.exemplo.nuvem"));
     ASSERT_EQ(guardados().front(), "com.exemplo.solto");
@@ -211,7 +210,8 @@ TEST_P(SegundaBarraNoMacOS27, AClickOnASystemIconGivesBackOnlyItsSettingAndPress
 
     EXPECT_EQ(mac.appDefaults().dictionaryForKey("sistemaEscondido"),
               (plataforma::PropertyList::Dictionary{{"spotlight", PropertyList(std::int64_t{-1})}}));
-    ASSERT_TRUE(esperarAte([&] { return quantasVezes("segunda barra apertou sistema:wifi: ok") == 1; }, 4));
+    ASSERT_TRUE(esperarAte([&] { return menuDoAppAberto(pidDe("com.apple.controlcenter")); }, 4))
+        << "Wi-Fi's menu opens";
     EXPECT_EQ(barra(), "Wi-Fi ‹‹ Bateria Central 09:00");
     esperar(6);
     EXPECT_EQ(barra(), "‹‹ Bateria Central 09:00") << "hidden again once its menu closed";
@@ -233,7 +233,7 @@ TEST_P(SegundaBarraNoMacOS27, AnAppWhoseRowCouldNotBeSetIsForgottenAndPressedAll
     std::erase(semOTimer, "com.exemplo.timer");
     EXPECT_EQ(guardados(), semOTimer) << "forgotten all the same";
     esperar(0.5);
-    EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.timer: ok"), 1);
+    EXPECT_TRUE(menuDoAppAberto(pidDe("com.exemplo.timer")));
 }
 
 TEST_P(SegundaBarraNoMacOS27, AnAppWhoseRowStaysOffAfterAFailedWriteStaysOnRecordForTheExpand) {
@@ -264,7 +264,7 @@ TEST_P(SegundaBarraNoMacOS27, AnItemThatShowsOnlyOnceItsAgentIsBackIsFoundAndOne
     EXPECT_EQ(barra().find("Timer"), std::string::npos) << barra();
     esperar(2);
     EXPECT_NE(barra().find("Timer"), std::string::npos) << barra();
-    EXPECT_EQ(quantasVezes("segunda barra apertou app:com.exemplo.timer: ok"), 1);
+    EXPECT_TRUE(menuDoAppAberto(pidDe("com.exemplo.timer")));
     EXPECT_EQ(quantasComecam("segunda barra: "), 0);
 
     // Cores takes its item off the bar while hidden: there is nothing to press when it is given back.
