@@ -98,6 +98,48 @@ TEST_F(Atalho, WithNoAppInFrontBeforeTheRecorderTheAppHidesOnceItCloses) {
     EXPECT_EQ(barra(), barraAberta) << "a hidden app's shortcut still works";
 }
 
+TEST_F(Atalho, WithoutAccessibilityAPressShowsTheIconsInPlaceEvenWithTheSecondBarOn) {
+    recolhidoNumaNovaAbertura();
+    gravar("⌃⌥⌘H");
+    mac.privacyGrants().setAccessibilityTrusted(false);
+    apertar("⌃⌥⌘H");
+    EXPECT_FALSE(segundaBarraAberta());
+    EXPECT_EQ(barra(), barraAberta);
+}
+
+TEST_F(Atalho, InEnglishTheRowAndTheRecorderSpeakEnglish) {
+    mac.hotKeysRecord().holdForOtherApp(4, controleOpcaoComando, "com.exemplo.outro");
+    recolhidoSemSegundaBarra();
+    mac.appDefaults().setObject("AppleLanguages",
+                                plataforma::PropertyList::Array{plataforma::PropertyList("en")});
+    fecharOApp();
+    abrirOApp();
+    esperar(2);
+    constexpr auto linha = "Shortcut to Show and Hide";
+    auto menu = [&](const std::function<void(plataforma::simulada::MenuSession&)>& plano) {
+        plano(mac.person().inNextMenu());
+        EXPECT_TRUE(mac.person().rightClick("Show hidden icons"));
+        mac.runUntilIdle();
+        return mac.menusShown().back().menu;
+    };
+    auto noGravador = [&] {
+        for (auto* j : mac.appWindows()->shownWindows())
+            if (j->title == linha) return plataforma::simulada::describeWindow(*j);
+        return std::vector<std::string>{};
+    };
+    menu([&](auto& sessao) { sessao.choose(linha); });
+    EXPECT_THAT(noGravador(), Contains("  Press the combination you want."));
+    apertar("⌃⌥⌘H");
+    EXPECT_THAT(noGravador(),
+                Contains("  That combination is already used by another app or by the Mac. Choose another."));
+    apertar("⎋");
+    std::string visto;
+    for (const auto& item : menu([](auto& sessao) { sessao.dismiss(); })->items())
+        if (item->title == linha && item->attributedTitle)
+            for (const auto& trecho : item->attributedTitle->runs) visto += trecho.text;
+    EXPECT_EQ(visto, "Shortcut to Show and Hide   Off");
+}
+
 // The pointer's points are the Mac's global ones, y up: the bar is at the top of the screen.
 TEST_F(Atalho, AStripThePressOpensStaysThoughThePointerHadJustLeftTheBar) {
     recolhidoNumaNovaAbertura();
