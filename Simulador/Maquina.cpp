@@ -34,6 +34,8 @@ SimulatedMac::Options opcoesDoMac(const Opcoes& opcoes, const std::filesystem::p
     if (opcoes.doDownload) o.bundlePath = pacoteNoDisco;
     if (opcoes.versaoDoSistema != 14) o.systemVersion = {opcoes.versaoDoSistema, 0, 0};
     o.darkWallpaper = opcoes.escuro;
+    // Each entry is said as it comes: a long session need not keep many.
+    o.logCapacity = 4096;
     return o;
 }
 
@@ -102,8 +104,6 @@ Maquina::Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::o
     // machine logged, so no preferences file's problem goes unseen; a new run is said before its
     // first line.
     for (const auto& entrada : mac_.log().entries()) diz(SimulatedLog::formatEntry(entrada));
-    // Each entry is said as it comes: a long session need not keep them all.
-    mac_.log().keepAtMost(4096);
     mac_.log().setListener([this](const SimulatedLog::Entry& entrada) {
         anuncios_.olhar();
         diz(SimulatedLog::formatEntry(entrada));

@@ -134,11 +134,10 @@ protected:
     // The app's log lines of its latest run, in order.
     std::vector<std::string> diario() const {
         std::vector<std::string> linhas;
-        const auto& entradas = mac.log().entries();
         std::size_t inicio = mac.runs().empty() ? 0 : mac.runs().back().firstLogEntry;
-        for (std::size_t i = inicio; i < entradas.size(); ++i) {
-            if (entradas[i].subsystem == identificadorDoApp && entradas[i].category == "barra")
-                linhas.push_back(entradas[i].text);
+        for (const auto& entrada : mac.log().between(inicio)) {
+            if (entrada.subsystem == identificadorDoApp && entrada.category == "barra")
+                linhas.push_back(entrada.text);
         }
         return linhas;
     }

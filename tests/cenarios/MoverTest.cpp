@@ -112,9 +112,8 @@ TEST_F(NoInstalador, TheCopyThatMovesLeavesTheFirstLaunchToTheNewOneWhichWelcome
     ASSERT_EQ(mac.runs().size(), 2u);
     ASSERT_EQ(mac.bundlePath(), instalado);
     // The moving copy made no item, looked for no crash and kept no welcome for itself.
-    const auto& entradas = mac.log().entries();
-    for (std::size_t i = mac.runs()[0].firstLogEntry; i < mac.runs()[1].firstLogEntry; ++i)
-        EXPECT_NE(entradas[i].subsystem, identificadorDoApp) << entradas[i].text;
+    for (const auto& entrada : mac.log().between(mac.runs()[0].firstLogEntry, mac.runs()[1].firstLogEntry))
+        EXPECT_NE(entrada.subsystem, identificadorDoApp) << entrada.text;
 
     esperar(1.5);
     EXPECT_EQ(janelasDoApp(mac), std::vector<std::string>{"Bem-vindo ao Quandri"});

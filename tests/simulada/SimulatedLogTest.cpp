@@ -39,17 +39,34 @@ TEST(SimulatedLog, KeepsEachEntryDatedByTheClock) {
     EXPECT_TRUE(log.entries().empty());
 }
 
-// A reader that takes each entry as it comes lets the log keep only the last ones.
-TEST(SimulatedLog, KeepsOnlyTheLastEntriesWhenAskedAndHandsEachToItsListener) {
+// As a Mac's log, it holds so many entries: a new one drops the oldest, and the entries keep the
+// numbers they were written with, so a reader can still find where a run's lines begin.
+TEST(SimulatedLog, HoldsItsCapacityDroppingTheOldestAndKeepsEachEntrysNumber) {
     VirtualClock relogio;
-    SimulatedLog log(relogio);
-    log.keepAtMost(3);
+    SimulatedLog log(relogio, 3);
     int ouvidas = 0;
     log.setListener([&](const SimulatedLog::Entry&) { ++ouvidas; });
-    for (int i = 0; i < 100; ++i) log.write(Subsistema, "Barra", LogLevel::standard, std::to_string(i));
-    EXPECT_EQ(ouvidas, 100);
-    EXPECT_GE(log.entries().size(), 3u);
-    EXPECT_LT(log.entries().size(), 6u);
-    EXPECT_EQ(log.entries().back().text, "99");
-    EXPECT_FALSE(log.contains("0"));
+    auto textos = [](auto entradas) {
+        Lista t;
+        for (const auto& e : entradas) t.push_back(e.text);
+        return t;
+    };
+    for (int i = 0; i < 5; ++i) log.write(Subsistema, "Barra", LogLevel::standard, std::to_string(i));
+
+    EXPECT_EQ(ouvidas, 5);
+    EXPECT_EQ(textos(log.entries()), (Lista{"2", "3", "4"}));
+    EXPECT_EQ(log.nextNumber(), 5u);
+    EXPECT_FALSE(log.contains("1"));
+    // Numbers before the oldest kept, past the newest, or in the wrong order find what is there.
+    EXPECT_EQ(textos(log.between(0, 4)), (Lista{"2", "3"}));
+    EXPECT_EQ(textos(log.between(3)), (Lista{"3", "4"}));
+    EXPECT_EQ(textos(log.between(4, 9)), (Lista{"4"}));
+    EXPECT_EQ(textos(log.between(4, 1)), Lista{});
+
+    // Cleared entries keep their numbers too.
+    log.clear();
+    log.write(Subsistema, "Barra", LogLevel::standard, "5");
+    EXPECT_EQ(textos(log.between(5)), (Lista{"5"}));
+    EXPECT_EQ(textos(log.between(0, 5)), Lista{});
+    EXPECT_EQ(log.nextNumber(), 6u);
 }

@@ -10,13 +10,28 @@ namespace plataforma::simulada {
 void SimulatedLog::write(std::string_view subsystem, std::string_view category, LogLevel level,
                          std::string text) {
     Entry entry{clock_.now(), std::string(subsystem), std::string(category), level, std::move(text)};
+    if (entries_.size() >= capacity_) {
+        entries_.pop_front();
+        ++first_;
+    }
     entries_.push_back(entry);
-    // The oldest half goes at once, so each entry is moved a bounded number of times.
-    if (keep_ > 0 && entries_.size() >= 2 * keep_)
-        entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(keep_));
     if (echo_) std::fprintf(stderr, "%s\n", formatEntry(entry).c_str());
     // The listener gets its own copy: it may log again or clear the log while it runs.
     if (listener_) listener_(entry);
+}
+
+std::ranges::subrange<SimulatedLog::Entries::const_iterator> SimulatedLog::between(std::size_t first,
+                                                                                   std::size_t last) const {
+    auto at = [this](std::size_t number) {
+        const std::size_t i = std::clamp(number, first_, nextNumber()) - first_;
+        return entries_.begin() + static_cast<std::ptrdiff_t>(i);
+    };
+    return {at(first), at(std::max(first, last))};
+}
+
+void SimulatedLog::clear() {
+    first_ += entries_.size();
+    entries_.clear();
 }
 
 std::vector<std::string> SimulatedLog::texts(std::string_view subsystem, std::string_view category) const {

@@ -125,7 +125,7 @@ private:
 SimulatedMac::SimulatedMac(Options options)
     : options_(std::move(options)),
       clock_(options_.start),
-      log_(clock_),
+      log_(clock_, options_.logCapacity),
       storage_(log_, options_.homeFolder, &clock_),
       bundleIdentifier_(appIdentifier(options_, log_)),
       appDomain_(storage_, bundleIdentifier_),
@@ -259,7 +259,7 @@ void SimulatedMac::launch(std::function<void()> entryPoint) {
     panels_.setRun(number);
     bookmarks_.newProcess();
     runs_.push_back(
-        RunRecord{number, pid, clock_.now(), std::nullopt, RunEnd::running, 0, log_.entries().size()});
+        RunRecord{number, pid, clock_.now(), std::nullopt, RunEnd::running, 0, log_.nextNumber()});
     if (runs_.size() > runsKept) runs_.pop_front();
     SimulatedRunningApplications::Process thisProcess;
     thisProcess.kind = SimulatedRunningApplications::Kind::app;

@@ -99,6 +99,8 @@ struct SimulatedMacOptions {
     // images white, though the system stays in Light Mode (menus, alerts and windows light).
     bool darkWallpaper = false;
     bool echoLogToStandardError = false;
+    // How many entries the system log holds before each new one drops the oldest.
+    std::size_t logCapacity = SimulatedLog::defaultCapacity;
     // The environment each run of the app starts with.
     std::map<std::string, std::string> environment;
     Date start = VirtualClock::defaultStart;
@@ -152,7 +154,7 @@ struct RunRecord {
     RunEnd end = RunEnd::running;
     // The signal that killed a crashed run.
     int signal = 0;
-    // The machine's log is one for all runs; this run's entries start here.
+    // The machine's log is one for all runs; this run's entries are numbered from this one on.
     std::size_t firstLogEntry = 0;
 };
 
