@@ -168,6 +168,10 @@ private:
 
     // The app's own defaults domain, absent when the bundle has no identifier.
     static std::optional<std::string> dominioDoApp();
+    // The launch's mouse watcher, with the strip counted as part of the bar and the arrow's span.
+    void vigiarOMouse();
+    // The second bar's click and look, from the delegate.
+    void ligarASegundaBarra();
     std::unique_ptr<ModoDeRecolher> modo_;
     plataforma::ObserverToken observadorDePadroes_;
 };

@@ -69,19 +69,7 @@ void AppDelegate::seguirAbertura() {
     modo_->seguirASeta();
     atualizarSeta();
 
-    vigia = VigiaDoMouse::criar(VigiaDoMouse::Acoes{
-        .parouNosIcones = weakly(self, [](AppDelegate& app) { app.mouseParouNosIcones(); }),
-        .saiuDaBarra = weakly(self, [](AppDelegate& app) { app.mouseSaiuDaBarra(); }),
-        .rolouNosIcones = weakly(self, [](AppDelegate& app) { app.mouseRolouNosIcones(); }),
-        .clicouNaBarra = weakly(self, [](AppDelegate& app) { app.mouseClicouNaBarra(); }),
-        .arrastouNaBarra = weakly(self, [](AppDelegate& app) { app.mouseArrastouNaBarra(); }),
-    });
-    vigia->areaExtra = weaklyOr(self, std::optional<Rect>(), [](AppDelegate& app) -> std::optional<Rect> {
-        if (!app.segunda.painelVisivel()) return std::nullopt;
-        return app.segunda.painel->frame();
-    });
-    vigia->trechoDaSeta = weaklyOr(self, std::optional<ClosedRange<CGFloat>>(),
-                                   [](AppDelegate& app) { return app.trechoDaSeta(); });
+    vigiarOMouse();
 
     setaVista = posicaoGuardadaDaSeta();
     // The system writes the arrow's position when the user Command-drags it; this is how a moved
@@ -89,14 +77,7 @@ void AppDelegate::seguirAbertura() {
     observadorDePadroes_ =
         defaultCenter().addObserver(std::string(userDefaultsDidChangeNotification),
                                     weakly(self, [](AppDelegate& app) { app.talvezASetaMudou(); }));
-    segunda.aoClicar =
-        weakly(self, [](AppDelegate& app, const std::string& chave) { app.clicouNaSegundaBarra(chave); });
-    // The bar's look is the arrow's: the strip hangs under it.
-    segunda.aparenciaDaBarra =
-        weaklyOr(self, std::optional<Appearance>(), [](AppDelegate& app) -> std::optional<Appearance> {
-            if (!app.botao || !app.botao->button()) return std::nullopt;
-            return app.botao->button()->effectiveAppearance();
-        });
+    ligarASegundaBarra();
 
     diario().log("permissões: Acessibilidade=%{bool,public}d Gravação=%{bool,public}d",
                  privacy().accessibilityTrusted(), privacy().screenCapturePreflight());
@@ -111,6 +92,35 @@ void AppDelegate::seguirAbertura() {
         prefs.save(standardUserDefaults());
         mainRunLoop().after(1, [] { BoasVindasDoApp::mostrar(); });
     }
+}
+
+void AppDelegate::vigiarOMouse() {
+    auto self = shared_from_this();
+    vigia = VigiaDoMouse::criar(VigiaDoMouse::Acoes{
+        .parouNosIcones = weakly(self, [](AppDelegate& app) { app.mouseParouNosIcones(); }),
+        .saiuDaBarra = weakly(self, [](AppDelegate& app) { app.mouseSaiuDaBarra(); }),
+        .rolouNosIcones = weakly(self, [](AppDelegate& app) { app.mouseRolouNosIcones(); }),
+        .clicouNaBarra = weakly(self, [](AppDelegate& app) { app.mouseClicouNaBarra(); }),
+        .arrastouNaBarra = weakly(self, [](AppDelegate& app) { app.mouseArrastouNaBarra(); }),
+    });
+    vigia->areaExtra = weaklyOr(self, std::optional<Rect>(), [](AppDelegate& app) -> std::optional<Rect> {
+        if (!app.segunda.painelVisivel()) return std::nullopt;
+        return app.segunda.painel->frame();
+    });
+    vigia->trechoDaSeta = weaklyOr(self, std::optional<ClosedRange<CGFloat>>(),
+                                   [](AppDelegate& app) { return app.trechoDaSeta(); });
+}
+
+void AppDelegate::ligarASegundaBarra() {
+    auto self = shared_from_this();
+    segunda.aoClicar =
+        weakly(self, [](AppDelegate& app, const std::string& chave) { app.clicouNaSegundaBarra(chave); });
+    // The bar's look is the arrow's: the strip hangs under it.
+    segunda.aparenciaDaBarra =
+        weaklyOr(self, std::optional<Appearance>(), [](AppDelegate& app) -> std::optional<Appearance> {
+            if (!app.botao || !app.botao->button()) return std::nullopt;
+            return app.botao->button()->effectiveAppearance();
+        });
 }
 
 void AppDelegate::applicationWillTerminate() {

@@ -303,7 +303,13 @@ bool SimulatedFileSystem::readableByApp(const std::string& path) const {
     return !protected_.contains(path) || granted_.contains(path);
 }
 
+int SimulatedFileSystem::appReadsForTesting(const std::string& path) const {
+    auto found = appReads_.find(path);
+    return found == appReads_.end() ? 0 : found->second;
+}
+
 std::optional<Data> SimulatedFileSystem::contentsAtPath(const std::string& path) const {
+    ++appReads_[path];
     if (!readableByApp(path)) return std::nullopt;
     return contentsAt(path);
 }

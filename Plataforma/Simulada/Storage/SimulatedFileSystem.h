@@ -56,6 +56,8 @@ public:
     void grantAccess(const std::string& path) { granted_.insert(path); }
     void revokeGrants() { granted_.clear(); }
     bool readableByApp(const std::string& path) const;
+    // How many times the app asked for the contents of the file at the path (as given).
+    int appReadsForTesting(const std::string& path) const;
 
     // The machine and tests build the disk. Missing parent folders are made; a date of none is now.
     void makeDirectory(const std::string& path);
@@ -101,6 +103,7 @@ private:
     std::function<void(const std::string&)> lock_;
     std::set<std::string> protected_;
     std::set<std::string> granted_;
+    mutable std::map<std::string, int> appReads_;
     std::map<std::string, std::function<void(const Data&)>> onDisk_;
 };
 

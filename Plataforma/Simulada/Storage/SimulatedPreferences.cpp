@@ -29,6 +29,7 @@ PropertyList::Dictionary* SimulatedPreferences::file(const std::string& domain) 
 
 std::optional<PropertyList> SimulatedPreferences::copyValue(const std::string& key, const std::string& domain,
                                                             PreferencesUser, PreferencesHost host) {
+    ++copies_[domain];
     if (!byPath(domain)) return storage_.value(storedName(domain, host), key);
     auto* contents = file(domain);
     if (!contents) return std::nullopt;

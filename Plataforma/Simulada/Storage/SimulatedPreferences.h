@@ -48,6 +48,11 @@ public:
     void setFailedSynchronizeKeepsValues(bool keeps) { keepsOnFailure_ = keeps; }
     // The daemon forgets what it held of path domains (it restarted): it reads the files again.
     void forgetFiles() { domainFiles_.clear(); }
+    // How many values the app asked of the domain.
+    int appCopiesForTesting(const std::string& domain) const {
+        auto found = copies_.find(domain);
+        return found == copies_.end() ? 0 : found->second;
+    }
     static std::string storedName(const std::string& domain, PreferencesHost host);
 
 private:
@@ -60,6 +65,7 @@ private:
     std::function<void(const std::string&)> after_;
     bool failSynchronize_ = false;
     bool keepsOnFailure_ = false;
+    std::map<std::string, int> copies_;
 };
 
 }  // namespace plataforma::simulada
