@@ -4,6 +4,7 @@
 #include "Velarim/AppDelegate/ModoDaLista.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Plataforma/Alert.h"
 #include "Plataforma/Platform.h"
@@ -29,6 +30,8 @@ constexpr double intervaloEntreRodadas = 0.8;
 constexpr long ultimaRodada = 4;
 // An agent that applies a write does so at once; this long after it, the bar shows whether it did.
 constexpr double esperaDaConferencia = 0.8;
+// How often the app's end looks at the bar while it waits for its give-backs to show.
+constexpr double intervaloAoSair = 0.1;
 // A given-back app's item shows once its agent has laid the bar out again.
 constexpr double esperaPeloLugar = 0.4;
 constexpr long olhadasPeloItem = 8;
@@ -85,7 +88,7 @@ void ModoDaLista::aoAbrir(bool primeiroUso) {
     if (!EscondidosNoMacOS27::ids().empty() || !IconesDoSistema::escondidos().empty()) {
         diario().log("devolvendo o que ficou escondido da última vez");
         CentralDeControle::abrirMarcador();
-        devolver();
+        devolverTudo();
     }
     if (primeiroUso) return;
     CentralDeControle::abrirMarcador();
@@ -204,6 +207,11 @@ void ModoDaLista::proximaRodada(long rodada, long pedido, bool recolhido) {
 }
 
 void ModoDaLista::devolver() {
+    devolverTudo();
+    conferirAntesDeSair();
+}
+
+void ModoDaLista::devolverTudo() {
     // Pending rounds of a collapse give up.
     ++rodadaDeRecolher_;
     auto daCentral = AgentesConferidos::dosIcones(false);
@@ -274,10 +282,40 @@ ModoDeRecolher::ParaApertar ModoDaLista::paraApertar() const {
 // reads the write as it starts again. A newer collapse or expand meanwhile makes the check moot.
 void ModoDaLista::conferirDepois(AgentesConferidos::Escrita escrita) {
     const long pedido = rodadaDeRecolher_;
+    std::erase_if(devolucoes_, [](const AgentesConferidos::Escrita& antiga) {
+        return now().timeIntervalSince(antiga.quando) > esperaDaConferencia;
+    });
+    if (!escrita.tira) devolucoes_.push_back(escrita);
     mainRunLoop().after(esperaDaConferencia,
                         enquantoOAppViver(app_, [this, pedido, escrita = std::move(escrita)] {
                             if (rodadaDeRecolher_ == pedido) AgentesConferidos::conferir(escrita);
                         }));
+}
+
+void ModoDaLista::conferirAntesDeSair() {
+    auto devidas = std::move(devolucoes_);
+    devolucoes_.clear();
+    std::erase_if(devidas, [](const AgentesConferidos::Escrita& escrita) {
+        return now().timeIntervalSince(escrita.quando) > esperaDaConferencia;
+    });
+    if (devidas.empty()) return;
+    // Nothing else of the app's starts meanwhile: no collapse, round or press.
+    if (app_.timer) app_.timer->invalidate();
+    ++rodadaDeRecolher_;
+    ++app_.pedidoDeMostrar;
+    // It goes as soon as the bar shows every give-back, at the latest when their check falls due.
+    double falta = 0;
+    for (const auto& escrita : devidas)
+        falta = std::max(falta, esperaDaConferencia - now().timeIntervalSince(escrita.quando));
+    const int passos = static_cast<int>(std::ceil(falta / intervaloAoSair));
+    for (int passo = 0;; ++passo) {
+        std::erase_if(devidas, [](const auto& escrita) { return !AgentesConferidos::naoAplicada(escrita); });
+        if (devidas.empty()) return;
+        if (passo == passos) break;
+        mainRunLoop().runFor(falta / passos);
+    }
+    // An agent ended by one check is not running, or started since, for the next: ended once.
+    for (const auto& escrita : devidas) AgentesConferidos::conferir(escrita);
 }
 
 void ModoDaLista::pedirAcesso() {

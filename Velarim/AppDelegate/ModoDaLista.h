@@ -24,7 +24,8 @@ public:
 
     void aoAbrir(bool primeiroUso) override;
     void recolher() override { recolherNaRodada(0); }
-    void abrir() override { devolver(); }
+    void abrir() override { devolverTudo(); }
+    // The app quits: everything is given back, and the app waits for the bar to show it.
     void devolver() override;
     void aoReabrir(const std::function<bool()>& reabrir) override;
     NoMenu noMenu() override;
@@ -51,7 +52,12 @@ private:
     // Round `rodada + 1` of the same request, a moment later, if the bar is then still collapsed or
     // expanded as `recolhido` says.
     void proximaRodada(long rodada, long pedido, bool recolhido);
+    // Every app and icon on record given back, each write checked a moment later.
+    void devolverTudo();
     void conferirDepois(AgentesConferidos::Escrita escrita);
+    // The app is ending: the checks of its latest give-backs would fall due after it has gone, so it
+    // waits for the bar to show them, at most the rest of their moment, and makes them then.
+    void conferirAntesDeSair();
     // Explains why the open panel comes, then opens it if the person goes on.
     void pedirAcesso();
     // The strip of the apps and icons hidden through the list, on the screen under the pointer.
@@ -63,6 +69,8 @@ private:
     long rodadaDeRecolher_ = 0;
     // The arrow's last span seen on the screen: it serves while the window is off it.
     std::optional<plataforma::ClosedRange<plataforma::CGFloat>> setaMedida_;
+    // The give-backs checked lately or still to be: the app's end makes those still due.
+    std::vector<AgentesConferidos::Escrita> devolucoes_;
 };
 
 }  // namespace velarim

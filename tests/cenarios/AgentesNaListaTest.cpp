@@ -48,6 +48,29 @@ TEST_P(AgentesNaLista, TheSystemsIconsLeftOfTheArrowAreHiddenAndGivenBack) {
               "Wi-Fi Bateria ›› Central 09:00");
 }
 
+TEST_P(AgentesNaLista, AQuitWhileCollapsedGivesTheAppsAndTheIconsBackToTheBar) {
+    comAcesso();
+    ASSERT_TRUE(mac.person().commandDrag("Esconder ícones", 1360));
+    esperar(1);
+    clicarNaSeta();
+    esperarABarraMudar();
+    ASSERT_EQ(barra(), "‹‹ Central 09:00");
+
+    // The app's end waits for its give-back to show, and where it does not, ends the agents.
+    auto& agentes = mac.systemAgents();
+    const int barraAntes = agentes.timesEnded("MenuBarAgent");
+    const int centralAntes = agentes.timesEnded("ControlCenter");
+    fecharOApp();
+    EXPECT_EQ(agentes.timesEnded("MenuBarAgent") - barraAntes, agentesSoAoIniciar() ? 1 : 0) << todoODiario();
+    EXPECT_EQ(agentes.timesEnded("ControlCenter") - centralAntes, agentesSoAoIniciar() ? 1 : 0)
+        << todoODiario();
+    esperarABarraMudar();
+    EXPECT_EQ(barra(),
+              "Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas Lembretes Spotlight "
+              "Wi-Fi Bateria Central 09:00");
+    EXPECT_TRUE(soEscondidos({}));
+}
+
 // The daemon fails to write the expand's list: the rows stay off on the disk, whatever it serves
 // from memory, so the apps stay on record and the next expand gives them back.
 TEST_P(AgentesNaLista, AnExpandWhoseWriteFailsKeepsTheAppsWhoseRowsAreOffOnTheDisk) {

@@ -16,11 +16,11 @@ using plataforma::simulada::OpenPanelAnswer;
 using plataforma::simulada::SystemAgents;
 namespace central = velarim::CentralDeControle;
 
-class CentralDeControleTest : public Cenario {
+class CentralDeControleTest : public Cenario, public ::testing::WithParamInterface<Maquina> {
 protected:
-    CentralDeControleTest() : Cenario(noMacOS27()) {}
+    CentralDeControleTest() : Cenario(noMacOS27(GetParam())) {}
     explicit CentralDeControleTest(PropertyListFormat formato)
-        : Cenario(noMacOS27(), {false, false, formato}) {}
+        : Cenario(noMacOS27(GetParam()), {false, false, formato}) {}
 
     void abrirOAppNoLugar() { primeiroUsoComASetaNoLugar(); }
     void naApp(const std::function<void()>& bloco) {
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(CentralDeControleTest, ThePanelOpensOnTheFileAndTheRightChoiceIsKeptForTheNextLaunch) {
+TEST_P(CentralDeControleTest, ThePanelOpensOnTheFileAndTheRightChoiceIsKeptForTheNextLaunch) {
     abrirOAppNoLugar();
     naApp([] { EXPECT_FALSE(central::lerArquivo()); });
 
@@ -75,7 +75,7 @@ long caracteres(const std::string& texto) {
     return n;
 }
 
-TEST_F(CentralDeControleTest, TheDiagnosticsDescribeTheListInChunksOfWholeCharacters) {
+TEST_P(CentralDeControleTest, TheDiagnosticsDescribeTheListInChunksOfWholeCharacters) {
     abrirOAppNoLugar();
     liberarPeloMenu({OpenPanelAnswer::How::click, arquivo()});
     std::vector<std::string> pedacos;
@@ -96,7 +96,7 @@ TEST_F(CentralDeControleTest, TheDiagnosticsDescribeTheListInChunksOfWholeCharac
     EXPECT_EQ(junto.find('\n'), std::string::npos);
 }
 
-TEST_F(CentralDeControleTest, AnotherFileGivesItemErradoAndCancelGivesNothing) {
+TEST_P(CentralDeControleTest, AnotherFileGivesItemErradoAndCancelGivesNothing) {
     abrirOAppNoLugar();
     const std::string outro = std::string(plataforma::simulada::SimulatedFileSystem::home) + "/Notas.txt";
     mac.fileSystem().writeFile(outro, plataforma::dataFromText("notas"));
@@ -136,7 +136,12 @@ protected:
     }
 };
 
-TEST_F(CentralDeControleTest, ARepairAloneWritesTheListAndRestartsTheMenuBarAgentOnly) {
+// What the bar shows right after the door's own writes, on the machine whose agents apply a write at
+// the synchronize. Where they apply it only as they start, the bar changes once the app's flows have
+// seen it unchanged and ended the agent, which the list mode's scenarios show on both machines.
+class PermitirNaBarraTest : public PermitirTest {};
+
+TEST_P(CentralDeControleTest, ARepairAloneWritesTheListAndRestartsTheMenuBarAgentOnly) {
     abrirOAppNoLugar();
     liberarPeloMenu({OpenPanelAnswer::How::click, arquivo()});
     auto antes = listaNoDisco();
@@ -160,7 +165,7 @@ TEST_F(CentralDeControleTest, ARepairAloneWritesTheListAndRestartsTheMenuBarAgen
     }
 }
 
-TEST_F(PermitirTest, HidingChangesOnlyTheFlagsAndTheMenuBarLeavesTheAppsOut) {
+TEST_P(PermitirNaBarraTest, HidingChangesOnlyTheFlagsAndTheMenuBarLeavesTheAppsOut) {
     auto antes = listaNoDisco();
     EXPECT_EQ(
         permitir(
@@ -190,7 +195,7 @@ TEST_F(PermitirTest, HidingChangesOnlyTheFlagsAndTheMenuBarLeavesTheAppsOut) {
     EXPECT_NE(barra().find("Nuvem"), std::string::npos) << barra();
 }
 
-TEST_F(PermitirTest, AskingForWhatIsAlreadySetWritesNothing) {
+TEST_P(PermitirTest, AskingForWhatIsAlreadySetWritesNothing) {
     const auto antes = *mac.fileSystem().contentModificationDate(arquivo());
     esperar(5);
     EXPECT_TRUE(permitir({{"com.exemplo.nuvem", true}}).empty());
@@ -198,7 +203,7 @@ TEST_F(PermitirTest, AskingForWhatIsAlreadySetWritesNothing) {
     EXPECT_EQ(mac.systemCallsRecord().killsSent().size(), 1u) << "only the set-up's repair";
 }
 
-TEST_F(PermitirTest, AWriteThatFailsAnswersNothingSetAndLeavesTheFile) {
+TEST_P(PermitirTest, AWriteThatFailsAnswersNothingSetAndLeavesTheFile) {
     const auto antes = *mac.fileSystem().contentsAt(arquivo());
     mac.preferences().failNextSynchronize();
     EXPECT_TRUE(permitir({{"com.exemplo.nuvem", false}}).empty());
@@ -208,7 +213,7 @@ TEST_F(PermitirTest, AWriteThatFailsAnswersNothingSetAndLeavesTheFile) {
     EXPECT_NE(barra().find("Nuvem"), std::string::npos) << barra();
 }
 
-TEST_F(PermitirTest, AnAgentThatMissedTheDaemonRestartIsRestartedOnceAndThenSeesTheList) {
+TEST_P(PermitirNaBarraTest, AnAgentThatMissedTheDaemonRestartIsRestartedOnceAndThenSeesTheList) {
     auto& agentes = mac.systemAgents();
     // The set-up's repair restarted the menu bar's agent once already.
     const int antes = agentes.timesEnded(SystemAgents::menuBarAgent);
@@ -248,7 +253,7 @@ TEST_F(PermitirTest, AnAgentThatMissedTheDaemonRestartIsRestartedOnceAndThenSees
     EXPECT_EQ(barra().find("VPN"), std::string::npos) << barra();
 }
 
-TEST_F(PermitirTest, TwoAppsOfOneRowSetItOnceAndARowFoundByItsEntriesIsNoted) {
+TEST_P(PermitirNaBarraTest, TwoAppsOfOneRowSetItOnceAndARowFoundByItsEntriesIsNoted) {
     using plataforma::simulada::bundleLocation;
     const plataforma::PropertyList::Array lista{
         bundleLocation("com.exemplo.clima"),
@@ -273,12 +278,12 @@ protected:
     PermitirEmXmlTest() : PermitirTest(PropertyListFormat::xml) {}
 };
 
-TEST_F(PermitirEmXmlTest, TheListGoesBackInTheFormatItCameIn) {
+TEST_P(PermitirEmXmlTest, TheListGoesBackInTheFormatItCameIn) {
     permitir({{"com.exemplo.nuvem", false}});
     EXPECT_EQ(listaNoDisco().format, PropertyListFormat::xml);
 }
 
-TEST_F(CentralDeControleTest, AnUnreadableOrNonDictionaryFileIsNeverWritten) {
+TEST_P(CentralDeControleTest, AnUnreadableOrNonDictionaryFileIsNeverWritten) {
     abrirOAppNoLugar();
     liberarPeloMenu({OpenPanelAnswer::How::click, arquivo()});
     const auto lixo = plataforma::dataFromText("<?xml version=\"1.0\"?><plist><array/></plist>");
@@ -289,6 +294,12 @@ TEST_F(CentralDeControleTest, AnUnreadableOrNonDictionaryFileIsNeverWritten) {
     });
     EXPECT_EQ(*mac.fileSystem().contentsAt(arquivo()), lixo);
 }
+
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, CentralDeControleTest, duasMaquinas(), nomeDaMaquina);
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, PermitirTest, duasMaquinas(), nomeDaMaquina);
+INSTANTIATE_TEST_SUITE_P(LeNaSincronizacao, PermitirNaBarraTest, ::testing::Values(leNaSincronizacao),
+                         nomeDaMaquina);
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, PermitirEmXmlTest, duasMaquinas(), nomeDaMaquina);
 
 }  // namespace
 }  // namespace cenarios

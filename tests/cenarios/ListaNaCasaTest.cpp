@@ -16,12 +16,13 @@ using plataforma::simulada::OpenPanelAnswer;
 using plataforma::simulada::readTrackedApplications;
 
 struct Sessao {
-    explicit Sessao(const std::filesystem::path& casa) : mac(opcoesNa(casa)), escopo(mac) {
+    Sessao(const std::filesystem::path& casa, const Maquina& maquina)
+        : mac(opcoesNa(casa, maquina)), escopo(mac) {
         installBuiltInDesktop(mac);
         mac.privacyGrants().setAccessibilityTrusted(true);
     }
-    static SimulatedMac::Options opcoesNa(const std::filesystem::path& casa) {
-        auto opcoes = noMacOS27();
+    static SimulatedMac::Options opcoesNa(const std::filesystem::path& casa, const Maquina& maquina) {
+        auto opcoes = noMacOS27(maquina);
         opcoes.homeFolder = casa;
         return opcoes;
     }
@@ -39,10 +40,12 @@ std::filesystem::path noDisco(const std::filesystem::path& casa) {
     return casa / plataforma::simulada::controlCenterFile;
 }
 
-TEST(ListaNaCasa, ASessionKilledCollapsedLeavesTheAppsHiddenAndTheNextSessionGivesThemBack) {
+class ListaNaCasa : public ::testing::TestWithParam<Maquina> {};
+
+TEST_P(ListaNaCasa, ASessionKilledCollapsedLeavesTheAppsHiddenAndTheNextSessionGivesThemBack) {
     plataforma::simulada::TemporaryFolder pasta;
     {
-        Sessao primeira(pasta.path());
+        Sessao primeira(pasta.path(), GetParam());
         auto& mac = primeira.mac;
         EXPECT_TRUE(std::filesystem::exists(noDisco(pasta.path()))) << "the desktop's list is on the disk";
         mac.launch(velarim::principal);
@@ -60,7 +63,7 @@ TEST(ListaNaCasa, ASessionKilledCollapsedLeavesTheAppsHiddenAndTheNextSessionGiv
         mac.sendSignal(SIGKILL);
     }
     {
-        Sessao segunda(pasta.path());
+        Sessao segunda(pasta.path(), GetParam());
         auto& mac = segunda.mac;
         // The system's list as the killed session left it: the apps are still off the bar.
         auto lida = readTrackedApplications(
@@ -76,6 +79,8 @@ TEST(ListaNaCasa, ASessionKilledCollapsedLeavesTheAppsHiddenAndTheNextSessionGiv
                   "Spotlight Wi-Fi Bateria Central 09:00");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(DuasMaquinas, ListaNaCasa, duasMaquinas(), nomeDaMaquina);
 
 }  // namespace
 }  // namespace cenarios
