@@ -75,50 +75,39 @@ struct SimulatedMac::AppProcess {
     SimulatedEventMonitors monitors;
 };
 
-// The menu bar's reads and writes of positions, in the owners' preferences domains. AppKit writes
-// an item's position inside the owning app, one setObject:forKey: per item, so in the running app
-// each write posts its own defaults-changed notification, delivered at once; the other apps have no
-// process here, and their writes reach only the storage.
-class SimulatedMac::Positions final : public StatusItemPositions {
+// The machine as the person at it reaches it.
+class SimulatedMac::PersonSide final : public PersonsMachine {
 public:
-    explicit Positions(SimulatedMac& mac) : mac_(mac) {}
+    explicit PersonSide(SimulatedMac& mac) : mac_(mac) {}
 
-    std::optional<double> storedPosition(std::string_view owner, std::string_view key) const override {
-        auto value = mac_.storage_.value(owner, key);
-        return value ? value->number() : std::nullopt;
+    MenuBar& menuBar() override { return mac_.menuBar_; }
+    SimulatedMenuTracking& menus() override { return mac_.menus_; }
+    SimulatedHotKeys& hotKeys() override { return mac_.hotKeys_; }
+    const std::vector<Screen>& screens() const override { return mac_.screens_.screens(); }
+    std::vector<WindowDescription> windows() const override { return mac_.windowList_.windows(); }
+    void advance(double seconds) override { mac_.advance(seconds); }
+    bool mouseMovedInEnteredExitedAreas() const override {
+        return mac_.options_.mouseMovedInEnteredExitedAreas;
     }
-    void storePositions(std::string_view owner, const std::map<std::string, double>& positions) override {
-        for (const auto& entry : positions) {
-            // Named copies: clang 14 cannot capture structured bindings in the lambdas below.
-            const std::string& key = entry.first;
-            const double position = entry.second;
-            // An item the app removed while it heard of an earlier write has no position to write.
-            if (!stillOnBar(owner, key)) continue;
-            atOwner(
-                owner, [&](UserDefaults& defaults) { defaults.setDouble(key, position); },
-                [&] { mac_.storage_.setValue(owner, key, PropertyList(position)); });
-        }
+
+    bool appIsRunning() const override { return mac_.process_ != nullptr; }
+    int appProcessIdentifier() const override {
+        return mac_.process_ ? mac_.runs_.back().processIdentifier : 0;
     }
-    void removePosition(std::string_view owner, std::string_view key) override {
-        atOwner(
-            owner, [&](UserDefaults& defaults) { defaults.removeObjectForKey(key); },
-            [&] { mac_.storage_.removeValue(owner, key); });
+    bool appIsActive() const override {
+        return !mac_.runs_.empty() &&
+               mac_.workspace_.frontmostProcessIdentifier() == mac_.runs_.back().processIdentifier;
+    }
+    bool appTakesEvents() const override { return mac_.process_ && !mac_.pendingEnd_; }
+    SimulatedWindows* appWindows() override { return mac_.appWindows(); }
+    int runNumber() const override { return mac_.runNumber(); }
+    void callApp(int run, const std::function<void()>& call) override { mac_.callApp(run, call); }
+    bool clickItem(BarItem& item, std::optional<Event> event) override { return mac_.clickItem(item, event); }
+    std::optional<Event> deliverToApp(const Event& event, EventTarget target) override {
+        return mac_.deliverToApp(event, target);
     }
 
 private:
-    template <typename InApp, typename Outside>
-    void atOwner(std::string_view owner, InApp runAppCode, Outside outside) {
-        auto& p = mac_.process_;
-        if (!p || owner != mac_.bundleIdentifier_) return outside();
-        mac_.callApp(p->run, [&] { runAppCode(p->defaults); });
-    }
-    bool stillOnBar(std::string_view owner, std::string_view key) const {
-        for (const auto& item : mac_.menuBar_.items())
-            if (item->owner == owner && item->onBar && preferredPositionKey(item->autosaveName) == key)
-                return true;
-        return false;
-    }
-
     SimulatedMac& mac_;
 };
 
@@ -129,15 +118,24 @@ SimulatedMac::SimulatedMac(Options options)
       storage_(log_, options_.homeFolder, &clock_),
       bundleIdentifier_(appIdentifier(options_, log_)),
       appDomain_(storage_, bundleIdentifier_),
-      positions_(std::make_unique<Positions>(*this)),
-      menuBar_(clock_, screens_, *positions_, options_.statusItemLayoutLatency),
+      positions_(storage_, menuBar_,
+                 [this](std::string_view owner, const std::function<void(UserDefaults&)>& write) {
+                     if (!process_ || owner != bundleIdentifier_) return false;
+                     callApp(process_->run, [&] { write(process_->defaults); });
+                     return true;
+                 }),
+      menuBar_(clock_, screens_, positions_, options_.statusItemLayoutLatency),
       alerts_(clock_),
       machineQueue_(clock_),
       menus_(*this),
-      person_(*this),
-      windowList_(*this),
+      personSide_(std::make_unique<PersonSide>(*this)),
+      person_(*personSide_),
+      windowList_({screens_, menuBar_, menus_, otherAppsMenus_, processes_, text_,
+                   [this] { return process_ ? runs_.back().processIdentifier : 0; },
+                   [this]() -> const SimulatedWindows* { return appWindows(); }}),
       otherAppsMenus_(clock_),
-      capture_(*this),
+      capture_({windowList_, screens_, menuBar_, text_, privacy_, person_.pointerLocation(),
+                [this]() -> RunLoop& { return mainRunLoop(); }}),
       accessibility_(clock_, menuBar_, screens_, privacy_, accessibleMachine()),
       files_([this] { return personNow(); }),
       processes_(clock_, [this] { return personNow(); }),

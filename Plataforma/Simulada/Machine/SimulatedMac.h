@@ -40,6 +40,7 @@
 #include "Plataforma/Simulada/Machine/VirtualClock.h"
 #include "Plataforma/Simulada/MenuBar/MenuBar.h"
 #include "Plataforma/Simulada/MenuBar/OtherAppsMenus.h"
+#include "Plataforma/Simulada/MenuBar/PositionsInDefaults.h"
 #include "Plataforma/Simulada/MenuBar/SimulatedAccessibility.h"
 #include "Plataforma/Simulada/MenuBar/SimulatedLayout.h"
 #include "Plataforma/Simulada/MenuBar/SimulatedMenuTracking.h"
@@ -326,9 +327,8 @@ public:
     std::vector<MenuRecord> unexpectedMenus() const { return menus_.unexpected(); }
 
 private:
-    friend class Person;
     struct AppProcess;
-    class Positions;
+    class PersonSide;
     enum class End { terminated, crashed };
 
     AppProcess& process(const char* area);
@@ -371,13 +371,14 @@ private:
     std::string bundleIdentifier_;
     StoredDomain appDomain_;
     SimulatedScreens screens_;
-    std::unique_ptr<Positions> positions_;
+    PositionsInDefaults positions_;
     MenuBar menuBar_;
     SimulatedAlerts alerts_;
     PopplerImageSupport images_;
     SimulatedPrivacy privacy_;
     SimulatedBackgroundQueue machineQueue_;
     SimulatedMenuTracking menus_;
+    std::unique_ptr<PersonSide> personSide_;
     Person person_;
     SimulatedTextSystem text_;
     SimulatedLayout layout_;

@@ -34,18 +34,18 @@
 #include "Plataforma/Menu.h"
 #include "Plataforma/Simulada/Machine/SimulatedEventMonitors.h"
 #include "Plataforma/Simulada/MenuBar/SimulatedMenuTracking.h"
+#include "Plataforma/Simulada/Person/PersonsMachine.h"
 #include "Plataforma/Valores/Geometry.h"
 #include "Plataforma/Views.h"
 
 namespace plataforma::simulada {
 
-class SimulatedMac;
 class SimulatedWindow;
 struct BarItem;
 
 class Person {
 public:
-    explicit Person(SimulatedMac& mac) : mac_(mac) {}
+    explicit Person(PersonsMachine& machine) : machine_(machine) {}
 
     // False when no such item shows on the screen. Items are named by their id or by their title
     // or image description.
@@ -176,8 +176,6 @@ private:
     // items' areas (trackItems).
     void track();
     void trackItems();
-    // The running app is the active one.
-    bool appIsActive() const;
     // An area reports now under its active option.
     bool areaIsActive(TrackingAreaOptions options, bool keyWindow) const;
     // An area of these options makes the pointer's movements reach its window.
@@ -194,7 +192,7 @@ private:
     // The machine hands the event to the running app's monitors; answers what its window gets.
     std::optional<Event> deliver(const Event& event, EventTarget target);
 
-    SimulatedMac& mac_;
+    PersonsMachine& machine_;
     // The middle of the built-in screen, until the person moves it (a choice).
     Point pointer_{720, 450};
     bool command_ = false;

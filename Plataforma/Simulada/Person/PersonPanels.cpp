@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/MenuBar.h"
 #include "Plataforma/Simulada/Person/Person.h"
+#include "Plataforma/Simulada/Windows/SimulatedWindows.h"
 #include "Plataforma/Views.h"
 
 namespace plataforma::simulada {
@@ -68,8 +69,8 @@ Button* firstButton(View& view, const std::function<bool(const Button&)>& accept
 }  // namespace
 
 SimulatedWindow* Person::windowAt(Point p) const {
-    if (!mac_.process_ || targetAt(p) != EventTarget::thisApp) return nullptr;
-    for (auto* window : mac_.appWindows()->shownWindows())
+    if (!machine_.appIsRunning() || targetAt(p) != EventTarget::thisApp) return nullptr;
+    for (auto* window : machine_.appWindows()->shownWindows())
         if (!window->ignoresMouseEvents && window->placedFrame().contains(p)) return window;
     return nullptr;
 }
@@ -80,23 +81,17 @@ Button* Person::buttonAt(Point p) const {
     return buttonInTree(*window, *window->contentView, p);
 }
 
-bool Person::appIsActive() const {
-    return !mac_.runs_.empty() &&
-           mac_.workspace_.frontmostProcessIdentifier() == mac_.runs_.back().processIdentifier;
-}
-
 bool Person::areaIsActive(TrackingAreaOptions options, bool keyWindow) const {
     if ((options & TrackingArea::activeAlways) != 0) return true;
-    if ((options & TrackingArea::activeInActiveApp) != 0) return appIsActive();
-    if ((options & TrackingArea::activeInKeyWindow) != 0) return appIsActive() && keyWindow;
+    if ((options & TrackingArea::activeInActiveApp) != 0) return machine_.appIsActive();
+    if ((options & TrackingArea::activeInKeyWindow) != 0) return machine_.appIsActive() && keyWindow;
     // No view of the app is ever first responder here.
     return false;
 }
 
 bool Person::asksForMovements(TrackingAreaOptions options) const {
     if ((options & TrackingArea::mouseMoved) != 0) return true;
-    return mac_.options_.mouseMovedInEnteredExitedAreas &&
-           (options & TrackingArea::mouseEnteredAndExited) != 0;
+    return machine_.mouseMovedInEnteredExitedAreas() && (options & TrackingArea::mouseEnteredAndExited) != 0;
 }
 
 bool Person::movementsAskedAt(Point p) const {
@@ -115,7 +110,7 @@ bool Person::movementsAskedAt(Point p) const {
 }
 
 void Person::track() {
-    if (!mac_.process_) {
+    if (!machine_.appIsRunning()) {
         inside_.clear();
         insideItems_.clear();
         return;
@@ -126,7 +121,7 @@ void Person::track() {
     std::vector<const View*> all;
     std::vector<const View*> now;
     auto* onTop = windowAt(pointer_);
-    for (auto* window : mac_.appWindows()->shownWindows()) {
+    for (auto* window : machine_.appWindows()->shownWindows()) {
         if (window->ignoresMouseEvents || !window->contentView) continue;
         roots.push_back(window->contentView);
         const bool key = window->isKeyWindow();
@@ -146,7 +141,7 @@ void Person::track() {
         if (!has(inside_, v)) entered.push_back(const_cast<View*>(v));
     inside_ = now;
     if (left.empty() && entered.empty()) return;
-    mac_.callApp(mac_.runNumber(), [&] {
+    machine_.callApp(machine_.runNumber(), [&] {
         for (auto* v : left) v->mouseExited();
         for (auto* v : entered) v->mouseEntered();
     });
@@ -158,7 +153,7 @@ void Person::trackItems() {
     auto under = targetAt(pointer_) == EventTarget::thisApp ? itemAt(pointer_) : nullptr;
     std::vector<std::pair<std::uint64_t, std::size_t>> now;
     std::vector<std::function<void()>> calls;
-    for (const auto& item : mac_.menuBar_.items()) {
+    for (const auto& item : machine_.menuBar().items()) {
         if (item->run == 0 || !item->onBar) continue;
         for (std::size_t i = 0; i < item->trackingAreas.size(); ++i) {
             const auto& area = item->trackingAreas[i];
@@ -176,14 +171,14 @@ void Person::trackItems() {
     }
     insideItems_ = std::move(now);
     if (calls.empty()) return;
-    mac_.callApp(mac_.runNumber(), [&] {
+    machine_.callApp(machine_.runNumber(), [&] {
         for (auto& call : calls) call();
     });
 }
 
 bool Person::movePointerOntoWindowButton(const std::function<bool(const Button&)>& matches, double seconds) {
-    if (!mac_.process_) return false;
-    for (auto* window : mac_.appWindows()->shownWindows()) {
+    if (!machine_.appIsRunning()) return false;
+    for (auto* window : machine_.appWindows()->shownWindows()) {
         if (!window->contentView) continue;
         if (auto* button = firstButton(*window->contentView, matches)) {
             const Rect r = onScreen(*window, *button, button->bounds());

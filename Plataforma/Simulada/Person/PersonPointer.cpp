@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/MenuBar.h"
 #include "Plataforma/Simulada/Person/Person.h"
+#include "Plataforma/Simulada/Windows/SimulatedWindowList.h"
+#include "Plataforma/Simulada/Windows/SimulatedWindows.h"
 
 namespace plataforma::simulada {
 
@@ -45,30 +47,30 @@ Point onScreen(Point p, const std::vector<Screen>& screens) {
 std::uint64_t Person::modifiers() const { return command_ ? ModifierFlags::command : 0; }
 
 std::optional<Event> Person::deliver(const Event& event, EventTarget target) {
-    return mac_.deliverToApp(event, target);
+    return machine_.deliverToApp(event, target);
 }
 
 EventTarget Person::targetAt(Point p) const {
-    if (!mac_.process_ || mac_.runs_.empty()) return EventTarget::otherApp;
-    const auto& screens = mac_.screens_.screens();
+    if (!machine_.appIsRunning()) return EventTarget::otherApp;
+    const auto& screens = machine_.screens();
     if (screens.empty()) return EventTarget::otherApp;
     // The window list's space has its origin at the top left of the first screen, y down.
     const Point q{p.x, screens.front().frame.maxY() - p.y};
     long layer = std::numeric_limits<long>::min();
     int owner = 0;
-    for (const auto& window : mac_.windowList_.windows()) {
+    for (const auto& window : machine_.windows()) {
         // A window that ignores the mouse lets its events through to what lies below.
         if (!window.onScreen || window.ignoresMouse || !window.bounds.contains(q) || window.layer <= layer)
             continue;
         layer = window.layer;
         owner = window.ownerPID;
     }
-    return owner == mac_.runs_.back().processIdentifier ? EventTarget::thisApp : EventTarget::otherApp;
+    return owner == machine_.appProcessIdentifier() ? EventTarget::thisApp : EventTarget::otherApp;
 }
 
 std::shared_ptr<const BarItem> Person::itemAt(Point p) const {
-    for (const auto& item : mac_.menuBar_.items()) {
-        if (!item->isVisible() || !mac_.menuBar_.isOnScreen(*item)) continue;
+    for (const auto& item : machine_.menuBar().items()) {
+        if (!item->isVisible() || !machine_.menuBar().isOnScreen(*item)) continue;
         const Rect& f = item->frame;
         // Neighbours touch: the left edge belongs to the item, the right edge to the next one.
         if (p.x >= f.minX() && p.x < f.maxX() && p.y >= f.minY() && p.y <= f.maxY()) return item;
@@ -94,7 +96,7 @@ void Person::moveTo(Point to) {
 void Person::movePointer(Point to, double seconds) { movePointerAlong({to}, seconds); }
 
 void Person::movePointerAlong(const std::vector<Point>& path, double seconds) {
-    const auto& screens = mac_.screens_.screens();
+    const auto& screens = machine_.screens();
     std::vector<Point> points{pointer_};
     double length = 0;
     for (Point p : path) {
@@ -110,7 +112,7 @@ void Person::movePointerAlong(const std::vector<Point>& path, double seconds) {
     std::size_t span = 1;
     double spanStart = 0;
     for (long i = 1; i <= steps; ++i) {
-        if (seconds > 0) mac_.advance(seconds / static_cast<double>(steps));
+        if (seconds > 0) machine_.advance(seconds / static_cast<double>(steps));
         const double travelled = length * static_cast<double>(i) / static_cast<double>(steps);
         while (span + 1 < points.size() && spanStart + distance(points[span - 1], points[span]) < travelled) {
             spanStart += distance(points[span - 1], points[span]);
@@ -123,15 +125,15 @@ void Person::movePointerAlong(const std::vector<Point>& path, double seconds) {
 }
 
 bool Person::movePointerOnto(std::string_view text, double seconds) {
-    auto item = mac_.menuBar_.find(text);
-    if (!item || !item->isVisible() || !mac_.menuBar_.isOnScreen(*item)) return false;
+    auto item = machine_.menuBar().find(text);
+    if (!item || !item->isVisible() || !machine_.menuBar().isOnScreen(*item)) return false;
     movePointer({item->frame.midX(), item->frame.midY()}, seconds);
     return true;
 }
 
-void Person::rest(double seconds) { mac_.advance(seconds); }
+void Person::rest(double seconds) { machine_.advance(seconds); }
 
-void Person::warpPointer(Point to) { pointer_ = onScreen(to, mac_.screens_.screens()); }
+void Person::warpPointer(Point to) { pointer_ = onScreen(to, machine_.screens()); }
 
 void Person::keepPointerOnScreens() { warpPointer(pointer_); }
 
@@ -172,11 +174,12 @@ void Person::releaseButton() {
     if (press.button) {
         // The button's tracking takes the release: it clicks when the pointer is still on it.
         if (buttonAt(pointer_) == press.button)
-            mac_.callApp(mac_.runNumber(), [&] { press.button->performClick(); });
+            machine_.callApp(machine_.runNumber(), [&] { press.button->performClick(); });
         return;
     }
     deliver(Event{EventType::leftMouseUp, modifiers()}, press.target);
-    if (press.dragged != 0 && pointer_ != press.start) mac_.menuBar_.commandDrag(press.dragged, pointer_.x);
+    if (press.dragged != 0 && pointer_ != press.start)
+        machine_.menuBar().commandDrag(press.dragged, pointer_.x);
 }
 
 void Person::holdCommand() {
@@ -200,7 +203,7 @@ void Person::scrollWheel(int notches) {
     const int n = std::abs(notches);
     const double direction = notches > 0 ? 1 : -1;
     for (int i = 0; i < n; ++i) {
-        if (i > 0) mac_.advance(betweenNotches);
+        if (i > 0) machine_.advance(betweenNotches);
         scroll(0, direction);
     }
 }
@@ -210,19 +213,19 @@ void Person::swipe(CGFloat deltaY, double seconds, CGFloat deltaX) {
     double dx = deltaX / static_cast<double>(steps);
     double dy = deltaY / static_cast<double>(steps);
     for (long i = 0; i < steps; ++i) {
-        if (i > 0) mac_.advance(step);
+        if (i > 0) machine_.advance(step);
         scroll(dx, dy);
     }
     // The fingers lift: the gesture ends with no deltas, and momentum carries on.
-    mac_.advance(step);
+    machine_.advance(step);
     scroll(0, 0);
     while (std::max(std::abs(dx), std::abs(dy)) >= momentumEnd) {
-        mac_.advance(step);
+        machine_.advance(step);
         scroll(dx, dy);
         dx *= friction;
         dy *= friction;
     }
-    mac_.advance(step);
+    machine_.advance(step);
     scroll(0, 0);
 }
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Plataforma/Simulada/Person/Person.h"
 #include "Plataforma/Simulada/Windows/AppWindowPicture.h"
+#include "Plataforma/Simulada/Windows/SimulatedWindows.h"
 #include "Plataforma/Views.h"
 
 namespace plataforma::simulada {
@@ -25,7 +25,7 @@ std::string titleOf(const Button& button) {
 }  // namespace
 
 bool Person::pressWindowButton(std::string_view title) {
-    auto* windows = mac_.appWindows();
+    auto* windows = machine_.appWindows();
     if (!windows) return false;
     for (auto* window : windows->shownWindows()) {
         if (!window->contentView) continue;
@@ -33,7 +33,7 @@ bool Person::pressWindowButton(std::string_view title) {
         auto root = window->contentView;
         Button* button = findButton(*root, [title](const Button& b) { return titleOf(b) == title; });
         if (!button) continue;
-        mac_.callApp(mac_.runNumber(), [&] {
+        machine_.callApp(machine_.runNumber(), [&] {
             button->highlighted = false;
             button->performClick();
         });
@@ -43,7 +43,7 @@ bool Person::pressWindowButton(std::string_view title) {
 }
 
 bool Person::clickCloseButtonAt(Point point) {
-    auto* windows = mac_.appWindows();
+    auto* windows = machine_.appWindows();
     if (!windows) return false;
     for (auto* window : windows->shownWindows()) {
         const Rect frame = window->placedFrame();
@@ -52,29 +52,29 @@ bool Person::clickCloseButtonAt(Point point) {
             !Rect{{frame.minX() + button->minX(), frame.minY() + button->minY()}, button->size}.contains(
                 point))
             continue;
-        mac_.callApp(mac_.runNumber(), [&] { window->close(); });
+        machine_.callApp(machine_.runNumber(), [&] { window->close(); });
         return true;
     }
     return false;
 }
 
 bool Person::pressReturn() {
-    auto* windows = mac_.appWindows();
+    auto* windows = machine_.appWindows();
     SimulatedWindow* key = windows ? windows->keyWindow() : nullptr;
     if (!key || !key->contentView) return false;
     auto root = key->contentView;
     Button* button = findButton(*root, [](const Button& b) { return b.keyEquivalent == "\r"; });
     if (!button) return false;
-    mac_.callApp(mac_.runNumber(), [&] { button->performClick(); });
+    machine_.callApp(machine_.runNumber(), [&] { button->performClick(); });
     return true;
 }
 
 bool Person::closeFrontWindow() {
-    auto* windows = mac_.appWindows();
+    auto* windows = machine_.appWindows();
     if (!windows) return false;
     for (auto* window : windows->shownWindows()) {
         if ((window->styleMask() & WindowStyle::closable) == 0) continue;
-        mac_.callApp(mac_.runNumber(), [&] { window->close(); });
+        machine_.callApp(machine_.runNumber(), [&] { window->close(); });
         return true;
     }
     return false;

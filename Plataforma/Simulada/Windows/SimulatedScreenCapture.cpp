@@ -2,9 +2,13 @@
 
 #include <cmath>
 
-#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/Machine/SimulatedPrivacy.h"
+#include "Plataforma/Simulada/MenuBar/MenuBar.h"
 #include "Plataforma/Simulada/MenuBar/StatusItemDrawing.h"
 #include "Plataforma/Simulada/Windows/CairoGraphicsContext.h"
+#include "Plataforma/Simulada/Windows/SimulatedScreens.h"
+#include "Plataforma/Simulada/Windows/SimulatedTextSystem.h"
+#include "Plataforma/Simulada/Windows/SimulatedWindowList.h"
 
 namespace plataforma::simulada {
 
@@ -19,12 +23,6 @@ class ListedWindow final : public SCWindowObject {};
 SCError refused() {
     return {SimulatedScreenCapture::userDeclined,
             "The user declined TCCs for application, window, display capture"};
-}
-
-const SimulatedTextSystem& textOf(SimulatedMac& mac) {
-    if (const auto* text = dynamic_cast<const SimulatedTextSystem*>(&mac.textSystem())) return *text;
-    static const SimulatedTextSystem own;
-    return own;
 }
 
 // The arrow cursor's outline, its tip at the origin, y down.
@@ -83,13 +81,13 @@ void SimulatedScreenCapture::failCapturesOfApp(int processIdentifier, std::optio
 
 std::vector<SCWindow> SimulatedScreenCapture::windows(bool withoutDesktop, bool onScreenOnly) const {
     std::vector<SCWindow> list;
-    for (const auto& j : mac_.windowList().windows()) {
+    for (const auto& j : machine_.windowList.windows()) {
         if (onScreenOnly && !j.onScreen) continue;
         list.push_back(
             {j.windowID, j.layer, j.bounds, j.ownerPID, j.onScreen, std::make_shared<ListedWindow>()});
     }
     if (withoutDesktop) return list;
-    const auto& screens = mac_.screens().screens();
+    const auto& screens = machine_.screens.screens();
     const CGFloat top = screens.empty() ? 0 : screens.front().frame.maxY();
     std::uint32_t number = firstDesktopWindow;
     for (const auto& screen : screens) {
@@ -103,16 +101,16 @@ std::vector<SCWindow> SimulatedScreenCapture::windows(bool withoutDesktop, bool 
 void SimulatedScreenCapture::getShareableContent(bool excludingDesktopWindows, bool onScreenWindowsOnly,
                                                  ContentHandler completion) {
     ++listings_;
-    mac_.mainRunLoop().after(listWait, [this, excludingDesktopWindows, onScreenWindowsOnly,
-                                        completion = std::move(completion)] {
-        if (!mac_.privacyGrants().screenCapturePreflight()) return completion(std::nullopt, refused());
+    machine_.mainRunLoop().after(listWait, [this, excludingDesktopWindows, onScreenWindowsOnly,
+                                            completion = std::move(completion)] {
+        if (!machine_.privacy.screenCapturePreflight()) return completion(std::nullopt, refused());
         if (listFailure_) return completion(std::nullopt, *listFailure_);
         completion(SCShareableContent{windows(excludingDesktopWindows, onScreenWindowsOnly)}, std::nullopt);
     });
 }
 
 std::optional<SCError> SimulatedScreenCapture::failureOf(const SCWindow& window) const {
-    if (!mac_.privacyGrants().screenCapturePreflight()) return refused();
+    if (!machine_.privacy.screenCapturePreflight()) return refused();
     if (auto f = failuresByApp_.find(window.owningProcessID); f != failuresByApp_.end()) return f->second;
     if (auto f = failuresByItem_.find(window.windowID); f != failuresByItem_.end()) return f->second;
     return std::nullopt;
@@ -121,7 +119,8 @@ std::optional<SCError> SimulatedScreenCapture::failureOf(const SCWindow& window)
 void SimulatedScreenCapture::captureImage(const SCContentFilter& filter,
                                           const SCStreamConfiguration& configuration,
                                           ImageHandler completion) {
-    mac_.mainRunLoop().after(pictureWait, [this, filter, configuration, completion = std::move(completion)] {
+    machine_.mainRunLoop().after(pictureWait, [this, filter, configuration,
+                                               completion = std::move(completion)] {
         CaptureRecord record{filter.window.windowID, configuration.width, configuration.height,
                              configuration.showsCursor, std::nullopt};
         auto fail = [&](SCError error) {
@@ -135,17 +134,17 @@ void SimulatedScreenCapture::captureImage(const SCContentFilter& filter,
             return fail({invalidParameter, "The parameter is not valid"});
         std::optional<WindowDescription> now;
         // A window no listing gave is no capture source, whatever its number.
-        if (filter.window.object) now = mac_.windowList().window(filter.window.windowID);
+        if (filter.window.object) now = machine_.windowList.window(filter.window.windowID);
         if (now && !now->onScreen) now.reset();
         if (!now || !(now->bounds.width() > 0) || !(now->bounds.height() > 0))
             return fail({noCaptureSource, "Failed to find any displays or windows to capture"});
 
         std::shared_ptr<const SimulatedBitmap> picture;
         const auto item =
-            now->layer == SimulatedWindowList::statusLevel ? mac_.menuBar().item(now->windowID) : nullptr;
+            now->layer == SimulatedWindowList::statusLevel ? machine_.menuBar.item(now->windowID) : nullptr;
         if (item) {
-            picture = render(textOf(mac_), *item, configuration.width, configuration.height,
-                             mac_.menuBar().appearance());
+            picture = render(machine_.text, *item, configuration.width, configuration.height,
+                             machine_.menuBar.appearance());
         } else {
             const double scale = static_cast<double>(configuration.width) / now->bounds.width();
             picture = std::make_shared<SimulatedBitmap>(
@@ -153,9 +152,9 @@ void SimulatedScreenCapture::captureImage(const SCContentFilter& filter,
         }
         if (configuration.showsCursor) {
             // The pointer in the window's points, from its top left; the machine keeps it y up.
-            const auto& screens = mac_.screens().screens();
+            const auto& screens = machine_.screens.screens();
             const CGFloat top = screens.empty() ? 0 : screens.front().frame.maxY();
-            const Point p = mac_.person().pointerLocation();
+            const Point p = machine_.pointer;
             const Point onTop{p.x, top - p.y};
             if (now->bounds.contains(onTop)) {
                 const Rect& b = now->bounds;

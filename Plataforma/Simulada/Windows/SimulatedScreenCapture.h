@@ -21,20 +21,39 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "Plataforma/RunLoop.h"
 #include "Plataforma/ScreenCapture.h"
 #include "Plataforma/Simulada/Windows/CairoCanvas.h"
 #include "Plataforma/Windows.h"
 
 namespace plataforma::simulada {
 
-class SimulatedMac;
+class MenuBar;
+class SimulatedPrivacy;
+class SimulatedScreens;
 class SimulatedTextSystem;
+class SimulatedWindowList;
 struct BarItem;
+
+// What a capture reads of the machine: the window server's list, the screens, the bar whose items
+// it draws, the person's grant and pointer, and the loop its answers come on.
+struct CaptureSources {
+    const SimulatedWindowList& windowList;
+    const SimulatedScreens& screens;
+    const MenuBar& menuBar;
+    const SimulatedTextSystem& text;
+    const SimulatedPrivacy& privacy;
+    const Point& pointer;
+    // The running app's main run loop, or the machine's between runs.
+    std::function<RunLoop&()> mainRunLoop;
+};
 
 // A screenshot's pixels, as a CGImage holds them.
 class SimulatedBitmap final : public CGImage {
@@ -64,7 +83,7 @@ public:
     static constexpr long desktopLevel = -2147483623;
     static constexpr std::uint32_t firstDesktopWindow = 0x60000000;
 
-    explicit SimulatedScreenCapture(SimulatedMac& mac) : mac_(mac) {}
+    explicit SimulatedScreenCapture(CaptureSources machine) : machine_(std::move(machine)) {}
 
     void getShareableContent(bool excludingDesktopWindows, bool onScreenWindowsOnly,
                              ContentHandler completion) override;
@@ -103,7 +122,7 @@ private:
     std::optional<SCError> failureOf(const SCWindow& window) const;
     std::vector<SCWindow> windows(bool withoutDesktop, bool onScreenOnly) const;
 
-    SimulatedMac& mac_;
+    CaptureSources machine_;
     std::optional<SCError> listFailure_;
     std::map<std::uint64_t, SCError> failuresByItem_;
     std::map<int, SCError> failuresByApp_;

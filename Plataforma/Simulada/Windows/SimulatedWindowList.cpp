@@ -4,8 +4,14 @@
 #include <string>
 #include <unordered_map>
 
-#include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/MenuBar/MenuBar.h"
+#include "Plataforma/Simulada/MenuBar/OtherAppsMenus.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedMenuTracking.h"
+#include "Plataforma/Simulada/MenuBar/SimulatedRunningApplications.h"
 #include "Plataforma/Simulada/Windows/MenuWindow.h"
+#include "Plataforma/Simulada/Windows/SimulatedScreens.h"
+#include "Plataforma/Simulada/Windows/SimulatedTextSystem.h"
+#include "Plataforma/Simulada/Windows/SimulatedWindows.h"
 
 namespace plataforma::simulada {
 
@@ -13,16 +19,18 @@ namespace {
 
 // The process that owns an item: the running app for its own items, else the first running
 // scripted app with the item's owner.
-int ownerOf(SimulatedMac& mac, const BarItem& item) {
-    if (item.run != 0) return mac.isRunning() ? mac.runs().back().processIdentifier : 0;
-    const auto* app = mac.processes().findRunningOtherApp(item.owner);
+int ownerOf(const WindowListSources& machine, const BarItem& item) {
+    if (item.run != 0) return machine.appProcessIdentifier();
+    const auto* app = machine.processes.findRunningOtherApp(item.owner);
     return app ? app->processIdentifier : 0;
 }
 
 // The owners of every item at once: the process table is read once per listing, not once per item.
-std::unordered_map<std::string, int> othersOwners(SimulatedMac& mac) {
+std::unordered_map<std::string, int> othersOwners(const SimulatedRunningApplications& processes) {
     std::unordered_map<std::string, int> owners;
-    for (const auto& app : mac.otherApps()) owners.emplace(app.owner, app.processIdentifier);
+    for (const auto& app : processes.all())
+        if (app.kind == SimulatedRunningApplications::Kind::otherApp && !app.ended)
+            owners.emplace(app.owner, app.processIdentifier);
     return owners;
 }
 
@@ -36,24 +44,23 @@ WindowDescription itemWindow(const BarItem& item, CGFloat top, int owner) {
 
 std::vector<WindowDescription> SimulatedWindowList::windows() const {
     std::vector<WindowDescription> list;
-    auto screen = mac_.screens().originScreen();
+    auto screen = machine_.screens.originScreen();
     if (!screen) return list;
     const CGFloat top = screen->frame.maxY();
-    MenuBar& bar = mac_.menuBar();
+    const MenuBar& bar = machine_.menuBar;
 
     // The open menu hangs below the item that opened it, in front of the bar.
-    const auto& menu = mac_.menuTracking().openMenu();
+    const auto& menu = machine_.menus.openMenu();
     if (menu) {
-        if (auto item = bar.item(mac_.menuTracking().openedFromItem())) {
+        if (auto item = bar.item(machine_.menus.openedFromItem())) {
             // Sized as the pictures draw it.
-            const auto* text = dynamic_cast<const SimulatedTextSystem*>(&mac_.textSystem());
-            const Size size = text ? MenuWindow(*text, *menu).size() : Size{};
+            const Size size = MenuWindow(machine_.text, *menu).size();
             list.push_back({openMenuWindow, popUpMenuLevel,
                             Rect::make(item->frame.minX(), top - item->frame.minY(), size.width, size.height),
-                            ownerOf(mac_, *item), true});
+                            ownerOf(machine_, *item), true});
         }
     }
-    if (const auto& other = mac_.otherAppsMenus().openMenu()) {
+    if (const auto& other = machine_.otherAppsMenus.openMenu()) {
         const Rect& r = other->frame;
         list.push_back({otherAppMenuWindow, other->level,
                         Rect::make(r.minX(), top - r.maxY(), r.width(), r.height()), other->ownerPID, true});
@@ -61,8 +68,8 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
 
     auto items = bar.items();
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->id > b->id; });
-    const auto owners = othersOwners(mac_);
-    const int me = mac_.isRunning() ? mac_.runs().back().processIdentifier : 0;
+    const auto owners = othersOwners(machine_.processes);
+    const int me = machine_.appProcessIdentifier();
     for (const auto& item : items) {
         int owner = me;
         if (item->run == 0) {
@@ -76,7 +83,7 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
     // off it. A window at a level of the bar's (the strip under the bar floats at the status level)
     // comes first among that level's windows, as the newest; the others follow below the bar.
     std::vector<WindowDescription> ofApp;
-    if (const auto* own = mac_.appWindows()) {
+    if (const auto* own = machine_.appWindows()) {
         auto onScreen = own->shownWindows();
         auto all = onScreen;
         for (auto* j : own->windows())
@@ -86,7 +93,7 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
             const Rect r = j->placedFrame();
             const bool shown = std::find(onScreen.begin(), onScreen.end(), j) != onScreen.end();
             ofApp.push_back({number++, j->level, Rect::make(r.minX(), top - r.maxY(), r.width(), r.height()),
-                             mac_.runs().back().processIdentifier, shown, j->ignoresMouseEvents});
+                             me, shown, j->ignoresMouseEvents});
         }
     }
     ofApp.insert(ofApp.end(), list.begin(), list.end());
@@ -99,10 +106,10 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
 std::optional<WindowDescription> SimulatedWindowList::window(std::uint32_t windowID) const {
     // A status item's window is looked up alone, as a capture of each item asks for its own.
     if (windowID < openMenuWindow) {
-        auto screen = mac_.screens().originScreen();
-        auto item = mac_.menuBar().item(windowID);
+        auto screen = machine_.screens.originScreen();
+        auto item = machine_.menuBar.item(windowID);
         if (!screen || !item) return std::nullopt;
-        return itemWindow(*item, screen->frame.maxY(), ownerOf(mac_, *item));
+        return itemWindow(*item, screen->frame.maxY(), ownerOf(machine_, *item));
     }
     for (const auto& j : windows())
         if (j.windowID == windowID) return j;

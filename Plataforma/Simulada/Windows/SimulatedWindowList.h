@@ -16,7 +16,9 @@
 // and the system's panels are not listed.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Plataforma/Valores/Geometry.h"
@@ -24,7 +26,28 @@
 
 namespace plataforma::simulada {
 
-class SimulatedMac;
+class MenuBar;
+class OtherAppsMenus;
+class SimulatedMenuTracking;
+class SimulatedRunningApplications;
+class SimulatedScreens;
+class SimulatedTextSystem;
+class SimulatedWindows;
+
+// What the window server sees of the machine: the screens, the bar with its items and the menus
+// opened from them, the processes that own them, and the running app's windows.
+struct WindowListSources {
+    const SimulatedScreens& screens;
+    const MenuBar& menuBar;
+    const SimulatedMenuTracking& menus;
+    const OtherAppsMenus& otherAppsMenus;
+    const SimulatedRunningApplications& processes;
+    // Menus are measured as the pictures draw them.
+    const SimulatedTextSystem& text;
+    // The running app's process identifier, and its windows; 0 and null between runs.
+    std::function<int()> appProcessIdentifier;
+    std::function<const SimulatedWindows*()> appWindows;
+};
 
 struct WindowDescription {
     // "kCGWindowNumber": a status item's is its id on the bar; the others' are above them.
@@ -47,7 +70,7 @@ public:
     static constexpr std::uint32_t otherAppMenuWindow = 0x40000002;
     static constexpr std::uint32_t firstAppWindow = 0x50000000;
 
-    explicit SimulatedWindowList(SimulatedMac& mac) : mac_(mac) {}
+    explicit SimulatedWindowList(WindowListSources machine) : machine_(std::move(machine)) {}
 
     std::optional<PropertyList::Array> copyWindowInfo(bool onScreenOnly) const override;
     long statusWindowLevel() const override { return statusLevel; }
@@ -59,7 +82,7 @@ public:
     std::optional<WindowDescription> window(std::uint32_t windowID) const;
 
 private:
-    SimulatedMac& mac_;
+    WindowListSources machine_;
 };
 
 }  // namespace plataforma::simulada
