@@ -1,7 +1,11 @@
 // How often the list mode reads the system's list of apps allowed in the menu bar. Each change of
-// the list reads it once, through the preferences daemon, and plans and writes from that one read;
-// the file itself is read at the start of a collapse's round, to tell that the app may rely on it,
-// and after a write that set rows, to check what reached the disk.
+// the list (a collapse's round, an expand, a click in the second bar) reads it once, through the
+// preferences daemon, and plans and writes from that one read; the file itself is read at the start
+// of a collapse's round, to tell that the app may rely on it, and after a write that set rows, to
+// check what reached the disk.
+
+#include <string>
+#include <vector>
 
 #include "tests/cenarios/NoMacOS27.h"
 
@@ -30,6 +34,18 @@ protected:
         antes_ = agora;
         return feitas;
     }
+    // The person rests on the collapsed arrow, and the second bar opens under it.
+    void repousarNaSeta() {
+        const auto seta = mac.findItem("Mostrar ícones escondidos").value().frame;
+        mac.person().movePointer({seta.midX(), seta.midY()}, 0.2);
+        mac.person().rest(0.5);
+    }
+    void clicarNaSegundaBarraEm(const std::string& nome) {
+        ASSERT_TRUE(mac.person().movePointerOntoWindowButton([&](const plataforma::Button& b) {
+            return b.accessibilityLabel == nome;
+        })) << nome;
+        mac.person().clickButton();
+    }
 
 private:
     Leituras antes_;
@@ -55,6 +71,21 @@ TEST_P(LeiturasDaLista, EachRoundReadsTheListOnceAndTheFileToRelyOnItAndToCheckA
     esperar(3);
     EXPECT_TRUE(soEscondidos({}));
     EXPECT_EQ(novas(), (Leituras{1, 1}));
+}
+
+TEST_P(LeiturasDaLista, AClickInTheSecondBarReadsTheListOnceAndChecksItsWrite) {
+    comAcesso();
+    clicarNaSeta();
+    esperar(5);
+    repousarNaSeta();
+    novas();
+
+    // Timer is given back: the list read, written and checked.
+    clicarNaSegundaBarraEm("Timer");
+    EXPECT_EQ(novas(), (Leituras{1, 1}));
+    auto semOTimer = appsDaMesa;
+    std::erase(semOTimer, "com.exemplo.timer");
+    EXPECT_TRUE(soEscondidos(semOTimer));
 }
 
 INSTANTIATE_TEST_SUITE_P(DuasMaquinas, LeiturasDaLista, duasMaquinas(), nomeDaMaquina);
