@@ -13,7 +13,8 @@ namespace tessela {
 class FocoAnterior {
 public:
     // Before the app brings itself forward: the front app. With the app itself in front (another of
-    // its windows has the focus), the one remembered before stays.
+    // its windows has the focus), the one remembered before stays. A hand-back still waiting is
+    // called off, and its app is the one remembered.
     void lembrar();
     // The window is closing: the focus goes back to the app remembered, or, when there was none or it
     // quit meanwhile, the app hides so that the system gives it to the next one. Another titled
@@ -21,7 +22,15 @@ public:
     void devolver(const plataforma::Window* fechando);
 
 private:
+    // Handed back once the window is gone, unless the app comes forward again first.
+    struct Devolucao {
+        std::shared_ptr<plataforma::RunningApplication> app;
+        bool cancelada = false;
+        bool feita = false;
+    };
+
     std::shared_ptr<plataforma::RunningApplication> anterior_;
+    std::shared_ptr<Devolucao> pendente_;
 };
 
 }  // namespace tessela

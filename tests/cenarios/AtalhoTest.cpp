@@ -88,6 +88,19 @@ TEST_F(Atalho, HoweverTheRecorderClosesTheAppThatWasInFrontHasTheFocusBack) {
     EXPECT_FALSE(guardado("atalhoTecla"));
 }
 
+TEST_F(Atalho, ChoosingTheRowAgainWhileRecordingKeepsTheRecorderInFrontAndTheFocusForLater) {
+    recolhidoSemSegundaBarra();
+    const int notas = processoDe("com.exemplo.notas");
+    mac.activateOtherApp(notas);
+    abrirOGravador();
+    abrirOGravador();
+    EXPECT_EQ(naFrente(), pidDoApp());
+    apertar("⌃⌥⌘H");
+    EXPECT_EQ(guardado("atalhoTecla"), 4) << "the recorder heard the keys";
+    mac.runUntilIdle();
+    EXPECT_EQ(naFrente(), notas);
+}
+
 TEST_F(Atalho, WithNoAppInFrontBeforeTheRecorderTheAppHidesOnceItCloses) {
     recolhidoSemSegundaBarra();
     gravar("⌃⌥⌘H");
