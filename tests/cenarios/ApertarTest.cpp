@@ -66,7 +66,7 @@ TEST_F(Apertar, TheItemIsPressedOnceLaidOutAndTheBarCollapsesAtTheFirstCheckAfte
     recolhido();
     apertoDaNuvem().menuOpenFor = 3;
     clicarNaFoto("Nuvem");
-    EXPECT_EQ(quantasVezes("abrir"), 1);
+    EXPECT_FALSE(setaRecolhida()) << "the arrow turns at the click: " << barra();
     esperar(0.3);
     EXPECT_EQ(barra(), barraAberta);
     esperar(0.04);

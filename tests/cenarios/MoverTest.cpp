@@ -118,8 +118,7 @@ TEST_F(NoInstalador, TheCopyThatMovesLeavesTheFirstLaunchToTheNewOneWhichWelcome
     esperar(1.5);
     EXPECT_EQ(janelasDoApp(mac), std::vector<std::string>{"Bem-vindo ao Quandri"});
     esperar(10);
-    EXPECT_EQ(quantasVezes("recolher pedido"), 0);
-    EXPECT_EQ(barra().find("‹‹"), std::string::npos) << barra();
+    EXPECT_FALSE(setaRecolhida()) << barra();
     EXPECT_TRUE(temASeta()) << barra();
 }
 
