@@ -1,8 +1,6 @@
 #include "Simulador/Passeio.h"
 
-#include <concepts>
 #include <ostream>
-#include <span>
 #include <string>
 
 #include "Plataforma/Alert.h"
@@ -10,9 +8,8 @@
 #include "Plataforma/Simulada/MenuBar/ControlCenterList.h"
 #include "Plataforma/Simulada/Windows/AlertWindow.h"
 #include "Plataforma/Simulada/Windows/Pictures.h"
-#include "Plataforma/Valores/KeyCodes.h"
+#include "Simulador/Etapas.h"
 #include "Simulador/NaTela.h"
-#include "Simulador/Passos.h"
 
 namespace quandri_sim {
 
@@ -56,90 +53,6 @@ std::optional<plataforma::Point> pontoDaLinha(simulada::SimulatedMac& mac, const
             return plataforma::Point{layout->submenu->frame.minX() + r.frame.midX(),
                                      layout->submenu->frame.minY() + r.frame.midY()};
     return std::nullopt;
-}
-
-// What the tour's steps share: the machine and the person, and what a step leaves for its check or
-// for a later step.
-struct Passeio {
-    Passos& p;
-    Maquina& maquina;
-    simulada::SimulatedMac& mac;
-    simulada::Person& pessoa;
-    bool primeiraVez;
-    bool boasVindas = false;
-    // The step's gesture went through (each step starts without).
-    bool feito = false;
-    // The picture in the second bar the person clicked, by its name.
-    std::string clicado{};
-    bool recolhidaAntes = false;
-
-    // An alert the tour did not plan for takes its default button, as a person who reads it would.
-    void alertasSemPlano() {
-        maquina.aoMostrarAlerta([this](const plataforma::Alert& alerta) {
-            p.diz("(the person presses \"" + simulada::alertButtons(alerta).front() +
-                  "\" 1000, its default button)");
-        });
-    }
-};
-
-// What a step says: a text whose braces hold the app's own texts, "\"{Como usar…}\" in the status
-// menu", each as the running app shows it; or, where it tells what the step found, made then.
-class Texto {
-public:
-    constexpr Texto() = default;
-    constexpr Texto(const char* modelo) : modelo_(modelo) {}
-    template <std::invocable<Passeio&> Feito>
-    constexpr Texto(Feito feito) : feito_(static_cast<std::string (*)(Passeio&)>(feito)) {}
-
-    explicit operator bool() const { return modelo_ || feito_; }
-
-    std::string em(Passeio& t) const {
-        if (feito_) return feito_(t);
-        std::string dito(modelo_ ? modelo_ : "");
-        for (auto abre = dito.find('{'); abre != std::string::npos; abre = dito.find('{', abre)) {
-            const auto fecha = dito.find('}', abre);
-            if (fecha == std::string::npos) break;
-            const auto doApp = t.p.texto(std::string_view(dito).substr(abre + 1, fecha - abre - 1));
-            dito.replace(abre, fecha - abre + 1, doApp);
-            abre += doApp.size();
-        }
-        return dito;
-    }
-
-private:
-    const char* modelo_ = nullptr;
-    std::string (*feito_)(Passeio&) = nullptr;
-};
-
-// A step of the tour: when it happens (always, without), what the person does as its title says
-// it, their gestures and the machine's time, then the picture at its end and what the person now
-// sees, checked on the machine. A step without a picture shows the bar itself on the way; without a
-// title, it is something done between two steps.
-struct Etapa {
-    bool (*quando)(Passeio&) = nullptr;
-    Texto titulo{};
-    void (*faz)(Passeio&) = nullptr;
-    const char* foto = nullptr;
-    Texto afirmacao{};
-    bool (*confere)(Passeio&) = nullptr;
-};
-
-void seguir(Passeio& t, std::span<const Etapa> etapas) {
-    for (const auto& etapa : etapas) {
-        if (etapa.quando && !etapa.quando(t)) continue;
-        if (!etapa.titulo) {
-            etapa.faz(t);
-            continue;
-        }
-        t.p.passo(etapa.titulo.em(t));
-        t.feito = false;
-        etapa.faz(t);
-        const auto afirmacao = etapa.afirmacao.em(t);
-        if (etapa.foto)
-            t.p.fim(etapa.foto, afirmacao, [&] { return etapa.confere(t); });
-        else
-            t.p.concluir(afirmacao, etapa.confere(t));
-    }
 }
 
 void abrir(Passeio& t) {
@@ -254,26 +167,14 @@ void clicarNaSegundaBarra(Passeio& t) {
     t.pessoa.movePointerOntoWindowButton(
         [&](const plataforma::Button& b) {
             if (b.tag != 2) return false;
-            t.clicado = b.accessibilityLabel.value_or("");
+            t.naFoto = b.accessibilityLabel.value_or("");
             return true;
         },
         0.3);
-    t.p.diz("(the person clicks the picture of \"" + t.clicado + "\")");
+    t.p.diz("(the person clicks the picture of \"" + t.naFoto + "\")");
     t.pessoa.clickButton();
     // The app waits for the expanded bar to lay the item out before it presses it.
     t.maquina.esperar(tempoDoAperto);
-}
-
-// The shortcut: recorded in the status menu's recorder, then pressed from anywhere.
-void gravarEApertarOAtalho(Passeio& t) {
-    const auto combinacao = plataforma::parseKeyCombination("⌃⌥⌘H").value();
-    escolherNoMenuDeStatus(t.maquina, {t.p.texto("Atalho para mostrar e esconder")});
-    t.pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
-    t.mac.runUntilIdle();
-    t.feito = t.mac.appDefaults().integerForKey("atalhoTecla") == combinacao.keyCode;
-    t.recolhidaAntes = setaRecolhida(t.mac);
-    t.pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
-    t.mac.runUntilIdle();
 }
 
 // The launch, the welcome, the arrow's place, and on macOS 27 the list granted: every tour starts so.
@@ -450,12 +351,12 @@ constexpr Etapa comABarrinha[] = {
         .foto = "menu-do-app",
         .afirmacao =
             [](Passeio& t) {
-                return "the bar expands and " + (t.clicado.empty() ? "that app" : t.clicado) +
+                return "the bar expands and " + (t.naFoto.empty() ? "that app" : t.naFoto) +
                        "'s own menu opens below its item";
             },
         .confere =
             [](Passeio& t) {
-                return !t.clicado.empty() && menuDeOutroApp(t.mac) == t.clicado && !setaRecolhida(t.mac);
+                return !t.naFoto.empty() && menuDeOutroApp(t.mac) == t.naFoto && !setaRecolhida(t.mac);
             },
     },
     // No menu to close: the bar is left to collapse as it would.
@@ -513,6 +414,7 @@ constexpr Etapa comABarrinha[] = {
         .afirmacao = "the hidden icons show; another notch would hide them",
         .confere = [](Passeio& t) { return expandidaSemEscondidos(t.mac); },
     },
+    // The shortcut: recorded in the status menu's recorder, then pressed from anywhere.
     {
         .titulo = "In the status menu, \"{Atalho para mostrar e esconder}\": the person presses ⌃⌥⌘H, then "
                   "presses it again",
@@ -560,7 +462,7 @@ int passear(Maquina& maquina, std::ostream& saida) {
               .primeiraVez = !mac.appDefaults().boolForKey("jaExplicou")};
     t.alertasSemPlano();
     seguir(t, abertura);
-    if (noMacOS27(mac)) return continuarNoMacOS27(p, maquina, saida);
+    if (noMacOS27(mac)) return continuarNoMacOS27(t, saida);
     seguir(t, comABarrinha);
     return sairComCommandQ(p, maquina, saida);
 }

@@ -7,10 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "Plataforma/Valores/KeyCodes.h"
 #include "Plataforma/Views.h"
+#include "Simulador/Etapas.h"
 #include "Simulador/NaTela.h"
-#include "Simulador/Passos.h"
 
 namespace quandri_sim {
 
@@ -24,93 +23,120 @@ constexpr double assentar = 5;
 // How long the person keeps the chosen app's menu open.
 constexpr double comOMenu = 2;
 
+bool foraDaBarraOSistema(plataforma::simulada::SimulatedMac& mac) {
+    for (const auto& item : itensAVista(mac))
+        if (nomeDoItem(item) == "Spotlight" || nomeDoItem(item) == "Wi-Fi") return false;
+    return true;
+}
+
+bool recolhidaPelaLista(plataforma::simulada::SimulatedMac& mac) {
+    return setaAVista(mac) && setaRecolhida(mac) && iconesEscondidos(mac) > 0 && foraDaBarraOSistema(mac);
+}
+
+// Onto the arrow, then down into the strip, onto the chosen app's picture.
+void repousarNaSeta(Passeio& t) {
+    if (!t.mac.appDefaults().boolForKey("segundaBarra")) {
+        const auto usarSegunda = t.p.texto("Usar a segunda barra");
+        t.p.diz("(first \"" + usarSegunda + "\" is switched on in the status menu)");
+        escolherNoMenuDeStatus(t.maquina, {usarSegunda});
+    }
+    t.pessoa.movePointerOnto(descricaoDaSeta(t.maquina), 0.3);
+    t.maquina.esperar(repouso);
+    if (botoesDaSegundaBarra(t.mac) > 0 &&
+        t.pessoa.movePointerOntoWindowButton(
+            [](const plataforma::Button& b) { return b.accessibilityLabel == escolhido; }, 0.3))
+        t.naFoto = escolhido;
+    t.mac.runUntilIdle();
+}
+
+void clicarNoEscolhido(Passeio& t) {
+    for (const auto& outro : t.mac.otherApps())
+        if (outro.owner == "com.exemplo.timer")
+            t.mac.accessibility().app(outro.processIdentifier).press.menuOpenFor = comOMenu;
+    t.pessoa.clickButton();
+    t.maquina.esperar(1);
+    for (const auto& item : itensAVista(t.mac))
+        if (nomeDoItem(item) == escolhido) t.feito = true;
+}
+
+constexpr Etapa noMacOS27[] = {
+    {
+        .titulo = "Quit, and open Quandri again",
+        .faz =
+            [](Passeio& t) {
+                t.mac.quitApp();
+                t.mac.runUntilIdle();
+                t.maquina.abrirOApp();
+                t.maquina.esperar(1.5 + assentar);
+            },
+        .foto = "recolhe",
+        .afirmacao = "it collapses through the list, and the apps and the system's icons left of the arrow "
+                     "leave the bar",
+        .confere = [](Passeio& t) { return recolhidaPelaLista(t.mac); },
+    },
+    {
+        .titulo = "The pointer rests on the arrow",
+        .faz = repousarNaSeta,
+        .foto = "segunda-barra",
+        .afirmacao = "the second bar shows the hidden apps by their icons and the system's icons by their "
+                     "symbols",
+        .confere = [](Passeio& t) { return botoesDaSegundaBarra(t.mac) > 0 && !t.naFoto.empty(); },
+    },
+    {
+        .quando = [](Passeio& t) { return !t.naFoto.empty(); },
+        .titulo = [](Passeio& t) { return "A click on " + t.naFoto; },
+        .faz = clicarNoEscolhido,
+        .foto = "clica-num-escondido",
+        .afirmacao =
+            "the list gives that one app back, and once its item is on the bar it is pressed and its "
+            "menu opens",
+        .confere = [](Passeio& t) { return t.feito && menuDeOutroApp(t.mac) == escolhido; },
+    },
+    {
+        .quando = [](Passeio& t) { return !t.naFoto.empty(); },
+        .titulo = "The person closes its menu",
+        .faz = [](Passeio& t) { t.maquina.esperar(comOMenu + assentar); },
+        .foto = "recolhe-de-novo",
+        .afirmacao = "the bar collapses again",
+        .confere =
+            [](Passeio& t) {
+                return !menuDeOutroApp(t.mac) && setaRecolhida(t.mac) && iconesEscondidos(t.mac) > 0;
+            },
+    },
+    {
+        .titulo = "A left click on the arrow",
+        .faz =
+            [](Passeio& t) {
+                t.pessoa.movePointer({720, 450}, 0.3);
+                t.maquina.esperar(foraDaBarra);
+                t.feito = setaAVista(t.mac) && t.pessoa.leftClick(descricaoDaSeta(t.maquina));
+                t.maquina.esperar(2);
+            },
+        .foto = "clique-abre",
+        .afirmacao = "every app and icon comes back to the bar",
+        .confere =
+            [](Passeio& t) { return t.feito && !setaRecolhida(t.mac) && iconesEscondidos(t.mac) == 0; },
+    },
+    // The shortcut: recorded in the status menu's recorder, then pressed from anywhere.
+    {
+        .titulo = "In the status menu, \"{Atalho para mostrar e esconder}\": the person presses ⌃⌥⌘H, then "
+                  "presses it again",
+        .faz =
+            [](Passeio& t) {
+                gravarEApertarOAtalho(t);
+                t.maquina.esperar(assentar);
+            },
+        .foto = "atalho",
+        .afirmacao = "the recorder keeps ⌃⌥⌘H, and the shortcut collapses the bar through the list again",
+        .confere = [](Passeio& t) { return t.feito && recolhidaPelaLista(t.mac); },
+    },
+};
+
 }  // namespace
 
-int continuarNoMacOS27(Passos& p, Maquina& maquina, std::ostream& saida) {
-    auto& mac = maquina.mac();
-    auto& pessoa = mac.person();
-    auto foraDaBarraOSistema = [&] {
-        for (const auto& item : itensAVista(mac))
-            if (nomeDoItem(item) == "Spotlight" || nomeDoItem(item) == "Wi-Fi") return false;
-        return true;
-    };
-
-    p.passo("Quit, and open Quandri again");
-    mac.quitApp();
-    mac.runUntilIdle();
-    maquina.abrirOApp();
-    maquina.esperar(1.5 + assentar);
-    p.fim(
-        "recolhe",
-        "it collapses through the list, and the apps and the system's icons left of the arrow leave the bar",
-        [&] {
-            return setaAVista(mac) && setaRecolhida(mac) && iconesEscondidos(mac) > 0 &&
-                   foraDaBarraOSistema();
-        });
-
-    p.passo("The pointer rests on the arrow");
-    const auto usarSegunda = p.texto("Usar a segunda barra");
-    if (!mac.appDefaults().boolForKey("segundaBarra")) {
-        p.diz("(first \"" + usarSegunda + "\" is switched on in the status menu)");
-        escolherNoMenuDeStatus(maquina, {usarSegunda});
-    }
-    pessoa.movePointerOnto(descricaoDaSeta(maquina), 0.3);
-    maquina.esperar(repouso);
-    const bool temOEscolhido =
-        botoesDaSegundaBarra(mac) > 0 &&
-        pessoa.movePointerOntoWindowButton(
-            [](const plataforma::Button& b) { return b.accessibilityLabel == escolhido; }, 0.3);
-    mac.runUntilIdle();
-    p.fim("segunda-barra",
-          "the second bar shows the hidden apps by their icons and the system's icons by their symbols",
-          [&] { return botoesDaSegundaBarra(mac) > 0 && temOEscolhido; });
-
-    if (temOEscolhido) {
-        for (const auto& outro : mac.otherApps())
-            if (outro.owner == "com.exemplo.timer")
-                mac.accessibility().app(outro.processIdentifier).press.menuOpenFor = comOMenu;
-        p.passo(std::string("A click on ") + escolhido);
-        pessoa.clickButton();
-        maquina.esperar(1);
-        bool devolvido = false;
-        for (const auto& item : itensAVista(mac))
-            if (nomeDoItem(item) == escolhido) devolvido = true;
-        p.fim("clica-num-escondido",
-              "the list gives that one app back, and once its item is on the bar it is pressed and its menu "
-              "opens",
-              [&] { return devolvido && menuDeOutroApp(mac) == escolhido; });
-
-        p.passo("The person closes its menu");
-        maquina.esperar(comOMenu + assentar);
-        p.fim("recolhe-de-novo", "the bar collapses again",
-              [&] { return !menuDeOutroApp(mac) && setaRecolhida(mac) && iconesEscondidos(mac) > 0; });
-    }
-
-    p.passo("A left click on the arrow");
-    pessoa.movePointer({720, 450}, 0.3);
-    maquina.esperar(foraDaBarra);
-    const bool clicou = setaAVista(mac) && pessoa.leftClick(descricaoDaSeta(maquina));
-    maquina.esperar(2);
-    p.fim("clique-abre", "every app and icon comes back to the bar",
-          [&] { return clicou && !setaRecolhida(mac) && iconesEscondidos(mac) == 0; });
-
-    // The shortcut: recorded in the status menu's recorder, then pressed from anywhere.
-    const std::string atalho = p.texto("Atalho para mostrar e esconder");
-    p.passo("In the status menu, \"" + atalho + "\": the person presses ⌃⌥⌘H, then presses it again");
-    const auto combinacao = plataforma::parseKeyCombination("⌃⌥⌘H").value();
-    escolherNoMenuDeStatus(maquina, {atalho});
-    pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
-    mac.runUntilIdle();
-    const bool guardado = mac.appDefaults().integerForKey("atalhoTecla") == combinacao.keyCode;
-    pessoa.pressKeyCombination(combinacao.keyCode, combinacao.carbonModifiers);
-    maquina.esperar(assentar);
-    p.fim("atalho", "the recorder keeps ⌃⌥⌘H, and the shortcut collapses the bar through the list again",
-          [&] {
-              return guardado && setaAVista(mac) && setaRecolhida(mac) && iconesEscondidos(mac) > 0 &&
-                     foraDaBarraOSistema();
-          });
-
-    return sairComCommandQ(p, maquina, saida);
+int continuarNoMacOS27(Passeio& t, std::ostream& saida) {
+    seguir(t, noMacOS27);
+    return sairComCommandQ(t.p, t.maquina, saida);
 }
 
 }  // namespace quandri_sim

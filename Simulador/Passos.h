@@ -81,8 +81,4 @@ void recolherSozinhaPrimeiro(Passos& p, Maquina& maquina);
 // app quit and every picture was written.
 int sairComCommandQ(Passos& p, Maquina& maquina, std::ostream& saida);
 
-// The tour's steps on macOS 27 once the app may use the list: a collapse through it, the second
-// bar of the hidden apps and icons, a click that gives one back and presses it, and the expand.
-int continuarNoMacOS27(Passos& p, Maquina& maquina, std::ostream& saida);
-
 }  // namespace quandri_sim
