@@ -71,6 +71,26 @@ TEST_P(AgentesNaLista, AQuitWhileCollapsedGivesTheAppsAndTheIconsBackToTheBar) {
     EXPECT_TRUE(soEscondidos({}));
 }
 
+// Without the second bar a rest on the collapsed arrow expands in place, and the pointer leaving
+// the bar collapses again: the bar shows each, though the agent may have to be ended for it.
+TEST_P(AgentesNaLista, ARestOnTheArrowExpandsInPlaceAndLeavingTheBarCollapsesAgain) {
+    comAcesso();
+    ASSERT_TRUE(escolherNoMenu("Usar a segunda barra"));
+    clicarNaSeta();
+    esperarABarraMudar();
+    ASSERT_EQ(barra(), barraRecolhida);
+
+    ASSERT_TRUE(mac.person().movePointerOnto("Mostrar ícones escondidos", 0.3));
+    mac.person().rest(0.5);
+    esperarABarraMudar();
+    EXPECT_EQ(barra(), barraAbertaNaLista);
+
+    mac.person().movePointer({700, 400}, 0.3);
+    esperarABarraMudar();
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_TRUE(soEscondidos(appsDaMesa));
+}
+
 // The daemon fails to write the expand's list: the rows stay off on the disk, whatever it serves
 // from memory, so the apps stay on record and the next expand gives them back.
 TEST_P(AgentesNaLista, AnExpandWhoseWriteFailsKeepsTheAppsWhoseRowsAreOffOnTheDisk) {
