@@ -199,9 +199,42 @@ std::vector<Gesto> JanelaX11::gestos() {
 }
 
 void JanelaX11::pintar(cairo_surface_t* foto, const std::vector<std::string>& faixa) {
+    if (!x_->janela) return;
+    compor(foto, faixa, 0, 0, largura_, alturaDaFoto_);
+    ++quadros_;
+    XFlush(x_->display);
+}
+
+void JanelaX11::pintar(cairo_surface_t* foto, const std::vector<std::string>& faixa, AreaDaFoto area,
+                       bool aFaixa) {
+    if (!x_->janela) return;
+    if (area.largura > 0 && area.altura > 0) {
+        // Out to whole window pixels, with room for what the scaling filter reads around them.
+        const int margemDoFiltro = escala_ == 1 ? 0 : 2;
+        const int x0 = std::max(0, static_cast<int>(std::floor(area.x * escala_)) - margemDoFiltro);
+        const int y0 = std::max(0, static_cast<int>(std::floor(area.y * escala_)) - margemDoFiltro);
+        const int x1 = std::min(
+            largura_, static_cast<int>(std::ceil((area.x + area.largura) * escala_)) + margemDoFiltro);
+        const int y1 = std::min(
+            alturaDaFoto_, static_cast<int>(std::ceil((area.y + area.altura) * escala_)) + margemDoFiltro);
+        if (x1 > x0 && y1 > y0) compor(foto, faixa, x0, y0, x1 - x0, y1 - y0);
+    }
+    if (aFaixa) {
+        const int topo = std::max(0, alturaDaFoto_ - alturaDaFaixa_);
+        compor(foto, faixa, 0, topo, largura_, alturaDaFoto_ - topo);
+    }
+    ++quadros_;
+    XFlush(x_->display);
+}
+
+void JanelaX11::sincronizar() { XSync(x_->display, False); }
+
+void JanelaX11::compor(cairo_surface_t* foto, const std::vector<std::string>& faixa, int x0, int y0,
+                       int largura, int altura) {
     auto& x = *x_;
-    if (!x.janela) return;
     cairo_t* c = cairo_create(x.superficie);
+    cairo_rectangle(c, x0, y0, largura, altura);
+    cairo_clip(c);
     cairo_save(c);
     cairo_scale(c, escala_, escala_);
     cairo_set_source_surface(c, foto, 0, 0);
@@ -232,14 +265,12 @@ void JanelaX11::pintar(cairo_surface_t* foto, const std::vector<std::string>& fa
                                   static_cast<unsigned>(largura_), static_cast<unsigned>(alturaDaFoto_), 32,
                                   cairo_image_surface_get_stride(x.superficie));
     if (imagem) {
-        XPutImage(x.display, x.janela, x.gc, imagem, 0, 0, 0, 0, static_cast<unsigned>(largura_),
-                  static_cast<unsigned>(alturaDaFoto_));
+        XPutImage(x.display, x.janela, x.gc, imagem, x0, y0, x0, y0, static_cast<unsigned>(largura),
+                  static_cast<unsigned>(altura));
         // The pixels are cairo's: the image only lends them.
         imagem->data = nullptr;
         XDestroyImage(imagem);
     }
-    ++quadros_;
-    XFlush(x.display);
 }
 
 void JanelaX11::responderSonda(long numero, long turnos) {

@@ -28,9 +28,17 @@ struct Gesto {
     long sonda = 0;
 };
 
+// A rectangle of a picture, in its pixels from its top-left corner.
+struct AreaDaFoto {
+    int x = 0;
+    int y = 0;
+    int largura = 0;
+    int altura = 0;
+};
+
 // One X11 window: it shows a picture drawn at the simulation's scale, scaled down to fit the
 // display, with a strip of text lines over its bottom, composed by cairo in memory and put on the
-// window whole, so a frame never shows half-painted. It counts the frames it
+// window a whole rectangle at a time, all of it or the part that changed. It counts the frames it
 // paints and answers probes (a client message) with that count in a property of the window, so a
 // test can tell a repaint from none without looking at any clock.
 class JanelaX11 {
@@ -59,6 +67,11 @@ public:
     double escala() const { return escala_; }
     // Paints the picture scaled, and the strip when it shows; counts a frame.
     void pintar(cairo_surface_t* foto, const std::vector<std::string>& faixa);
+    // The same where the window shows that area of the picture, and where the strip shows when
+    // asked; the rest of the window keeps what it showed. Counts a frame.
+    void pintar(cairo_surface_t* foto, const std::vector<std::string>& faixa, AreaDaFoto area, bool aFaixa);
+    // Waits until the display has handled everything sent to it.
+    void sincronizar();
     bool faixaVisivel() const { return faixaVisivel_; }
     void alternarFaixa() { faixaVisivel_ = !faixaVisivel_; }
     long quadros() const { return quadros_; }
@@ -66,6 +79,9 @@ public:
 
 private:
     JanelaX11() = default;
+    // Composes the window's pixels inside the rectangle (window pixels) and sends them.
+    void compor(cairo_surface_t* foto, const std::vector<std::string>& faixa, int x, int y, int largura,
+                int altura);
 
     struct Conexao;
     std::unique_ptr<Conexao> x_;

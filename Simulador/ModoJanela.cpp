@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <poll.h>
 #include <utility>
@@ -132,7 +131,8 @@ std::vector<std::pair<std::string, Rect>> botoesDaJanela(
 
 }  // namespace
 
-ModoJanela::ModoJanela(Maquina& maquina, JanelaX11& janela) : maquina_(maquina), janela_(janela) {
+ModoJanela::ModoJanela(Maquina& maquina, JanelaX11& janela)
+    : maquina_(maquina), janela_(janela), quadros_(janela) {
     maquina_.mac().menuTracking().setPerson([this] { noMenu(); });
     static_cast<plataforma::simulada::SimulatedAlerts&>(maquina_.mac().alerts())
         .setAnswerer([this](const plataforma::Alert& alerta) { return noAlerta(alerta); });
@@ -641,18 +641,8 @@ void ModoJanela::desenhar(bool mesmoIgual) {
     }
     auto canvas = plataforma::simulada::drawTopOfScreen(maquina_.mac(), opcoes);
     if (!canvas) return;
-    auto linhas = janela_.faixaVisivel() ? faixa() : std::vector<std::string>{};
-    cairo_surface_t* superficie = canvas->surface();
-    cairo_surface_flush(superficie);
-    const unsigned char* dados = cairo_image_surface_get_data(superficie);
-    const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(superficie)) *
-                              static_cast<std::size_t>(cairo_image_surface_get_height(superficie));
-    const bool igual = dados && quadro_.size() == bytes && std::memcmp(quadro_.data(), dados, bytes) == 0 &&
-                       linhas == faixaMostrada_;
-    if (igual && !mesmoIgual) return;
-    if (dados && !igual) quadro_.assign(dados, dados + bytes);
-    faixaMostrada_ = linhas;
-    janela_.pintar(superficie, linhas);
+    quadros_.mostrar(std::move(canvas), janela_.faixaVisivel() ? faixa() : std::vector<std::string>{},
+                     mesmoIgual);
 }
 
 }  // namespace quandri_sim

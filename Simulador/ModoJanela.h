@@ -12,6 +12,7 @@
 #include "Plataforma/Valores/Geometry.h"
 #include "Simulador/JanelaX11.h"
 #include "Simulador/Maquina.h"
+#include "Simulador/QuadroDaJanela.h"
 
 namespace quandri_sim {
 
@@ -81,9 +82,8 @@ private:
     // The left button went down on a window's close button.
     bool fechando_ = false;
     std::deque<std::string> linhas_;
-    // The last frame shown, to show a new one only when it differs.
-    std::vector<unsigned char> quadro_;
-    std::vector<std::string> faixaMostrada_;
+    // The frames shown, each sent only where it differs from the last.
+    QuadroDaJanela quadros_;
 };
 
 }  // namespace quandri_sim

@@ -1,16 +1,25 @@
 // One frame of the window mode: the whole 1440 × 900 screen drawn at 2 pixels a point by the
 // pictures' code, as the window draws it at each turn that may have changed something, and the
 // comparison with the frame shown before, which decides whether the window is painted at all.
-// The pointer moves at the display's rate, so a frame must stay well under its 16 ms.
+// The pointer moves at the display's rate, so a frame must stay well under its 16 ms. The window's
+// cases draw the frame, hold it against the last one and send the part that changed to a real X
+// window, and wait for the display to take it: run them on a display (`xvfb-run`); with none they
+// say so.
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "Plataforma/Platform.h"
 #include "Plataforma/Simulada/Machine/BuiltInDesktop.h"
 #include "Plataforma/Simulada/Machine/SimulatedMac.h"
 #include "Plataforma/Simulada/Windows/Pictures.h"
+#include "Simulador/JanelaX11.h"
+#include "Simulador/QuadroDaJanela.h"
 #include "Velarim/Principal.h"
 
 namespace {
@@ -71,5 +80,41 @@ void ComparacaoComOQuadroAnterior(benchmark::State& estado) {
     estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * bytes));
 }
 BENCHMARK(ComparacaoComOQuadroAnterior)->Unit(benchmark::kMillisecond);
+
+// The window mode's frame as the pointer moves across the screen's top, one frame a step: arg 0
+// the bar alone, 1 the welcome window too.
+void QuadroNaJanela(benchmark::State& estado) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        estado.SkipWithError("no X display (run under xvfb-run)");
+        return;
+    }
+    auto conexao = quandri_sim::JanelaX11::conectar(display);
+    if (auto* erro = std::get_if<std::string>(&conexao)) {
+        estado.SkipWithError(erro->c_str());
+        return;
+    }
+    auto& janela = *std::get<std::unique_ptr<quandri_sim::JanelaX11>>(conexao);
+    Mesa mesa(estado.range(0) == 1);
+    auto opcoes = opcoesDaJanela(mesa.mac);
+    auto primeiro = plataforma::simulada::drawTopOfScreen(mesa.mac, opcoes);
+    if (!primeiro) {
+        estado.SkipWithError("no screen to draw");
+        return;
+    }
+    janela.mostrar(primeiro->pixelWidth(), primeiro->pixelHeight());
+    quandri_sim::QuadroDaJanela quadros(janela);
+    quadros.mostrar(std::move(primeiro), {}, true);
+    janela.sincronizar();
+    int passo = 0;
+    for (auto _ : estado) {
+        opcoes.pointer = plataforma::Point{300.0 + 7 * (passo++ % 100), 880};
+        quadros.mostrar(plataforma::simulada::drawTopOfScreen(mesa.mac, opcoes), {}, false);
+        janela.sincronizar();
+    }
+    estado.counters["quadros_pintados"] = static_cast<double>(janela.quadros());
+    estado.SetItemsProcessed(static_cast<std::int64_t>(estado.iterations()));
+}
+BENCHMARK(QuadroNaJanela)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <poppler.h>
 
+#include "Plataforma/Simulada/Windows/ShadowBlur.h"
+
 namespace plataforma::simulada {
 
 namespace {
@@ -104,41 +106,6 @@ void setStrokeStyle(cairo_t* c, const StrokeStyle& style) {
     cairo_set_miter_limit(c, std::isfinite(style.miterLimit) ? std::max(style.miterLimit, 1.0) : 10);
 }
 
-// One pass of a box blur of the given radius over the rows (step 1) or the columns (step stride)
-// of an A8 picture.
-void boxPass(unsigned char* data, int count, int length, int between, int step, int radius) {
-    std::vector<unsigned char> line(static_cast<std::size_t>(length));
-    int width = 2 * radius + 1;
-    for (int k = 0; k < count; ++k) {
-        unsigned char* start = data + k * between;
-        for (int i = 0; i < length; ++i) line[static_cast<std::size_t>(i)] = start[i * step];
-        int sum = 0;
-        auto at = [&](int i) { return i < 0 || i >= length ? 0 : line[static_cast<std::size_t>(i)]; };
-        for (int i = -radius; i <= radius; ++i) sum += at(i);
-        for (int i = 0; i < length; ++i) {
-            start[i * step] = static_cast<unsigned char>(sum / width);
-            sum += at(i + radius + 1) - at(i - radius);
-        }
-    }
-}
-
-void blur(cairo_surface_t* surface, double sigma) {
-    // Three box passes of width w come close to a Gaussian of variance (w² − 1) / 4.
-    int radius = static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2));
-    if (radius <= 0) return;
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    int width = cairo_image_surface_get_width(surface);
-    int height = cairo_image_surface_get_height(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    if (!data) return;
-    for (int pass = 0; pass < 3; ++pass) {
-        boxPass(data, height, width, stride, 1, radius);
-        boxPass(data, width, height, 1, stride, radius);
-    }
-    cairo_surface_mark_dirty(surface);
-}
-
 // The biggest side of a shadow's picture, in pixels; a larger mark gets its shadow cut there.
 constexpr double largestShadow = 4096;
 
@@ -181,7 +148,7 @@ void castShadow(cairo_t* c, const Shadow& shadow, double x1, double y1, double x
     cairo_set_matrix(under, &moved);
     mark(under);
     cairo_destroy(under);
-    blur(coverage, sigma);
+    blurCoverage(coverage, sigma);
 
     double dx = shadow.offset.width;
     double dy = shadow.offset.height;
