@@ -132,12 +132,10 @@ public:
     void recolherQuandoOMenuFechar(int processo, long tentativa, bool sempre, bool menuVisto, long pedido,
                                    std::vector<long> jaNaTela = {});
 
-    // What the window list and the workspace tell of the menu bar: the spans of the status-item
-    // windows, in window-list order; whether a pop-up menu of any app is open on screen; and the
-    // apps hidden in list mode that are running, in stored order.
+    // What the window list tells of the menu bar: the spans of the status-item windows, in
+    // window-list order, and whether a pop-up menu of any app is open on screen.
     static std::vector<plataforma::ClosedRange<plataforma::CGFloat>> itensDaBarra();
     static bool algumMenuAberto();
-    std::vector<std::string> escondidosAbertos() const;
     // An item of some app found again by its key, "app:" and a bundle identifier, or "sistema:" and
     // a system icon's name; never one that takes no room.
     static std::optional<ItemDaBarra> acharNaBarra(const std::string& chave);

@@ -1,4 +1,4 @@
-// What the window list, the workspace and Accessibility tell of the menu bar.
+// What the window list and Accessibility tell of the menu bar.
 
 #include "Plataforma/Platform.h"
 #include "Velarim/AppDelegate/AppDelegate.h"
@@ -21,16 +21,6 @@ std::vector<ClosedRange<CGFloat>> AppDelegate::itensDaBarra() {
 bool AppDelegate::algumMenuAberto() {
     auto janelas = windowList().copyWindowInfo(true);
     return janelas && JanelasDaBarra::algumaNaCamada(*janelas, windowList().popUpMenuWindowLevel());
-}
-
-std::vector<std::string> AppDelegate::escondidosAbertos() const {
-    std::vector<std::string> abertos;
-    auto escondidos = standardUserDefaults().stringArrayForKey("escondidosNoMacOS27");
-    if (!escondidos) return abertos;
-    for (auto& identificador : *escondidos)
-        if (!sharedWorkspace().runningApplicationsWithBundleIdentifier(identificador).empty())
-            abertos.push_back(std::move(identificador));
-    return abertos;
 }
 
 std::optional<ItemDaBarra> AppDelegate::acharNaBarra(const std::string& chave) {

@@ -252,10 +252,10 @@ void ModoDaLista::aoReabrir(const std::function<bool()>& reabrir) {
 }
 
 ModoDeRecolher::NoMenu ModoDaLista::noMenu() {
-    NoMenu noMenu{.escondidos = static_cast<long>(app_.escondidosAbertos().size() +
-                                                  IconesDoSistema::escondidos().size()),
-                  .faltaALista = false,
-                  .divisaPertoDoRelogio = false};
+    NoMenu noMenu{
+        .escondidos = static_cast<long>(escondidosAbertos().size() + IconesDoSistema::escondidos().size()),
+        .faltaALista = false,
+        .divisaPertoDoRelogio = false};
     CentralDeControle::abrirMarcador();
     noMenu.faltaALista = !CentralDeControle::lerArquivo();
     return noMenu;

@@ -60,6 +60,8 @@ private:
     void conferirAntesDeSair();
     // Explains why the open panel comes, then opens it if the person goes on.
     void pedirAcesso();
+    // The apps on record as hidden through the list that are running, in recorded order.
+    static std::vector<std::string> escondidosAbertos();
     // The strip of the apps and icons hidden through the list, on the screen under the pointer.
     void mostrarNaTela(const plataforma::Screen& tela, plataforma::CGFloat xReserva);
 

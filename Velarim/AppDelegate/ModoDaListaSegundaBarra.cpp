@@ -49,6 +49,14 @@ SegundaBarra::Mostrado entradaDoApp(const std::string& identificador) {
 
 }  // namespace
 
+std::vector<std::string> ModoDaLista::escondidosAbertos() {
+    std::vector<std::string> abertos;
+    for (auto& identificador : EscondidosNoMacOS27::ids())
+        if (!sharedWorkspace().runningApplicationsWithBundleIdentifier(identificador).empty())
+            abertos.push_back(std::move(identificador));
+    return abertos;
+}
+
 void ModoDaLista::mostrarSegundaBarra() {
     auto seta = app_.ondeEstaASeta();
     if (!seta) {
@@ -60,8 +68,7 @@ void ModoDaLista::mostrarSegundaBarra() {
 
 void ModoDaLista::mostrarNaTela(const Screen& tela, CGFloat xReserva) {
     std::vector<SegundaBarra::Mostrado> entradas;
-    for (const auto& identificador : app_.escondidosAbertos())
-        entradas.push_back(entradaDoApp(identificador));
+    for (const auto& identificador : escondidosAbertos()) entradas.push_back(entradaDoApp(identificador));
     // In the table's order, whatever order they were hidden in.
     const auto escondidos = IconesDoSistema::escondidos();
     for (const auto& icone : Barra::sistemaControlavel)
