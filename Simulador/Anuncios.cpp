@@ -87,9 +87,9 @@ void Anuncios::olharOsProcessos() {
         // A run that ended at once has no bundle left to ask.
         std::string idioma;
         if (mac_.isRunning() && mac_.runNumber() == run.run) {
-            auto idiomas = mac_.mainBundle().preferredLocalizations();
+            auto idiomas = mac_.platform().mainBundle().preferredLocalizations();
             if (!idiomas.empty()) idioma = ", in " + nomeDoIdioma(idiomas.front());
-            idioma += ", from " + mac_.mainBundle().bundlePath();
+            idioma += ", from " + mac_.platform().mainBundle().bundlePath();
         }
         // A run that starts after the one before asked to be opened again is the app's own relaunch.
         bool relancado = false;

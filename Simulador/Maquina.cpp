@@ -98,7 +98,7 @@ Maquina::Maquina(const Opcoes& opcoes, const std::filesystem::path& casa, std::o
     : saida_(saida),
       fotos_(fotos),
       mac_(opcoesDoMac(opcoes, casa)),
-      escopo_(mac_),
+      escopo_(mac_.platform()),
       anuncios_(mac_, [this](std::string_view linha) { diz(linha); }) {
     // Attached before the desktop reads its apps' domains, and after showing what building the
     // machine logged, so no preferences file's problem goes unseen; a new run is said before its

@@ -21,7 +21,7 @@ void Passos::passo(std::string acao) {
     roteiro_.passo(acao_);
     // The page is in the language the app's texts on it are in: the running app's.
     if (auto& mac = maquina_.mac(); mac.isRunning())
-        if (auto idiomas = mac.mainBundle().preferredLocalizations(); !idiomas.empty())
+        if (auto idiomas = mac.platform().mainBundle().preferredLocalizations(); !idiomas.empty())
             roteiro_.idioma(idiomas.front());
     retido_.clear();
     maquina_.reter(&retido_);
@@ -64,7 +64,7 @@ void Passos::escreverRoteiro() {
 
 std::string Passos::texto(std::string_view chave) const {
     auto& mac = maquina_.mac();
-    return mac.isRunning() ? mac.mainBundle().localizedString(chave) : std::string(chave);
+    return mac.isRunning() ? mac.platform().mainBundle().localizedString(chave) : std::string(chave);
 }
 
 std::string Passos::depoisDe(long segundos) const {

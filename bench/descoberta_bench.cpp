@@ -37,7 +37,7 @@ struct Mesa {
         return achados;
     }
     SimulatedMac mac;
-    PlatformScope escopo{mac};
+    PlatformScope escopo{mac.platform()};
 };
 
 void porItem(benchmark::State& estado, long idas, std::size_t itens, long descobertas) {

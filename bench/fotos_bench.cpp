@@ -35,7 +35,7 @@ struct Mesa {
         mac.runUntilIdle();
     }
     SimulatedMac mac;
-    PlatformScope escopo{mac};
+    PlatformScope escopo{mac.platform()};
 };
 
 void UmPasseDeFotos(benchmark::State& estado) {

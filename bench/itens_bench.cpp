@@ -38,7 +38,7 @@ struct Mesa {
         mac.runUntilIdle();
     }
     SimulatedMac mac;
-    PlatformScope escopo{mac};
+    PlatformScope escopo{mac.platform()};
     long itens = 0;
 };
 

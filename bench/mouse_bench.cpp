@@ -45,7 +45,7 @@ using plataforma::simulada::SimulatedMac;
 // the case needs it.
 struct Mesa {
     SimulatedMac mac;
-    plataforma::PlatformScope escopo{mac};
+    plataforma::PlatformScope escopo{mac.platform()};
 
     Mesa() {
         plataforma::simulada::installBuiltInDesktop(mac, {.secondScreen = true});

@@ -29,7 +29,7 @@ using plataforma::simulada::SimulatedMac;
 // The app running on the built-in desktop; with the welcome window up when asked (its first launch).
 struct Mesa {
     SimulatedMac mac;
-    plataforma::PlatformScope escopo{mac};
+    plataforma::PlatformScope escopo{mac.platform()};
 
     explicit Mesa(bool boasVindas) {
         plataforma::simulada::installBuiltInDesktop(mac);

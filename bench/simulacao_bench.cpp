@@ -75,7 +75,7 @@ struct Mesa {
         }
     }
     SimulatedMac mac;
-    PlatformScope escopo{mac};
+    PlatformScope escopo{mac.platform()};
 };
 
 double heapEmUso() { return static_cast<double>(mallinfo2().uordblks); }

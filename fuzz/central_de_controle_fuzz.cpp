@@ -22,7 +22,7 @@ struct Maquina {
         return o;
     }
     plataforma::simulada::SimulatedMac mac{opcoes()};
-    plataforma::PlatformScope escopo{mac};
+    plataforma::PlatformScope escopo{mac.platform()};
 };
 
 plataforma::simulada::SimulatedMac& maquina() {

@@ -35,7 +35,7 @@ protected:
     Cenario() : Cenario(opcoes()) {}
     // A machine made otherwise than the default one (another bundle path, another desktop, ...).
     explicit Cenario(SimulatedMac::Options opcoesDoMac, plataforma::simulada::BuiltInDesktopOptions mesa = {})
-        : mac(std::move(opcoesDoMac)), escopo(mac) {
+        : mac(std::move(opcoesDoMac)), escopo(mac.platform()) {
         plataforma::simulada::installBuiltInDesktop(mac, mesa);
         mac.privacyGrants().setAccessibilityTrusted(true);
         mac.privacyGrants().setScreenCaptureAllowed(true);

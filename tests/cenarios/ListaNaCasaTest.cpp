@@ -17,7 +17,7 @@ using plataforma::simulada::readTrackedApplications;
 
 struct Sessao {
     Sessao(const std::filesystem::path& casa, const Maquina& maquina)
-        : mac(opcoesNa(casa, maquina)), escopo(mac) {
+        : mac(opcoesNa(casa, maquina)), escopo(mac.platform()) {
         installBuiltInDesktop(mac);
         mac.privacyGrants().setAccessibilityTrusted(true);
     }

@@ -433,7 +433,7 @@ protected:
         o.systemVersion = {27, 0, 0};
         return o;
     }
-    MenuNoMacOS27() : mac(opcoes()), escopo(mac) {
+    MenuNoMacOS27() : mac(opcoes()), escopo(mac.platform()) {
         plataforma::simulada::installBuiltInDesktop(mac);
         mac.privacyGrants().setAccessibilityTrusted(true);
         mac.privacyGrants().setScreenCaptureAllowed(true);

@@ -16,7 +16,7 @@ std::unique_ptr<plataforma::PlatformScope> escopo;
 
 void montarBancada() {
     mac = std::make_unique<plataforma::simulada::SimulatedMac>();
-    escopo = std::make_unique<plataforma::PlatformScope>(*mac);
+    escopo = std::make_unique<plataforma::PlatformScope>(mac->platform());
     // Granted, as the person running the suite on a Mac grants it to the terminal.
     mac->privacyGrants().setAccessibilityTrusted(true);
     mac->launch(nullptr);

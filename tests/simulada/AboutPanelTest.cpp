@@ -26,7 +26,7 @@ AboutPanel panel(std::optional<std::string> copyright = std::nullopt, std::strin
 
 TEST(AboutPanel, showsTheBundlesNameVersionAndCopyrightWhileOpenUntilThePersonClosesIt) {
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
     std::vector<std::string> journal;
     mac.launch(fakeAppMain(journal));
     mac.runUntilIdle();

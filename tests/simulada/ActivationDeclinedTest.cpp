@@ -27,7 +27,7 @@ TEST_P(ActivationDeclined, anAlertAndAPanelComeUpBehindOnlyWhenTheAppStaysInacti
     SimulatedMac::Options opcoes;
     opcoes.activationMayBeDeclined = caso.mayBeDeclined;
     SimulatedMac mac(opcoes);
-    PlatformScope escopo{mac};
+    PlatformScope escopo{mac.platform()};
     const int outro = mac.addApp("com.exemplo.editor", "Editor");
     mac.launch([] { sharedApplication().run(); });
     mac.runUntilIdle();

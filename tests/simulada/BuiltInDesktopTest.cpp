@@ -61,7 +61,7 @@ TEST(BuiltInDesktop, centralStaysNextToTheClockAndADragToItsRightLandsJustLeftOf
 // the legend gives for their descriptions.
 TEST(BuiltInDesktop, theAppsItemsShowThroughTheLegend) {
     SimulatedMac mac;
-    PlatformScope scope(mac);
+    PlatformScope scope(mac.platform());
     installBuiltInDesktop(mac);
     std::vector<std::string> journal;
     mac.launch(fakeAppMain(journal, [](FakeApp& app) {

@@ -24,7 +24,7 @@ SimulatedMac::Options macOS27() {
 
 class MacOS27 : public ::testing::Test {
 protected:
-    MacOS27() : mac(macOS27()), escopo(mac) { installBuiltInDesktop(mac); }
+    MacOS27() : mac(macOS27()), escopo(mac.platform()) { installBuiltInDesktop(mac); }
 
     const std::string arquivo = controlCenterFilePath();
     const std::string dominio = arquivo.substr(0, arquivo.size() - 6);
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(MacOS27, theFileReadsOnlyOnceChosenOrItsAccessStartedAndOnlyInThatProcess) {
-    auto& arquivos = mac.fileManager();
+    auto& arquivos = mac.fileSystem();
     auto& marcadores = mac.securityScopedBookmarks();
     auto copiar = [&] {
         return mac.preferences().copyValue("trackedApplications", dominio, PreferencesUser::currentUser,

@@ -52,7 +52,7 @@ protected:
     bool inkIsLight() const { return GetParam().dark; }
 
     SimulatedMac mac{options()};
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
 };
 
 TEST_P(DarkMenuBar, theBarIsDrawnInItsAppearanceWithItsItemsClockAndMenusInTheBarsInk) {

@@ -66,7 +66,7 @@ protected:
     std::filesystem::path file(const char* name) { return folder.path() / name; }
 
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
     TemporaryFolder folder;
     SimulatedTextSystem text;
 };

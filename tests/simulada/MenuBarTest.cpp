@@ -55,7 +55,7 @@ protected:
     Rect frameOf(std::string_view text) { return mac.findItem(text).value().frame; }
 
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
     std::vector<std::string> journal;
 };
 

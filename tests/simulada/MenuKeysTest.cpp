@@ -60,7 +60,7 @@ protected:
     }
 
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
     std::vector<std::string> journal;
     std::shared_ptr<Menu> menu = std::make_shared<Menu>();
 };

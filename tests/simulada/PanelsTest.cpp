@@ -30,7 +30,7 @@ protected:
     }
 
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
 };
 
 // A view that counts what the pointer does to its tracking area, active under the option given.

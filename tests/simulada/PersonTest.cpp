@@ -36,7 +36,7 @@ protected:
     FakeApp& app() { return **fakeAppDelegate; }
 
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
     std::vector<std::string> journal;
 };
 

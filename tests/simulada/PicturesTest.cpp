@@ -132,7 +132,7 @@ protected:
     std::filesystem::path file(const char* name) { return folder.path() / name; }
 
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
     TemporaryFolder folder;
     std::uint64_t timer = 0;
     Rect frame;

@@ -73,7 +73,7 @@ protected:
     }
 
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
     std::vector<std::string> journal;
     std::vector<Ouvido> ouvidos;
 };
@@ -147,7 +147,7 @@ TEST(PointerOverTheAppsItem, MovementsReachTheWindowOnlyWhereAnActiveAreaAsksFor
         SimulatedMacOptions opcoes;
         opcoes.mouseMovedInEnteredExitedAreas = c.movimentosComEntradas;
         SimulatedMac mac(opcoes);
-        PlatformScope escopo(mac);
+        PlatformScope escopo(mac.platform());
         std::vector<std::string> journal;
         int locais = 0;
         int globais = 0;

@@ -50,7 +50,7 @@ protected:
     }
 
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
     std::vector<std::uint64_t> ids;
 };
 

@@ -22,7 +22,7 @@ TEST(SimulatedMacPreferences, aRunsChangesAreWrittenOnceAtTheEndOfItsTurnAndTheR
         SimulatedMacOptions opcoes;
         opcoes.homeFolder = pasta.home();
         SimulatedMac mac(opcoes);
-        PlatformScope scope{mac};
+        PlatformScope scope{mac.platform()};
         arquivo = pasta.file(mac.appBundleIdentifier());
         mac.launch(fakeAppMain(journal, [](FakeApp&) {
             standardUserDefaults().setInteger("recolherDepois", 30);

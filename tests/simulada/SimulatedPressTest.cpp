@@ -39,7 +39,7 @@ protected:
     AppAccessibility::Press& aperto() { return mac.accessibility().app(pid).press; }
 
     SimulatedMac mac;
-    PlatformScope escopo{mac};
+    PlatformScope escopo{mac.platform()};
     int pid = 0;
     std::uint64_t id = 0;
 };

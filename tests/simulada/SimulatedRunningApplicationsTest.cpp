@@ -9,7 +9,7 @@ namespace {
 
 class CopiasDoApp : public ::testing::Test {
 protected:
-    CopiasDoApp() : escopo(mac) {
+    CopiasDoApp() : escopo(mac.platform()) {
         mac.launch([] { sharedApplication().run(); });
         mac.runUntilIdle();
     }

@@ -59,7 +59,7 @@ protected:
     }
 
     SimulatedMac mac;
-    PlatformScope escopo{mac};
+    PlatformScope escopo{mac.platform()};
     int pid = 0;
     std::uint64_t id = 0;
     std::shared_ptr<const SimulatedBitmap> guardada;

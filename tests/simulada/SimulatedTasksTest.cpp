@@ -85,7 +85,7 @@ TEST(SimulatedTasks, failedLaunchesAreRecordedAndRelaunchNothing) {
 
 TEST(SimulatedTasks, aWaitForATaskTurnsTheAppsLoopInTheDefaultModeInsideTheCall) {
     SimulatedMac mac;
-    PlatformScope escopo{mac};
+    PlatformScope escopo{mac.platform()};
     mac.launch([] { sharedApplication().run(); });
     mac.runUntilIdle();
 

@@ -82,7 +82,7 @@ TEST(SimulatedTextSystem, anEmptyTextIsOneLineHighAndNoWidth) {
 // The controls' insets are the simulated text system's; labels and buttons ask it through the seam.
 TEST(ViewSizes, labelsAndButtonsFitTheirMeasuredTextWithTheTextSystemsInsets) {
     simulada::SimulatedMac mac;
-    PlatformScope scope(mac);
+    PlatformScope scope(mac.platform());
     struct Case {
         TextControl control;
         std::string text;

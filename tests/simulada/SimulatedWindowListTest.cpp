@@ -31,7 +31,7 @@ std::vector<Seen> seen(const PropertyList::Array& list) {
 // left of it, and the app's own items, one ordered out and one not laid out yet; a menu is open.
 TEST(SimulatedWindowList, listsEveryWindowFrontToBackNewestFirstWithOnlyTheVisibleOnesOnScreen) {
     SimulatedMac mac;
-    PlatformScope scope(mac);
+    PlatformScope scope(mac.platform());
     mac.setScreens({SimulatedScreens::withNotch(Rect::make(0, 0, 1000, 600), 100)});
     constexpr double clock = 1000 - 58;
     // Arriving in an order that is not theirs on the bar.

@@ -25,7 +25,7 @@ protected:
     std::vector<SimulatedWindow*> shown() { return mac.appWindows()->shownWindows(); }
 
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
 };
 
 TEST_F(SimulatedWindowsTest, TheFrameHoldsTheContentAndATitleBarUnlessTheContentFillsTheWindow) {

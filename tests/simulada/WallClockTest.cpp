@@ -20,7 +20,7 @@ protected:
     }
 
     SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
     std::vector<std::string> journal;
 };
 

@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 
 TEST(ForaDaVista, TheAppsItemsUnderTheNotchAreNamedWithWhereTheyAreUntilTheArrowIsPutInSight) {
     SimulatedMac mac;
-    plataforma::PlatformScope escopo(mac);
+    plataforma::PlatformScope escopo(mac.platform());
     plataforma::simulada::installBuiltInDesktop(mac, {.notchedLaptop = true});
     mac.launch(velarim::principal);
     mac.runUntilIdle();

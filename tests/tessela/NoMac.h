@@ -20,7 +20,7 @@ protected:
         // A machine made before goes first, as a test's machine does at its end.
         escopo_.reset();
         mac_.emplace(std::move(opcoes));
-        escopo_.emplace(*mac_);
+        escopo_.emplace(mac_->platform());
         mac_->launch([] { plataforma::sharedApplication().run(); });
         mac_->runUntilIdle();
     }

@@ -215,7 +215,7 @@ class IconesDaBarraImagem : public ::testing::Test {
 protected:
     // imagem reads the PDF's bounds through the installed platform.
     simulada::SimulatedMac mac;
-    PlatformScope scope{mac};
+    PlatformScope scope{mac.platform()};
 };
 
 TEST_F(IconesDaBarraImagem, IsA16By16TemplateImageWithTheDescriptionGiven) {

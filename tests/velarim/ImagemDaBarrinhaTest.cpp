@@ -27,7 +27,7 @@ TEST(ImagemDaBarrinha, IsA4By16TemplateThatFillsOneRoundedBarInBlackNamedInTheSy
         SimulatedMac::Options options;
         options.systemLanguages = {c.language};
         SimulatedMac mac(options);
-        PlatformScope scope(mac);
+        PlatformScope scope(mac.platform());
         mac.launch([] { sharedApplication().run(); });
         mac.runUntilIdle();
         auto image = velarim::ModoDaBarrinha::imagemDaBarrinha();

@@ -16,7 +16,7 @@ using namespace plataforma::simulada;
 
 TEST(SegundaBarraFotos, TheStripOpenOverTheItemsIsNeverTakenForOne) {
     SimulatedMac mac;
-    PlatformScope escopo{mac};
+    PlatformScope escopo{mac.platform()};
     mac.privacyGrants().setAccessibilityTrusted(true);
     mac.privacyGrants().setScreenCaptureAllowed(true);
     for (int a = 0; a < 3; ++a) {

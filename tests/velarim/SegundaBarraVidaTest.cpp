@@ -30,7 +30,7 @@ protected:
         mac.runUntilIdle();
     }
     SimulatedMac mac;
-    PlatformScope escopo{mac};
+    PlatformScope escopo{mac.platform()};
 };
 
 TEST_F(SegundaBarraVida, PicturesThatAnswerAfterTheBarIsGoneAreDropped) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Plataforma/ProcessWide.h"
+#include "Plataforma/Simulada/Machine/AppProcess.h"
 #include "Plataforma/Simulada/Machine/Localizations.h"
 #include "Plataforma/Simulada/Machine/ProcessRunLoop.h"
 #include "Plataforma/Simulada/Machine/SimulatedBundle.h"
@@ -29,51 +30,6 @@ std::string appIdentifier(const SimulatedMacOptions& options, LogSink& log) {
 }
 
 }  // namespace
-
-// One run of the app: what a process has of its own. Declared in the order it is built; it is
-// torn down in the reverse order.
-struct SimulatedMac::AppProcess {
-    AppProcess(SimulatedMac& mac, int number, int pid, std::vector<std::string> languages)
-        : run(number),
-          loop(mac.clock_, [&mac](const std::function<void()>& call) { mac.runAppCode(call); }),
-          background(loop),
-          center(&loop),
-          defaults(mac.storage_, mac.bundleIdentifier_, center),
-          bundle(mac.options_.bundlePath, mac.log_, std::move(languages), mac.options_.resources),
-          windows(center, mac.screens_),
-          app(loop, [&mac] { mac.requestEnd(End::terminated, 0); }),
-          statusBar(mac.menuBar_, mac.bundleIdentifier_, number,
-                    [&mac, number](BarItem& item) {
-                        mac.callApp(number, [&] { mac.clickItem(item, std::nullopt); });
-                    }),
-          signals(loop),
-          updates(bundle, mac.alerts_, mac.feed_, mac.offer_),
-          monitors(mac.person_.pointerLocation()) {
-        loop.followWallClockOffset(mac.wallClockOffset_);
-        info.setMachineClock(mac.clock_, mac.options_.start);
-        info.setProcessIdentifier(pid);
-        if (auto name = bundle.objectForInfoDictionaryKey("CFBundleExecutable"); name && name->text())
-            info.setProcessName(*name->text());
-        info.setOperatingSystemVersion(mac.options_.systemVersion);
-        info.setEnvironment(mac.options_.environment);
-        app.connect(pid, mac.workspace_, windows);
-        app.setActivationMayBeDeclined(mac.options_.activationMayBeDeclined);
-    }
-
-    int run;
-    ProcessRunLoop loop;
-    SimulatedBackgroundQueue background;
-    SimulatedNotificationCenter center;
-    SimulatedUserDefaults defaults;
-    SimulatedBundle bundle;
-    SimulatedProcessInfo info;
-    SimulatedWindows windows;
-    SimulatedApplication app;
-    SimulatedStatusBar statusBar;
-    SimulatedSignals signals;
-    SimulatedUpdateFramework updates;
-    SimulatedEventMonitors monitors;
-};
 
 // The machine as the person at it reaches it.
 class SimulatedMac::PersonSide final : public PersonsMachine {
@@ -135,7 +91,7 @@ SimulatedMac::SimulatedMac(Options options)
                    [this]() -> const SimulatedWindows* { return appWindows(); }}),
       otherAppsMenus_(clock_),
       capture_({windowList_, screens_, menuBar_, text_, privacy_, person_.pointerLocation(),
-                [this]() -> RunLoop& { return mainRunLoop(); }}),
+                [this]() -> RunLoop& { return platform_.mainRunLoop(); }}),
       accessibility_(clock_, menuBar_, screens_, privacy_, accessibleMachine()),
       files_([this] { return personNow(); }),
       processes_(clock_, [this] { return personNow(); }),
@@ -143,7 +99,12 @@ SimulatedMac::SimulatedMac(Options options)
       bookmarks_(files_),
       panels_(clock_),
       agents_(
-          clock_, processes_, [this] { return nextPid_++; }, [this] { return personNow(); }) {
+          clock_, processes_, [this] { return nextPid_++; }, [this] { return personNow(); }),
+      platform_({clock_,      machineQueue_, log_,        screens_,       alerts_,
+                 images_,     privacy_,      text_,       menus_,         workspace_,
+                 pasteboard_, sharing_,      loginItems_, systemCalls_,   tasks_,
+                 windowList_, files_,        hotKeys_,    accessibility_, layout_,
+                 capture_,    preferences_,  plists_,     bookmarks_,     panels_}) {
     tasks_.setRelaunch([this](int pid, std::string path) { relaunch(pid, path); });
     tasks_.setFileSystem(&files_);
     accessibility_.setChildrenByPosition(options_.extrasMenuBarChildrenByPosition);
@@ -199,40 +160,11 @@ SimulatedMac::~SimulatedMac() {
     if (!process_) return;
     // The app's objects go while the machine still stands; their destructors may reach the platform.
     std::optional<PlatformScope> scope;
-    if (!Platform::isInstalled()) scope.emplace(*this);
+    if (!Platform::isInstalled()) scope.emplace(platform_);
     endRun(End::terminated, 0);
 }
 
-SimulatedMac::AppProcess& SimulatedMac::process(const char* area) {
-    if (!process_) {
-        std::fprintf(stderr, "simulated Mac: %s belongs to a process, and the app is not running\n", area);
-        std::abort();
-    }
-    return *process_;
-}
-
-RunLoop& SimulatedMac::mainRunLoop() {
-    if (process_) return process_->loop;
-    return clock_;
-}
-
-BackgroundQueue& SimulatedMac::backgroundQueue() {
-    if (process_) return process_->background;
-    return machineQueue_;
-}
-
-NotificationCenter& SimulatedMac::defaultCenter() { return process("the default centre").center; }
-UserDefaults& SimulatedMac::standardUserDefaults() { return process("the standard user defaults").defaults; }
-Bundle& SimulatedMac::mainBundle() { return process("the main bundle").bundle; }
-ProcessInfo& SimulatedMac::processInfo() { return process("the process info").info; }
-Application& SimulatedMac::sharedApplication() { return process("the shared application").app; }
-StatusBar& SimulatedMac::systemStatusBar() { return process("the system status bar").statusBar; }
-Signals& SimulatedMac::signals() { return process("the signals").signals; }
-WindowFactory& SimulatedMac::windowFactory() { return process("the windows").windows; }
-
 SimulatedWindows* SimulatedMac::appWindows() { return process_ ? &process_->windows : nullptr; }
-
-EventMonitors& SimulatedMac::eventMonitors() { return process("the event monitors").monitors; }
 
 SimulatedEventMonitors* SimulatedMac::eventMonitorsRecord() {
     return process_ ? &process_->monitors : nullptr;
@@ -252,7 +184,13 @@ void SimulatedMac::launch(std::function<void()> entryPoint) {
     auto languages =
         languagesForLaunch(storage_.value(bundleIdentifier_, "AppleLanguages"), options_.systemLanguages);
     text_.forgetRegisteredFonts();
-    process_ = std::make_unique<AppProcess>(*this, number, pid, std::move(languages));
+    process_ = std::make_unique<AppProcess>(ProcessStart{
+        number, pid, std::move(languages), options_, clock_, wallClockOffset_, log_, storage_,
+        bundleIdentifier_, screens_, menuBar_, alerts_, workspace_, feed_, offer_, person_.pointerLocation(),
+        [this](const std::function<void()>& call) { runAppCode(call); },
+        [this] { requestEnd(End::terminated, 0); },
+        [this, number](BarItem& item) { callApp(number, [&] { clickItem(item, std::nullopt); }); }});
+    platform_.setProcess(process_.get());
     alerts_.setRun(number);
     panels_.setRun(number);
     bookmarks_.newProcess();
@@ -285,8 +223,6 @@ void SimulatedMac::relaunch(int pid, const std::string& path) {
         if (!process_ && entryPoint_) launch(entryPoint_);
     });
 }
-
-UpdateFramework& SimulatedMac::updateFramework() { return process("the update framework").updates; }
 
 SimulatedUpdateFramework* SimulatedMac::updates() { return process_ ? &process_->updates : nullptr; }
 
@@ -370,6 +306,7 @@ void SimulatedMac::endRun(End end, int signal) {
     record.ended = clock_.now();
     record.end = end == End::crashed ? RunEnd::crashed : RunEnd::terminated;
     record.signal = signal;
+    platform_.setProcess(nullptr);
     process_.reset();
     // A process that ended is in front no more.
     workspace_.hide(record.processIdentifier);

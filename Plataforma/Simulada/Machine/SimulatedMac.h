@@ -9,9 +9,11 @@
 // info, shared application and status bar. When the run ends its tasks, timers, status items and
 // objects end with it; the machine's own work goes on.
 //
-// Install it with plataforma::PlatformScope for the whole test; the areas it hands out are those of
-// the run under way. Areas that belong to a process (the application, the status bar, the
-// defaults, ...) exist only while the app runs; asking for one between runs is a programming error.
+// Its platform side (platform(), a SimulatedPlatform) is what the app's process reaches through the
+// seam: install it with plataforma::PlatformScope for the whole test; the areas it hands out are
+// those of the run under way. The rest of this class is the machine's controls, for tests and the
+// desktop simulator: launching and ending runs, the clock, the other apps and their items, the
+// person, and the records of what happened.
 
 #include <cstdint>
 #include <deque>
@@ -30,7 +32,9 @@
 #include "Plataforma/Simulada/Machine/SimulatedHotKeys.h"
 #include "Plataforma/Simulada/Machine/SimulatedLog.h"
 #include "Plataforma/Simulada/Machine/SimulatedLoginItemService.h"
+#include "Plataforma/Simulada/Machine/SimulatedMacOptions.h"
 #include "Plataforma/Simulada/Machine/SimulatedPasteboard.h"
+#include "Plataforma/Simulada/Machine/SimulatedPlatform.h"
 #include "Plataforma/Simulada/Machine/SimulatedPrivacy.h"
 #include "Plataforma/Simulada/Machine/SimulatedSharingServices.h"
 #include "Plataforma/Simulada/Machine/SimulatedSignals.h"
@@ -66,46 +70,7 @@
 namespace plataforma::simulada {
 
 class SimulatedApplication;
-
-struct SimulatedMacOptions {
-    // Where the preferences live as files (<home>/Library/Preferences); in memory when absent.
-    std::optional<std::filesystem::path> homeFolder;
-    OperatingSystemVersion systemVersion{14, 5, 0};
-    // The system's preferred languages, used when the app's domain has no "AppleLanguages".
-    std::vector<std::string> systemLanguages{"pt-BR"};
-    std::string bundlePath = "/Applications/Quandri.app";
-    // The app's resources: Info.plist (whose CFBundleIdentifier names the app's domain) and *.lproj.
-    std::filesystem::path resources = QUANDRI_RECURSOS;
-    // How long a new status item waits before the menu bar lays it out.
-    double statusItemLayoutLatency = 0.1;
-    // Whether a tracking area that reports entering and leaving only (no mouse-moved option) makes
-    // the pointer's movements over it reach its window, and so the app's local monitors. Not known
-    // for a Mac: both are run.
-    bool mouseMovedInEnteredExitedAreas = true;
-    // The order of an app's status items among its extras menu bar's children: the order the app
-    // made them (false) or their order on the bar, left to right. Not documented: both are run.
-    bool extrasMenuBarChildrenByPosition = false;
-    // Whether the preferences daemon, when a synchronize of a path domain fails, goes on serving the
-    // values set from memory (true) or drops them and serves the file (false). Not known for a Mac.
-    bool failedSynchronizeKeepsValues = false;
-    // When the system's agents (the menu bar's, Control Center's) apply a write of what they serve:
-    // at the synchronize that wrote it, or only when they start again. Not known for a Mac.
-    enum class AgentsRead { atSynchronize, onlyAtStart };
-    AgentsRead agentsRead = AgentsRead::atSynchronize;
-    // Whether the app's own activate() and activateIgnoringOtherApps() are declined while another
-    // app is active, as macOS 14's cooperative activation may do (how often a Mac declines is not
-    // known: both are run). Then an alert or a panel of an ordinary level comes up behind that app.
-    bool activationMayBeDeclined = false;
-    // A dark desktop picture: the menu bar takes the dark appearance over it, its text and template
-    // images white, though the system stays in Light Mode (menus, alerts and windows light).
-    bool darkWallpaper = false;
-    bool echoLogToStandardError = false;
-    // How many entries the system log holds before each new one drops the oldest.
-    std::size_t logCapacity = SimulatedLog::defaultCapacity;
-    // The environment each run of the app starts with.
-    std::map<std::string, std::string> environment;
-    Date start = VirtualClock::defaultStart;
-};
+struct AppProcess;
 
 // Another copy of the app, running already: a scripted process of the machine.
 struct OtherCopy {
@@ -159,7 +124,7 @@ struct RunRecord {
     std::size_t firstLogEntry = 0;
 };
 
-class SimulatedMac final : public Platform, private AppCalls {
+class SimulatedMac final : private AppCalls {
 public:
     using Options = SimulatedMacOptions;
 
@@ -168,43 +133,25 @@ public:
     SimulatedMac(const SimulatedMac&) = delete;
     SimulatedMac& operator=(const SimulatedMac&) = delete;
 
-    // The areas of the platform.
-    RunLoop& mainRunLoop() override;
-    BackgroundQueue& backgroundQueue() override;
-    NotificationCenter& defaultCenter() override;
-    UserDefaults& standardUserDefaults() override;
-    Bundle& mainBundle() override;
-    LogSink& logSink() override { return log_; }
-    ProcessInfo& processInfo() override;
-    Application& sharedApplication() override;
-    StatusBar& systemStatusBar() override;
-    SimulatedScreens& screens() override { return screens_; }
-    AlertPresenter& alerts() override { return alerts_; }
-    Signals& signals() override;
-    ImageSupport& imageSupport() override { return images_; }
-    Privacy& privacy() override { return privacy_; }
-    TextSystem& textSystem() override { return text_; }
-    Workspace& workspace() override { return workspace_; }
-    Pasteboard& generalPasteboard() override { return pasteboard_; }
-    SharingServices& sharingServices() override { return sharing_; }
-    LoginItemService& mainAppService() override { return loginItems_; }
-    UpdateFramework& updateFramework() override;
-    SystemCalls& systemCalls() override { return systemCalls_; }
-    Tasks& tasks() override { return tasks_; }
-    SimulatedWindowList& windowList() override { return windowList_; }
-    FileManager& fileManager() override { return files_; }
-    HotKeys& hotKeys() override { return hotKeys_; }
+    // The platform side: what the app's process reaches through the seam.
+    Platform& platform() { return platform_; }
+
+    // The machine's areas as tests and the simulator script and read them (the app reaches the same
+    // ones through the platform side).
+    SimulatedScreens& screens() { return screens_; }
+    SimulatedAlerts& alerts() { return alerts_; }
+    SimulatedTextSystem& textSystem() { return text_; }
+    SimulatedWorkspace& workspace() { return workspace_; }
+    SimulatedSystemCalls& systemCalls() { return systemCalls_; }
+    SimulatedWindowList& windowList() { return windowList_; }
     // The apps' Accessibility trees, to script how each app answers and count the round trips.
-    SimulatedAccessibility& accessibility() override { return accessibility_; }
-    EventMonitors& eventMonitors() override;
-    WindowFactory& windowFactory() override;
-    ViewLayout& viewLayout() override { return layout_; }
+    SimulatedAccessibility& accessibility() { return accessibility_; }
     // The screen's pictures, to script failures and read what was captured.
-    SimulatedScreenCapture& screenCapture() override { return capture_; }
-    SimulatedPreferences& preferences() override { return preferences_; }
-    PropertyListSerialization& propertyListSerialization() override { return plists_; }
-    SimulatedBookmarks& securityScopedBookmarks() override { return bookmarks_; }
-    SimulatedOpenPanels& openPanels() override { return panels_; }
+    SimulatedScreenCapture& screenCapture() { return capture_; }
+    SimulatedPreferences& preferences() { return preferences_; }
+    SimulatedPropertyListSerialization& propertyListSerialization() { return plists_; }
+    SimulatedBookmarks& securityScopedBookmarks() { return bookmarks_; }
+    SimulatedOpenPanels& openPanels() { return panels_; }
 
     // Runs of the app.
     // Starts a new run as a new process and calls its entry point (the app's main), which is
@@ -300,7 +247,7 @@ public:
 
     // The person at the machine and what they answer.
     Person& person() { return person_; }
-    SimulatedMenuTracking& menuTracking() override { return menus_; }
+    SimulatedMenuTracking& menuTracking() { return menus_; }
     // The machine's services, for tests and the simulator to script and read.
     SimulatedWorkspace& workspaceRecord() { return workspace_; }
     SimulatedPasteboard& pasteboardRecord() { return pasteboard_; }
@@ -327,7 +274,6 @@ public:
     std::vector<MenuRecord> unexpectedMenus() const { return menus_.unexpected(); }
 
 private:
-    struct AppProcess;
     class PersonSide;
     enum class End { terminated, crashed };
 
@@ -420,6 +366,8 @@ private:
     std::string appName_;
     // A new instance opened while the app runs starts from here once the run has ended.
     std::optional<std::string> openWhenEnded_;
+    // Last: it refers to the areas above.
+    SimulatedPlatform platform_;
 };
 
 }  // namespace plataforma::simulada

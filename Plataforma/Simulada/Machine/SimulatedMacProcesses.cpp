@@ -87,7 +87,7 @@ void SimulatedMac::openApp(const std::string& path, Workspace::OpenConfiguration
             launchFrom(path);
     }
     // The completion handler runs on a queue of the system's, off the main thread.
-    backgroundQueue().async([onDone = std::move(onDone), error] { onDone(error); }, [] {});
+    platform_.backgroundQueue().async([onDone = std::move(onDone), error] { onDone(error); }, [] {});
 }
 
 std::string SimulatedMac::diagnosticReportsFolder() const {
