@@ -1,6 +1,7 @@
 // What the simulated Mac itself costs as the bar grows, with 10, 30, 100 and 300 items of other apps
 // on a screen wide enough for all of them: one pass of pictures (a listing and a screenshot per
-// item; it must grow in proportion to the items), and the heap the machine and the app keep after
+// item; it must grow in proportion to the items), one frame of the screen's top as the window mode
+// draws it (in proportion too), and the heap the machine and the app keep after
 // 1,000 collapse/expand cycles that follow a warm-up (it must not grow at all: the system log, as a
 // Mac's, holds a bounded number of lines, which the warm-up fills). The heap in use moves by some
 // bytes as the allocator splits and reuses its chunks; the count of the program's own blocks alive
@@ -16,6 +17,7 @@
 
 #include "Plataforma/Platform.h"
 #include "Plataforma/Simulada/Machine/SimulatedMac.h"
+#include "Plataforma/Simulada/Windows/Pictures.h"
 #include "Velarim/ItensDaBarra.h"
 #include "Velarim/Principal.h"
 #include "Velarim/SegundaBarra.h"
@@ -97,6 +99,28 @@ void PasseDeFotos(benchmark::State& estado) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PasseDeFotos)->Arg(10)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The top 100 points of the wide screen, at 2 pixels a point, the pointer on the bar: the items
+// and whatever the frame costs for each.
+void QuadroDaBarra(benchmark::State& estado) {
+    Mesa mesa(estado.range(0));
+    mesa.mac.advance(1);
+    PictureOptions opcoes;
+    opcoes.height = 100;
+    opcoes.pointer = Point{200, 890};
+    for (auto _ : estado) {
+        auto quadro = drawTopOfScreen(mesa.mac, opcoes);
+        if (!quadro) {
+            estado.SkipWithError("no screen to draw");
+            return;
+        }
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(quadro->surface()));
+    }
+    estado.counters["us_por_item"] =
+        benchmark::Counter(static_cast<double>(estado.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(QuadroDaBarra)->Arg(10)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The app collapsed with its arrow right of every other item, the second bar on (its pictures taken
 // on each expand); each cycle an expand and a collapse by the arrow.
