@@ -60,7 +60,8 @@ TEST_P(AgentesNaLista, AQuitWhileCollapsedGivesTheAppsAndTheIconsBackToTheBar) {
     auto& agentes = mac.systemAgents();
     const int barraAntes = agentes.timesEnded("MenuBarAgent");
     const int centralAntes = agentes.timesEnded("ControlCenter");
-    fecharOApp();
+    usarOMenu([](auto& sessao) { sessao.pressKey("q", plataforma::ModifierFlags::command); });
+    ASSERT_FALSE(mac.isRunning());
     EXPECT_EQ(agentes.timesEnded("MenuBarAgent") - barraAntes, agentesSoAoIniciar() ? 1 : 0) << todoODiario();
     EXPECT_EQ(agentes.timesEnded("ControlCenter") - centralAntes, agentesSoAoIniciar() ? 1 : 0)
         << todoODiario();
@@ -89,6 +90,24 @@ TEST_P(AgentesNaLista, ARestOnTheArrowExpandsInPlaceAndLeavingTheBarCollapsesAga
     esperarABarraMudar();
     EXPECT_EQ(barra(), barraRecolhida);
     EXPECT_TRUE(soEscondidos(appsDaMesa));
+}
+
+// Another language ends this process, which gives everything back first, and a new one opens and
+// collapses through the list again once the bar has settled.
+TEST_P(AgentesNaLista, ChoosingAnotherLanguageGivesTheAppsBackAndTheNewProcessHidesThemAgain) {
+    comAcesso();
+    clicarNaSeta();
+    esperarABarraMudar();
+    ASSERT_EQ(barra(), barraRecolhida);
+
+    ASSERT_TRUE(escolherNoMenu("Idioma", "English"));
+    EXPECT_TRUE(soEscondidos({})) << "given back by the process that ended";
+    ASSERT_TRUE(esperarAte([&] { return mac.runs().size() == 2 && mac.isRunning(); }, 2));
+    esperar(2);
+    EXPECT_TRUE(soEscondidos(appsDaMesa));
+    esperarABarraMudar();
+    EXPECT_EQ(barra(), barraRecolhida);
+    EXPECT_TRUE(mac.findItem("Show hidden icons"));
 }
 
 // The daemon fails to write the expand's list: the rows stay off on the disk, whatever it serves
