@@ -102,9 +102,9 @@ private:
         for (auto r : o.refs) bigEndianInteger(r, refWidth_);
     }
 
-    std::uint64_t leaf(Data bytes) { return fresh(Object{0, std::move(bytes), {}, 0}); }
+    std::uint64_t leaf(Data bytes) { return addObject(Object{0, std::move(bytes), {}, 0}); }
 
-    std::uint64_t fresh(Object o) {
+    std::uint64_t addObject(Object o) {
         objects_.push_back(std::move(o));
         return objects_.size() - 1;
     }
@@ -148,7 +148,7 @@ private:
             countIn(d, 0x60, units.size());
             for (auto u : units) be(d, u, 2);
         }
-        it->second = fresh(std::move(o));
+        it->second = addObject(std::move(o));
         return it->second;
     }
 
@@ -209,7 +209,7 @@ private:
                 Object o;
                 countIn(o.leaf, 0x40, v.data()->size());
                 o.leaf.insert(o.leaf.end(), v.data()->begin(), v.data()->end());
-                return fresh(std::move(o));
+                return addObject(std::move(o));
             }
             case Kind::array: {
                 std::vector<std::uint64_t> refs;
@@ -217,7 +217,7 @@ private:
                 for (const auto& item : *v.array())
                     if (!item.isNull()) refs.push_back(object(item));
                 const auto n = refs.size();
-                return fresh(Object{0xA0, {}, std::move(refs), n});
+                return addObject(Object{0xA0, {}, std::move(refs), n});
             }
             case Kind::dictionary: {
                 std::vector<std::uint64_t> keys, values;
@@ -237,7 +237,7 @@ private:
                 }
                 const auto n = keys.size();
                 keys.insert(keys.end(), values.begin(), values.end());
-                return fresh(Object{0xD0, {}, std::move(keys), n});
+                return addObject(Object{0xD0, {}, std::move(keys), n});
             }
         }
         return leaf(Data{0x08});

@@ -69,9 +69,9 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
     auto items = bar.items();
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->id > b->id; });
     const auto owners = othersOwners(machine_.processes);
-    const int me = machine_.appProcessIdentifier();
+    const int appPid = machine_.appProcessIdentifier();
     for (const auto& item : items) {
-        int owner = me;
+        int owner = appPid;
         if (item->run == 0) {
             auto d = owners.find(item->owner);
             owner = d == owners.end() ? 0 : d->second;
@@ -93,7 +93,7 @@ std::vector<WindowDescription> SimulatedWindowList::windows() const {
             const Rect r = j->placedFrame();
             const bool shown = std::find(onScreen.begin(), onScreen.end(), j) != onScreen.end();
             ofApp.push_back({number++, j->level, Rect::make(r.minX(), top - r.maxY(), r.width(), r.height()),
-                             me, shown, j->ignoresMouseEvents});
+                             appPid, shown, j->ignoresMouseEvents});
         }
     }
     ofApp.insert(ofApp.end(), list.begin(), list.end());
