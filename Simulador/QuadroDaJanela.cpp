@@ -8,9 +8,10 @@ namespace quandri_sim {
 
 QuadroDaJanela::QuadroDaJanela(JanelaX11& janela) : janela_(janela) {
     // A frame's picture is tens of megabytes: the allocator keeps such blocks for the next frame
-    // rather than handing them back to the system, which would fault every page in again.
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    // rather than handing them back to the system, which would fault every page in again. 32 MB is
+    // the largest threshold it takes for its own pages.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
 std::optional<AreaDaFoto> QuadroDaJanela::diferenca(cairo_surface_t* antes, cairo_surface_t* depois) {

@@ -81,20 +81,23 @@ void ComparacaoComOQuadroAnterior(benchmark::State& estado) {
 }
 BENCHMARK(ComparacaoComOQuadroAnterior)->Unit(benchmark::kMillisecond);
 
+// One window for every run of the cases, as the simulator has one: a display takes a moment to
+// let a new client in after another left.
+std::variant<std::unique_ptr<quandri_sim::JanelaX11>, std::string>& janelaDoBench(int largura, int altura) {
+    static auto conexao = [&]() -> std::variant<std::unique_ptr<quandri_sim::JanelaX11>, std::string> {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) return std::string("no X display (run under xvfb-run)");
+        auto c = quandri_sim::JanelaX11::conectar(display);
+        if (auto* janela = std::get_if<std::unique_ptr<quandri_sim::JanelaX11>>(&c))
+            (*janela)->mostrar(largura, altura);
+        return c;
+    }();
+    return conexao;
+}
+
 // The window mode's frame as the pointer moves across the screen's top, one frame a step: arg 0
 // the bar alone, 1 the welcome window too.
 void QuadroNaJanela(benchmark::State& estado) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        estado.SkipWithError("no X display (run under xvfb-run)");
-        return;
-    }
-    auto conexao = quandri_sim::JanelaX11::conectar(display);
-    if (auto* erro = std::get_if<std::string>(&conexao)) {
-        estado.SkipWithError(erro->c_str());
-        return;
-    }
-    auto& janela = *std::get<std::unique_ptr<quandri_sim::JanelaX11>>(conexao);
     Mesa mesa(estado.range(0) == 1);
     auto opcoes = opcoesDaJanela(mesa.mac);
     auto primeiro = plataforma::simulada::drawTopOfScreen(mesa.mac, opcoes);
@@ -102,7 +105,12 @@ void QuadroNaJanela(benchmark::State& estado) {
         estado.SkipWithError("no screen to draw");
         return;
     }
-    janela.mostrar(primeiro->pixelWidth(), primeiro->pixelHeight());
+    auto& conexao = janelaDoBench(primeiro->pixelWidth(), primeiro->pixelHeight());
+    if (auto* erro = std::get_if<std::string>(&conexao)) {
+        estado.SkipWithError(erro->c_str());
+        return;
+    }
+    auto& janela = *std::get<std::unique_ptr<quandri_sim::JanelaX11>>(conexao);
     quandri_sim::QuadroDaJanela quadros(janela);
     quadros.mostrar(std::move(primeiro), {}, true);
     janela.sincronizar();
@@ -112,7 +120,6 @@ void QuadroNaJanela(benchmark::State& estado) {
         quadros.mostrar(plataforma::simulada::drawTopOfScreen(mesa.mac, opcoes), {}, false);
         janela.sincronizar();
     }
-    estado.counters["quadros_pintados"] = static_cast<double>(janela.quadros());
     estado.SetItemsProcessed(static_cast<std::int64_t>(estado.iterations()));
 }
 BENCHMARK(QuadroNaJanela)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
