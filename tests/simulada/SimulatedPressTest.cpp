@@ -122,6 +122,24 @@ TEST_F(SimulatedPressTest, aRefusalOrAnItemNotOnTheScreenOpensNothing) {
     EXPECT_EQ(accessibility().performAction(*elemento, "AXPress"), AXError::apiDisabled);
 }
 
+// A long session presses items thousands of times: the record keeps the latest presses only.
+TEST_F(SimulatedPressTest, theRecordOfPressesKeepsTheLatestOnly) {
+    aperto().opensMenu = false;
+    auto elemento = item();
+    aperto().answer = AXError::failure;
+    accessibility().performAction(*elemento, "AXPress");
+    aperto().answer = AXError::success;
+    for (std::size_t vez = 1; vez < SimulatedAccessibility::pressesKept; ++vez)
+        accessibility().performAction(*elemento, "AXPress");
+    aperto().answer = AXError::actionUnsupported;
+    accessibility().performAction(*elemento, "AXPress");
+    const auto& apertos = mac.accessibility().presses();
+    ASSERT_EQ(apertos.size(), SimulatedAccessibility::pressesKept);
+    EXPECT_EQ(apertos.front().answer, AXError::success) << "the oldest press is gone";
+    EXPECT_EQ(apertos.back().answer, AXError::actionUnsupported);
+    EXPECT_EQ(apertos.back().itemId, id);
+}
+
 TEST_F(SimulatedPressTest, aBusyAppsPressOffTheMainThreadHoldsOnlyThatThread) {
     // The app's menu tracking holds its main thread: the answer waits for the element's timeout.
     aperto().answer = AXError::cannotComplete;

@@ -94,6 +94,7 @@ AXError SimulatedAccessibility::performAction(const AXUIElement& element, std::s
         record.menuOpened = true;
     }
     presses_.push_back(record);
+    if (presses_.size() > pressesKept) presses_.pop_front();
     // The app's main thread is in its menu's tracking: the answer never comes in time.
     if (press.answer == AXError::cannotComplete) wait(axElement->timeout);
     return press.answer;

@@ -29,6 +29,7 @@
 //   item off the screen is not known, and this one gives the caller no hint).
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -151,14 +152,16 @@ public:
     static constexpr std::size_t countsKept = 64;
     long roundTripsBy(int reader) const;
     long roundTripsTo(int processIdentifier) const;
-    // Every press that reached an app, with what it answered.
+    // The presses that reached an app, with what they answered, oldest first: the last
+    // `pressesKept`, so a long session's thousands of presses leave the record flat.
+    static constexpr std::size_t pressesKept = 64;
     struct PressRecord {
         int processIdentifier = 0;
         std::uint64_t itemId = 0;
         AXError answer = AXError::success;
         bool menuOpened = false;
     };
-    const std::vector<PressRecord>& presses() const { return presses_; }
+    const std::deque<PressRecord>& presses() const { return presses_; }
 
 private:
     class Element;
@@ -184,7 +187,7 @@ private:
     std::set<int> locked_;
     std::map<int, long> byReader_;
     std::map<int, long> byApp_;
-    std::vector<PressRecord> presses_;
+    std::deque<PressRecord> presses_;
     double latency_ = 0;
     bool byPosition_ = false;
     double blockedOnMain_ = 0;
