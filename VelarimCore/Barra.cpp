@@ -81,11 +81,6 @@ std::optional<double> posicaoAoLadoDoSistema(const std::vector<ItemAVista>& iten
     return fimDaBarra - (primeiro->trecho.lowerBound + primeiro->trecho.upperBound) / 2;
 }
 
-bool medidaRecente(double medidaEm, double agora) {
-    const double idade = agora - medidaEm;
-    return idade >= 0 && idade < validadeDaMedidaDaSeta;
-}
-
 bool perdeuAvisoDePreferencias(Date inicioDoProcesso, Date inicioDasPreferencias) {
     return inicioDoProcesso < inicioDasPreferencias;
 }

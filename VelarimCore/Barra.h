@@ -68,13 +68,6 @@ struct ItemAVista {
 std::optional<double> posicaoAoLadoDoSistema(const std::vector<ItemAVista>& itens,
                                              plataforma::CGFloat fimDaBarra);
 
-// How long a measure of the arrow's span serves before it is taken again.
-inline constexpr double validadeDaMedidaDaSeta = 1;
-
-// Whether a measure taken at medidaEm still serves at agora, both read from the system's uptime.
-// A measure from after agora serves no more: a clock that went back tells nothing of its age.
-bool medidaRecente(double medidaEm, double agora);
-
 // A process started before the preferences service has lost its subscription to changes.
 bool perdeuAvisoDePreferencias(plataforma::Date inicioDoProcesso, plataforma::Date inicioDasPreferencias);
 

@@ -186,19 +186,6 @@ TEST(Barra, PerdeuAvisoOnlyWhenTheProcessStartedStrictlyBefore) {
     EXPECT_FALSE(Barra::perdeuAvisoDePreferencias(Servico.addingTimeInterval(1), Servico));
 }
 
-TEST(Barra, MedidaRecenteServesForOneSecondAndNeverWhenTheClockWentBack) {
-    constexpr double MedidaEm = 500;
-    struct Caso {
-        double agora;
-        bool esperado;
-    };
-    constexpr Caso casos[] = {
-        {500, true},   {500.999, true}, {501, false},
-        {9000, false}, {499.5, false},  // read from a clock that went back since
-    };
-    for (const auto& c : casos) EXPECT_EQ(Barra::medidaRecente(MedidaEm, c.agora), c.esperado) << c.agora;
-}
-
 TEST(Barra, TextoContagemChoosesTheKeyByCountAndFormatsThePlural) {
     const teste::TextosEntreColchetes pacote;
     struct Caso {
