@@ -73,18 +73,8 @@ protected:
         // The first launch's welcome window, closed with a click on its button.
         ASSERT_TRUE(sim_->esperarLinha("Window: Bem-vindo ao Quandri"));
         if (!fecharBoasVindas()) return;
-        sim_->tecla("F2");
-        auto botao = lugar(sim_->esperarLinha("button \"Começar\": "));
-        ASSERT_TRUE(botao);
-        sim_->mover(botao->first.meio(), botao->second.meio());
-        sim_->botao(Button1);
-        // The state lists no window any more.
-        sim_->sondar();
-        const auto antes = sim_->linhas().size();
-        sim_->tecla("F2");
-        ASSERT_TRUE(sim_->esperarLinha("the arrow: "));
-        for (auto i = antes; i < sim_->linhas().size(); ++i)
-            ASSERT_EQ(sim_->linhas()[i].find("Bem-vindo"), std::string::npos) << sim_->linhas()[i];
+        clicarEm("button \"Começar\": ");
+        ASSERT_FALSE(estadoMostra("Bem-vindo")) << "the welcome window is still on the screen";
     }
 
     // The simulated Mac's options, for a fixture of another Mac.
@@ -107,6 +97,25 @@ protected:
         auto l = lugar(sim_->esperarLinha("the arrow: "));
         EXPECT_TRUE(l) << "the state names no arrow";
         return l ? l->first : Faixa{};
+    }
+
+    // Whether the state F2 prints, once the window has handled every key and click before it, has
+    // a line with that text.
+    bool estadoMostra(const std::string& texto) {
+        sim_->sondar();
+        const auto antes = sim_->linhas().size();
+        sim_->tecla("F2");
+        EXPECT_TRUE(sim_->esperarLinha("the arrow: "));
+        for (auto i = antes; i < sim_->linhas().size(); ++i)
+            if (sim_->linhas()[i].find(texto) != std::string::npos) return true;
+        return false;
+    }
+
+    // A right click on the arrow opens the status menu.
+    void abrirOMenu() {
+        sim_->mover(seta().meio(), yDaBarra);
+        sim_->botao(3);
+        ASSERT_TRUE(sim_->esperarLinha("open menu:"));
     }
 
     void TearDown() override {
@@ -142,11 +151,7 @@ TEST_F(JanelaAoVivo, ThePointerClicksRestsAndScrollsOnTheArrowAsOnAMac) {
     // The right click opens the status menu; the second bar is switched off with a click on its row.
     sim_->botao(3);
     ASSERT_TRUE(sim_->esperarLinha("open menu:"));
-    sim_->tecla("F2");
-    auto linha = lugar(sim_->esperarLinha("row \"Usar a segunda barra\""));
-    ASSERT_TRUE(linha);
-    sim_->mover(linha->first.meio(), linha->second.meio());
-    sim_->botao(1);
+    clicarEm("row \"Usar a segunda barra\"");
     ASSERT_TRUE(sim_->esperarLinha("menu bar: ‹‹"));
 
     // Resting on the arrow of the collapsed bar shows the hidden icons in it; leaving hides them.
@@ -172,19 +177,14 @@ TEST_F(JanelaAoVivo, ThePointerClicksRestsAndScrollsOnTheArrowAsOnAMac) {
     EXPECT_GT(seta().de, 1100);
 
     // Command-Q while the menu is open quits; the window then ends the program.
-    sim_->mover(seta().meio(), yDaBarra);
-    sim_->botao(3);
-    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    abrirOMenu();
     sim_->tecla("q", "Super_L");
     ASSERT_TRUE(sim_->esperarLinha("Quandri quit"));
     EXPECT_EQ(sim_->fecharEEsperar(), 0);
 }
 
 TEST_F(JanelaAoVivo, TheWindowShowsWhatThePictureOfTheSameMomentShows) {
-    auto s = seta();
-    sim_->mover(s.meio(), yDaBarra);
-    sim_->botao(3);
-    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    abrirOMenu();
     // The strip of log lines hides; F5 writes the picture of this moment.
     sim_->tecla("F1");
     sim_->tecla("F5");
@@ -233,26 +233,18 @@ TEST_F(JanelaAoVivo, AWindowDestroyedFromOutsideEndsTheSimulatorCleanlyAndFreesI
 }
 
 TEST_F(JanelaAoVivo, TheMenusFooterLinksOpenAboutAndQuit) {
-    auto s = seta();
-    sim_->mover(s.meio(), yDaBarra);
-    sim_->botao(3);
-    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    abrirOMenu();
     // Quandri's About is its welcome window, shown again.
     clicarEm("control \"Sobre o Quandri\"");
     ASSERT_TRUE(sim_->esperarLinha("Window: Bem-vindo ao Quandri"));
 
-    sim_->mover(s.meio(), yDaBarra);
-    sim_->botao(3);
-    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    abrirOMenu();
     clicarEm("control \"Sair do Quandri\"");
     EXPECT_TRUE(sim_->esperarLinha("Quandri quit (run 1 ended)"));
 }
 
 TEST_F(JanelaAoVivo, TheMenuRowUnderThePointerShowsSelected) {
-    auto s = seta();
-    sim_->mover(s.meio(), yDaBarra);
-    sim_->botao(3);
-    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    abrirOMenu();
     sim_->tecla("F2");
     auto linha = lugar(sim_->esperarLinha("row \"Usar a segunda barra\""));
     ASSERT_TRUE(linha);
@@ -309,19 +301,9 @@ TEST_F(JanelaAoVivo, TheShortcutIsRecordedAndPressedWithTheRealKeyboard) {
         sim_->tecla(letra);
         for (const char* m : {"Super_L", "Alt_L", "Control_L"}) sim_->teclaAbaixo(m, false);
     };
-    // Whether the state F2 prints, once the window has handled every key before it, lists the
-    // second bar's strip.
-    auto faixaAberta = [&] {
-        sim_->sondar();
-        const auto antes = sim_->linhas().size();
-        sim_->tecla("F2");
-        EXPECT_TRUE(sim_->esperarLinha("the arrow: "));
-        for (auto i = antes; i < sim_->linhas().size(); ++i)
-            if (sim_->linhas()[i].find("Panel at ") != std::string::npos) return true;
-        return false;
-    };
-    auto s = seta();
-    sim_->mover(s.meio(), yDaBarra);
+    // The second bar's strip is on the screen.
+    auto faixaAberta = [&] { return estadoMostra("Panel at "); };
+    sim_->mover(seta().meio(), yDaBarra);
     sim_->botao(1);
     ASSERT_TRUE(sim_->esperarLinha("menu bar: ‹‹"));
 
@@ -355,12 +337,7 @@ protected:
 TEST_F(JanelaComBoasVindas, TheWelcomeWindowsCloseButtonClosesIt) {
     clicarEm("close button of ");
     ASSERT_TRUE(sim_->esperarLinha("closed the window with its close button"));
-    sim_->sondar();
-    const auto antes = sim_->linhas().size();
-    sim_->tecla("F2");
-    ASSERT_TRUE(sim_->esperarLinha("the arrow: "));
-    for (auto i = antes; i < sim_->linhas().size(); ++i)
-        EXPECT_EQ(sim_->linhas()[i].find("Bem-vindo"), std::string::npos) << sim_->linhas()[i];
+    EXPECT_FALSE(estadoMostra("Bem-vindo"));
 }
 
 class JanelaNoMacOS27 : public JanelaAoVivo {
@@ -369,10 +346,7 @@ protected:
 };
 
 TEST_F(JanelaNoMacOS27, TheOpenPanelIsDrawnAndItsButtonGrantsTheList) {
-    auto s = seta();
-    sim_->mover(s.meio(), yDaBarra);
-    sim_->botao(3);
-    ASSERT_TRUE(sim_->esperarLinha("open menu:"));
+    abrirOMenu();
     clicarEm("row \"Liberar a lista da barra de menus…\"");
     ASSERT_TRUE(sim_->esperarLinha("open panel \"Liberar a lista da barra de menus\""));
     clicarEm("panel button \"Permitir\"");
