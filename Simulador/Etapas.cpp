@@ -44,6 +44,24 @@ void seguir(Passeio& t, std::span<const Etapa> etapas) {
     }
 }
 
+void sairEAbrirDeNovo(Passeio& t, double espera) {
+    t.mac.quitApp();
+    t.mac.runUntilIdle();
+    t.maquina.abrirOApp();
+    t.maquina.esperar(espera);
+}
+
+bool segundaBarraLigada(plataforma::simulada::SimulatedMac& mac) {
+    return !mac.appDefaults().objectForKey("segundaBarra") || mac.appDefaults().boolForKey("segundaBarra");
+}
+
+void ligarASegundaBarra(Passeio& t) {
+    if (segundaBarraLigada(t.mac)) return;
+    const auto usarSegunda = t.p.texto("Usar a segunda barra");
+    t.p.diz("(first \"" + usarSegunda + "\" is switched on in the status menu)");
+    escolherNoMenuDeStatus(t.maquina, {usarSegunda});
+}
+
 void gravarEApertarOAtalho(Passeio& t) {
     const auto combinacao = plataforma::parseKeyCombination("⌃⌥⌘H").value();
     escolherNoMenuDeStatus(t.maquina, {t.p.texto("Atalho para mostrar e esconder")});

@@ -64,6 +64,14 @@ struct Etapa {
 
 void seguir(Passeio& t, std::span<const Etapa> etapas);
 
+// Quandri quits and is opened again; the tour waits that many seconds for its launch.
+void sairEAbrirDeNovo(Passeio& t, double espera);
+
+// "Usar a segunda barra", as the app reads it: on unless the person switched it off.
+bool segundaBarraLigada(plataforma::simulada::SimulatedMac& mac);
+// Switches the second bar on in the status menu, saying so, when it is off.
+void ligarASegundaBarra(Passeio& t);
+
 // The shortcut ⌃⌥⌘H recorded in the status menu's recorder, then pressed: `feito` when the
 // defaults keep it, and `recolhidaAntes` how the bar was before the press.
 void gravarEApertarOAtalho(Passeio& t);

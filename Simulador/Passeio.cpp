@@ -22,10 +22,6 @@ namespace simulada = plataforma::simulada;
 constexpr double tempoDoAperto = 0.6;
 constexpr double menuAberto = 3.5;
 
-bool segundaBarraLigada(simulada::SimulatedMac& mac) {
-    return !mac.appDefaults().objectForKey("segundaBarra") || mac.appDefaults().boolForKey("segundaBarra");
-}
-
 bool recolhidaComEscondidos(simulada::SimulatedMac& mac) {
     return setaAVista(mac) && setaRecolhida(mac) && iconesEscondidos(mac) > 0;
 }
@@ -77,11 +73,13 @@ bool semLugarDaSeta(Passeio& t) {
     return !t.mac.appDefaults().objectForKey("NSStatusItem Preferred Position Velarim.botao");
 }
 
-void sairEAbrirDeNovo(Passeio& t) {
-    t.mac.quitApp();
-    t.mac.runUntilIdle();
-    t.maquina.abrirOApp();
-    t.maquina.esperar(1.5);
+bool comAcessibilidade(Passeio& t) { return t.mac.privacyGrants().accessibilityTrusted(); }
+bool semAcessibilidade(Passeio& t) { return !comAcessibilidade(t); }
+
+// The step, on the condition given.
+constexpr Etapa soQuando(bool (*quando)(Passeio&), Etapa etapa) {
+    etapa.quando = quando;
+    return etapa;
 }
 
 // A menu stays open until the person acts in it, so what they do there is planned before the right
@@ -148,11 +146,7 @@ void sairDaBarra(Passeio& t) {
 // Onto the arrow, then down into the strip, onto one of its pictures: its name shows in a balloon
 // below.
 void repousarNaSegundaBarra(Passeio& t) {
-    if (!segundaBarraLigada(t.mac)) {
-        const auto usarSegunda = t.p.texto("Usar a segunda barra");
-        t.p.diz("(first \"" + usarSegunda + "\" is switched on in the status menu)");
-        escolherNoMenuDeStatus(t.maquina, {usarSegunda});
-    }
+    ligarASegundaBarra(t);
     repousarNaSeta(t);
     t.feito = botoesDaSegundaBarra(t.mac) > 0;
     if (t.feito)
@@ -176,6 +170,16 @@ void clicarNaSegundaBarra(Passeio& t) {
     // The app waits for the expanded bar to lay the item out before it presses it.
     t.maquina.esperar(tempoDoAperto);
 }
+
+// Without the second bar (or without Accessibility, which it needs), a rest shows the hidden icons
+// in the bar, and leaving hides them.
+constexpr Etapa saiEEscondem{
+    .titulo = "The pointer leaves the bar",
+    .faz = sairDaBarra,
+    .foto = "sai-da-barra",
+    .afirmacao = "a moment later the icons hide again",
+    .confere = [](Passeio& t) { return recolhidaComEscondidos(t.mac); },
+};
 
 // The launch, the welcome, the arrow's place, and on macOS 27 the list granted: every tour starts so.
 constexpr Etapa abertura[] = {
@@ -259,7 +263,7 @@ constexpr Etapa abertura[] = {
 constexpr Etapa comABarrinha[] = {
     {
         .titulo = "Quit, and open Quandri again",
-        .faz = sairEAbrirDeNovo,
+        .faz = [](Passeio& t) { sairEAbrirDeNovo(t, 1.5); },
         .foto = "recolhe",
         .afirmacao = "it collapses after a second, the icons left of the arrow out of sight",
         .confere = [](Passeio& t) { return recolhidaComEscondidos(t.mac); },
@@ -310,7 +314,7 @@ constexpr Etapa comABarrinha[] = {
     // The second bar pictures the icons it finds through Accessibility: without it, a rest shows them
     // in the bar itself.
     {
-        .quando = [](Passeio& t) { return !t.mac.privacyGrants().accessibilityTrusted(); },
+        .quando = semAcessibilidade,
         .titulo = "The pointer rests on the arrow of the collapsed bar",
         .faz = repousarNaSeta,
         .foto = "segunda-barra",
@@ -319,16 +323,9 @@ constexpr Etapa comABarrinha[] = {
         .confere =
             [](Passeio& t) { return botoesDaSegundaBarra(t.mac) == 0 && expandidaSemEscondidos(t.mac); },
     },
+    soQuando(semAcessibilidade, saiEEscondem),
     {
-        .quando = [](Passeio& t) { return !t.mac.privacyGrants().accessibilityTrusted(); },
-        .titulo = "The pointer leaves the bar",
-        .faz = sairDaBarra,
-        .foto = "sai-da-barra",
-        .afirmacao = "a moment later the icons hide again",
-        .confere = [](Passeio& t) { return recolhidaComEscondidos(t.mac); },
-    },
-    {
-        .quando = [](Passeio& t) { return t.mac.privacyGrants().accessibilityTrusted(); },
+        .quando = comAcessibilidade,
         .titulo = "The pointer rests on the arrow of the collapsed bar",
         .faz = repousarNaSegundaBarra,
         .foto = "segunda-barra",
@@ -336,7 +333,7 @@ constexpr Etapa comABarrinha[] = {
         .confere = [](Passeio& t) { return t.feito && setaRecolhida(t.mac); },
     },
     {
-        .quando = [](Passeio& t) { return t.mac.privacyGrants().accessibilityTrusted(); },
+        .quando = comAcessibilidade,
         .titulo = "The pointer leaves the bar and the second bar",
         .faz = sairDaBarra,
         .foto = "fecha-a-segunda-barra",
@@ -345,7 +342,7 @@ constexpr Etapa comABarrinha[] = {
             [](Passeio& t) { return botoesDaSegundaBarra(t.mac) == 0 && recolhidaComEscondidos(t.mac); },
     },
     {
-        .quando = [](Passeio& t) { return t.mac.privacyGrants().accessibilityTrusted(); },
+        .quando = comAcessibilidade,
         .titulo = "Back on the arrow, and a click on a picture in the second bar",
         .faz = clicarNaSegundaBarra,
         .foto = "menu-do-app",
@@ -361,15 +358,11 @@ constexpr Etapa comABarrinha[] = {
     },
     // No menu to close: the bar is left to collapse as it would.
     {
-        .quando =
-            [](Passeio& t) { return t.mac.privacyGrants().accessibilityTrusted() && !menuDeOutroApp(t.mac); },
+        .quando = [](Passeio& t) { return comAcessibilidade(t) && !menuDeOutroApp(t.mac); },
         .faz = [](Passeio& t) { recolherSozinhaPrimeiro(t.p, t.maquina); },
     },
     {
-        .quando =
-            [](Passeio& t) {
-                return t.mac.privacyGrants().accessibilityTrusted() && menuDeOutroApp(t.mac).has_value();
-            },
+        .quando = [](Passeio& t) { return comAcessibilidade(t) && menuDeOutroApp(t.mac).has_value(); },
         .titulo = "The person closes that menu",
         .faz = [](Passeio& t) { t.maquina.esperar(menuAberto); },
         .foto = "menu-do-app-fecha",
@@ -395,13 +388,7 @@ constexpr Etapa comABarrinha[] = {
         .afirmacao = "the hidden icons show in the bar",
         .confere = [](Passeio& t) { return expandidaSemEscondidos(t.mac); },
     },
-    {
-        .titulo = "The pointer leaves the bar",
-        .faz = sairDaBarra,
-        .foto = "sai-da-barra",
-        .afirmacao = "a moment later the icons hide again",
-        .confere = [](Passeio& t) { return recolhidaComEscondidos(t.mac); },
-    },
+    saiEEscondem,
     {
         .titulo = "Back on the arrow, one notch of the mouse wheel",
         .faz =

@@ -35,11 +35,7 @@ bool recolhidaPelaLista(plataforma::simulada::SimulatedMac& mac) {
 
 // Onto the arrow, then down into the strip, onto the chosen app's picture.
 void repousarNaSeta(Passeio& t) {
-    if (!t.mac.appDefaults().boolForKey("segundaBarra")) {
-        const auto usarSegunda = t.p.texto("Usar a segunda barra");
-        t.p.diz("(first \"" + usarSegunda + "\" is switched on in the status menu)");
-        escolherNoMenuDeStatus(t.maquina, {usarSegunda});
-    }
+    ligarASegundaBarra(t);
     t.pessoa.movePointerOnto(descricaoDaSeta(t.maquina), 0.3);
     t.maquina.esperar(repouso);
     if (botoesDaSegundaBarra(t.mac) > 0 &&
@@ -62,13 +58,7 @@ void clicarNoEscolhido(Passeio& t) {
 constexpr Etapa noMacOS27[] = {
     {
         .titulo = "Quit, and open Quandri again",
-        .faz =
-            [](Passeio& t) {
-                t.mac.quitApp();
-                t.mac.runUntilIdle();
-                t.maquina.abrirOApp();
-                t.maquina.esperar(1.5 + assentar);
-            },
+        .faz = [](Passeio& t) { sairEAbrirDeNovo(t, 1.5 + assentar); },
         .foto = "recolhe",
         .afirmacao = "it collapses through the list, and the apps and the system's icons left of the arrow "
                      "leave the bar",
