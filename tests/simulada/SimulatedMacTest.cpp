@@ -253,6 +253,27 @@ TEST_F(SimulatedMacTest, terminateNeverReturnsToTheAppsCode) {
     EXPECT_TRUE(mac.unexpectedMenus().empty());
 }
 
+// Once a run has ended the seam hands out the machine's areas and its loop, never what the ended
+// process had: a process's area asked for then stops the test.
+TEST_F(SimulatedMacTest, betweenRunsTheSeamAnswersWithTheMachineAndRefusesTheEndedProcesssAreas) {
+    launch();
+    mac.quitApp();
+    mac.runUntilIdle();
+    ASSERT_FALSE(mac.isRunning());
+    EXPECT_EQ(&mainRunLoop(), static_cast<RunLoop*>(&mac.clock()));
+    bool ran = false;
+    mainRunLoop().after(1, [&ran] { ran = true; });
+    mac.advance(1);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(&plataforma::accessibility(), static_cast<Accessibility*>(&mac.accessibility()));
+    EXPECT_DEATH(standardUserDefaults(),
+                 "the standard user defaults belongs to a process, and the app is not running");
+    EXPECT_DEATH(sharedApplication(), "the shared application belongs to a process");
+
+    launch();
+    EXPECT_EQ(&sharedApplication(), static_cast<Application*>(mac.application()));
+}
+
 // Work handed to a background queue runs off the main thread, where AppKit may not be touched.
 TEST_F(SimulatedMacTest, backgroundWorkThatTouchesTheStatusBarStopsTheTestAsTheMainThreadCheckerDoes) {
     launch();
