@@ -38,6 +38,9 @@ Runs the real Quandri on a simulated Mac: plays a short tour, or takes commands.
   --list-format FORMAT
                      with --macos 27, how the list of apps allowed in the menu bar is
                      serialised in its file: binary (the default, as a Mac writes it) or xml
+  --agents-read-at-start
+                     with --macos 27, the system's agents apply a change to that list or to the
+                     icons' settings only when they start, as has been reported, instead of at once
   --from-download    open Quandri from its disk image (/Volumes/Quandri/Quandri.app), as right
                      after the download, so it offers to move itself to Applications
   --update-available the update feed offers a newer version of Quandri (without it, a check
@@ -119,6 +122,8 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
             opcoes.segundaTela = true;
         } else if (a == "--dark") {
             opcoes.escuro = true;
+        } else if (a == "--agents-read-at-start") {
+            opcoes.agentesSoAoIniciar = true;
         } else if (a == "--no-accessibility") {
             opcoes.acessibilidade = false;
         } else if (a == "--no-screen-recording") {
@@ -175,6 +180,8 @@ std::variant<Opcoes, AjudaPedida, ErroDeUso> lerLinhaDeComando(const std::vector
         return ErroDeUso{"--real-time needs --interactive: the window always runs on the wall clock"};
     if (listaDada && opcoes.versaoDoSistema < 27)
         return ErroDeUso{"--list-format needs --macos 27: older systems keep no such list"};
+    if (opcoes.agentesSoAoIniciar && opcoes.versaoDoSistema < 27)
+        return ErroDeUso{"--agents-read-at-start needs --macos 27: older systems have no such agents"};
     if (opcoes.tempoReal && !opcoes.interativo)
         return ErroDeUso{"--real-time needs --interactive: the tour always runs on the virtual clock"};
     if (opcoes.doDownload && !opcoes.interativo && !opcoes.janela)

@@ -34,6 +34,7 @@ SimulatedMac::Options opcoesDoMac(const Opcoes& opcoes, const std::filesystem::p
     if (opcoes.doDownload) o.bundlePath = pacoteNoDisco;
     if (opcoes.versaoDoSistema != 14) o.systemVersion = {opcoes.versaoDoSistema, 0, 0};
     o.darkWallpaper = opcoes.escuro;
+    if (opcoes.agentesSoAoIniciar) o.agentsRead = SimulatedMac::Options::AgentsRead::onlyAtStart;
     // Each entry is said as it comes: a long session need not keep many.
     o.logCapacity = 4096;
     return o;

@@ -37,6 +37,9 @@ struct Opcoes {
     bool acessibilidade = true;
     // On macOS 27, the list of apps allowed in the menu bar serialised in XML instead of binary.
     bool listaEmXml = false;
+    // On macOS 27, the system's agents apply a write of the list or of the icons' settings only as
+    // they start, as reported, instead of at the synchronize.
+    bool agentesSoAoIniciar = false;
     // The update feed offers a newer version than the app's.
     bool atualizacao = false;
 };

@@ -47,6 +47,8 @@ TEST(LinhaDeComando, AMistakeIsOneLineAndAHintOnStandardError) {
         {{"--macos=27", "--macos=14"}, "--macos is given twice"},
         {{"--list-format", "xml"}, "--list-format needs --macos 27"},
         {{"--macos", "27", "--list-format", "json"}, "--list-format: \"json\" is neither binary nor xml"},
+        {{"--agents-read-at-start"}, "--agents-read-at-start needs --macos 27"},
+        {{"--macos", "27", "--agents-read-at-start=yes"}, "--agents-read-at-start takes no value"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mensagem);
@@ -110,6 +112,30 @@ TEST(LinhaDeComando, OnMacOS27ThePersonGrantsTheListInThePanelAndStateShowsItsRo
                 HasSubstr("go-to-file: there is no file \"/Users/pessoa/Notas.txt\" on the simulated "
                           "Mac; the panel stays up."));
     EXPECT_THAT(e.saida, HasSubstr("cancelled the panel"));
+}
+
+// Where the agents apply a change only as they start, an expand still shows: Quandri sees the bar
+// unchanged and ends the menu bar's agent, which applies the list as it starts again. (The first
+// collapse's repair of a stale row restarts the agent anyway.)
+TEST(LinhaDeComando, OnMacOS27WithAgentsThatReadOnlyAtTheirStartAnExpandStillShows) {
+    MaquinaDaPessoa maquina;
+    auto e = maquina.rodar({"--interactive", "--macos", "27", "--agents-read-at-start", "--home",
+                            (maquina.raiz() / "sim").string()},
+                           "wait 2\ndrag 1250\nright-click\nchoose Liberar a lista da barra de menus…\n"
+                           "choose-file ~/Library/Group Containers/group.com.apple.controlcenter/Library/"
+                           "Preferences/group.com.apple.controlcenter.plist\nclick\nwait 5\nclick\nwait 5\n");
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    const auto recolhida = e.saida.find("menu bar: ‹‹ Spotlight Wi-Fi Bateria Central");
+    ASSERT_NE(recolhida, std::string::npos) << e.saida;
+    const auto reinicio =
+        e.saida.find("a barra não mudou depois da escrita: reiniciando MenuBarAgent", recolhida);
+    ASSERT_NE(reinicio, std::string::npos) << e.saida;
+    EXPECT_NE(
+        e.saida.find("menu bar: Nuvem Conversa Música Notas Clima VPN Cópia Tradutor Cores Timer Teclas "
+                     "Lembretes ›› Spotlight",
+                     reinicio),
+        std::string::npos)
+        << e.saida;
 }
 
 }  // namespace
