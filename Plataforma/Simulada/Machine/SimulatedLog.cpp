@@ -20,8 +20,7 @@ void SimulatedLog::write(std::string_view subsystem, std::string_view category, 
     if (listener_) listener_(entry);
 }
 
-std::ranges::subrange<SimulatedLog::Entries::const_iterator> SimulatedLog::between(std::size_t first,
-                                                                                   std::size_t last) const {
+SimulatedLog::Run SimulatedLog::between(std::size_t first, std::size_t last) const {
     auto at = [this](std::size_t number) {
         const std::size_t i = std::clamp(number, first_, nextNumber()) - first_;
         return entries_.begin() + static_cast<std::ptrdiff_t>(i);

@@ -10,7 +10,6 @@
 #include <deque>
 #include <functional>
 #include <limits>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +29,13 @@ public:
         std::string text;
     };
     using Entries = std::deque<Entry>;
+    // A run of kept entries, for a range-for. (Not std::ranges::subrange: clang's concepts reject
+    // it over deque iterators with the standard library these machines carry.)
+    struct Run {
+        Entries::const_iterator first, last;
+        Entries::const_iterator begin() const { return first; }
+        Entries::const_iterator end() const { return last; }
+    };
     // Far more than the longest test writes (under 2,000), so every test finds every line it wrote.
     static constexpr std::size_t defaultCapacity = 100'000;
 
@@ -47,8 +53,7 @@ public:
     // and cleared ones keep their numbers. The number the next entry gets:
     std::size_t nextNumber() const { return first_ + entries_.size(); }
     // The entries still kept among those numbered from `first` up to, not including, `last`.
-    std::ranges::subrange<Entries::const_iterator> between(
-        std::size_t first, std::size_t last = std::numeric_limits<std::size_t>::max()) const;
+    Run between(std::size_t first, std::size_t last = std::numeric_limits<std::size_t>::max()) const;
     // The texts one logger wrote, in order.
     std::vector<std::string> texts(std::string_view subsystem, std::string_view category) const;
     // Whether some entry's whole text is exactly the given one.
