@@ -238,6 +238,9 @@ void JanelaX11::compor(cairo_surface_t* foto, const std::vector<std::string>& fa
     cairo_save(c);
     cairo_scale(c, escala_, escala_);
     cairo_set_source_surface(c, foto, 0, 0);
+    // The picture's edge pixels stretched past it: a window pixel the scaled picture covers only in
+    // part then shows the picture alone, not a blend with whatever an earlier frame left there.
+    cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_PAD);
     if (escala_ == 1) cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_NEAREST);
     cairo_paint(c);
     cairo_restore(c);

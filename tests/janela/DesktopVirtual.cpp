@@ -251,6 +251,12 @@ std::vector<unsigned> SimuladorNaJanela::capturar(int& largura, int& altura) {
     return pixels;
 }
 
+void SimuladorNaJanela::expor() {
+    if (!janela()) return;
+    XClearArea(display_, janela_, 0, 0, 0, 0, True);
+    XFlush(display_);
+}
+
 int SimuladorNaJanela::fecharEEsperar() {
     if (!janela()) return -1;
     XEvent e{};

@@ -64,6 +64,8 @@ public:
     void tecla(const char* nome, const char* comModificador = nullptr);
     // The window's pixels (24-bit RGB, row by row).
     std::vector<unsigned> capturar(int& largura, int& altura);
+    // The whole window is exposed, as when another window that covered it goes away.
+    void expor();
 
     // Waits for the program to end after its window was closed; its exit status.
     int fecharEEsperar();
