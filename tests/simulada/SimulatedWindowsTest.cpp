@@ -69,7 +69,13 @@ TEST_F(SimulatedWindowsTest, WindowsStandFrontToBackByLevelAndOnlyTitledOnesBeco
     panel->makeKeyWindow();
     EXPECT_FALSE(panel->isKeyWindow());
     normal->makeKeyWindow();
+    EXPECT_FALSE(normal->isKeyWindow()) << "an app that is not active has no key window";
+    sharedApplication().activate();
     EXPECT_TRUE(normal->isKeyWindow());
+    mac.activateOtherApp(mac.addApp("com.exemplo.outro", "Outro"));
+    EXPECT_FALSE(normal->isKeyWindow());
+    sharedApplication().activate();
+    EXPECT_TRUE(normal->isKeyWindow()) << "key again as the app comes back";
     normal->orderOut();
     EXPECT_FALSE(normal->isKeyWindow());
     EXPECT_EQ(mac.appWindows()->keyWindow(), nullptr);

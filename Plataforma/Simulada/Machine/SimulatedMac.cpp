@@ -54,6 +54,9 @@ public:
         return !mac_.runs_.empty() &&
                mac_.workspace_.frontmostProcessIdentifier() == mac_.runs_.back().processIdentifier;
     }
+    void activateAppByClick() override {
+        if (mac_.process_) mac_.workspace_.activate(mac_.runs_.back().processIdentifier);
+    }
     bool appTakesEvents() const override { return mac_.process_ && !mac_.pendingEnd_; }
     SimulatedWindows* appWindows() override { return mac_.appWindows(); }
     int runNumber() const override { return mac_.runNumber(); }

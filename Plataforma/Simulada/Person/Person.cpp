@@ -75,13 +75,12 @@ bool Person::clickMenuView(std::string_view accessibilityLabel) {
 
 void Person::pressKeyCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
     auto& keys = machine_.hotKeys();
-    // The app's own hot key takes the press wherever the person is. Otherwise, with the app in
-    // front, its key window has the keyboard and gets it, even a combination another app holds
-    // (a choice: a shortcut recorder must see what it is asked to take); else it goes to whoever
-    // holds it, or to nothing.
+    // The app's own hot key takes the press wherever the person is. Otherwise the app's key window
+    // (there is one only while the app is in front, or for a non-activating panel) has the keyboard
+    // and gets it, even a combination another app holds (a choice: a shortcut recorder must see what
+    // it is asked to take); else it goes to whoever holds it, or to nothing.
     auto* windows = machine_.appWindows();
-    if (!keys.heldByTheApp(keyCode, carbonModifiers) && machine_.appIsActive() && windows &&
-        windows->keyWindow()) {
+    if (!keys.heldByTheApp(keyCode, carbonModifiers) && windows && windows->keyWindow()) {
         Event key{EventType::keyDown, modifierFlags(carbonModifiers)};
         key.keyCode = static_cast<std::uint16_t>(keyCode);
         deliver(key, EventTarget::thisApp);

@@ -21,6 +21,9 @@
 // window, and closes the front window with its close button; each runs as the app's code. With the
 // pointer, the views' tracking areas in the app's windows hear it enter and leave them as it moves,
 // and a press and release on a button of a window that takes the mouse click it (PersonPanels.cpp).
+// A click in a window of the app while another app is in front activates the app (never declined:
+// it is the person's act) and goes no further; a non-activating panel's click leaves the app where
+// it was and reaches its buttons (PersonWindows.cpp).
 
 #include <cstdint>
 #include <functional>
@@ -138,7 +141,8 @@ public:
     void touchTrackpad();
 
     // Clicks the button with this title in the frontmost of the app's windows on the screen that
-    // shows one. False when none does.
+    // shows one. False when none does. A click that activates the app only brings the window
+    // forward: the button is not pressed.
     bool pressWindowButton(std::string_view title);
     // Presses Return in the key window: the button whose key equivalent it is. False when there is
     // no key window or no such button.
@@ -172,6 +176,10 @@ private:
     SimulatedWindow* windowAt(Point p) const;
     // The innermost button of that window under the point.
     Button* buttonAt(Point p) const;
+    // A click in one of the app's windows (PersonWindows.cpp): it activates the app unless the window
+    // is a non-activating panel or the app is active already, and makes the window key. True when it
+    // activated the app: that click goes no further than the window (its buttons do not take it).
+    bool focus(SimulatedWindow& window);
     // Tells the views' tracking areas that the pointer entered or left them, and the app's status
     // items' areas (trackItems).
     void track();

@@ -84,7 +84,8 @@ Button* Person::buttonAt(Point p) const {
 bool Person::areaIsActive(TrackingAreaOptions options, bool keyWindow) const {
     if ((options & TrackingArea::activeAlways) != 0) return true;
     if ((options & TrackingArea::activeInActiveApp) != 0) return machine_.appIsActive();
-    if ((options & TrackingArea::activeInKeyWindow) != 0) return machine_.appIsActive() && keyWindow;
+    // A window is key only while its app is active, but for a non-activating panel.
+    if ((options & TrackingArea::activeInKeyWindow) != 0) return keyWindow;
     // No view of the app is ever first responder here.
     return false;
 }

@@ -150,13 +150,17 @@ void Person::pressButton() {
     }
     const EventTarget target = targetAt(pointer_);
     press_ = Press{target, 0, 0, pointer_, nullptr, nullptr};
+    // The window server's part comes first: a press in one of the app's windows may activate it.
+    auto* clicked = target == EventTarget::thisApp && !item ? windowAt(pointer_) : nullptr;
+    const bool onlyActivated = clicked && focus(*clicked);
     auto dispatched = deliver(press, target);
     // The press reached the app's own button, which now tracks the click until the release.
     if (press_ && target == EventTarget::thisApp && dispatched && item && item->run != 0)
         press_->appItem = item->id;
-    if (press_ && target == EventTarget::thisApp && dispatched && !item) {
-        if (auto* window = windowAt(pointer_); window && window->contentView) {
-            press_->root = window->contentView;
+    if (press_ && target == EventTarget::thisApp && dispatched && !item && !onlyActivated) {
+        // Asked again: the monitors may have taken the window away.
+        if (auto* under = windowAt(pointer_); under && under->contentView) {
+            press_->root = under->contentView;
             press_->button = buttonAt(pointer_);
         }
     }

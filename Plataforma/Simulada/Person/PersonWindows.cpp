@@ -24,6 +24,13 @@ std::string titleOf(const Button& button) {
 
 }  // namespace
 
+bool Person::focus(SimulatedWindow& window) {
+    const bool activates = !machine_.appIsActive() && !window.isNonactivatingPanel();
+    if (activates) machine_.activateAppByClick();
+    machine_.appWindows()->clicked(window);
+    return activates;
+}
+
 bool Person::pressWindowButton(std::string_view title) {
     auto* windows = machine_.appWindows();
     if (!windows) return false;
@@ -33,6 +40,7 @@ bool Person::pressWindowButton(std::string_view title) {
         auto root = window->contentView;
         Button* button = findButton(*root, [title](const Button& b) { return titleOf(b) == title; });
         if (!button) continue;
+        if (focus(*window)) return true;
         machine_.callApp(machine_.runNumber(), [&] {
             button->highlighted = false;
             button->performClick();

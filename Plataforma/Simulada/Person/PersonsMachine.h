@@ -43,6 +43,9 @@ public:
     virtual int appProcessIdentifier() const = 0;
     // The app of the latest run is the front one.
     virtual bool appIsActive() const = 0;
+    // The person clicked in one of its windows: it comes to the front. Never declined, the click being
+    // the person's own act.
+    virtual void activateAppByClick() = 0;
     // Its process runs and no end of it is under way: a gesture's next event still reaches it.
     virtual bool appTakesEvents() const = 0;
     // Its windows; null between runs.

@@ -106,7 +106,7 @@ void SimulatedWindow::makeKeyWindow() {
 
 bool SimulatedWindow::isKeyWindow() const {
     check("isKeyWindow");
-    return owner_->key_ == this && isVisible();
+    return owner_->isKey(this);
 }
 
 void SimulatedWindow::close() {
@@ -130,7 +130,9 @@ std::shared_ptr<ContentWindow> SimulatedWindows::makeWindow(Rect contentRect, Wi
 std::shared_ptr<Panel> SimulatedWindows::makePanel(Rect contentRect, WindowStyleMask style, BackingStoreType,
                                                    bool) {
     requireMainThread("-[NSPanel initWithContentRect:styleMask:backing:defer:]");
-    return make(contentRect, style);
+    auto panel = make(contentRect, style);
+    panel->panel_ = true;
+    return panel;
 }
 
 std::shared_ptr<SimulatedWindow> SimulatedWindows::make(Rect contentRect, WindowStyleMask style) {
@@ -162,7 +164,17 @@ std::vector<SimulatedWindow*> SimulatedWindows::shownWindows() const {
     return list;
 }
 
-SimulatedWindow* SimulatedWindows::keyWindow() const { return key_ && isShown(key_) ? key_ : nullptr; }
+bool SimulatedWindows::isKey(const SimulatedWindow* window) const {
+    if (!window || key_ != window || !isShown(window)) return false;
+    return window->isNonactivatingPanel() || !active_ || active_();
+}
+
+SimulatedWindow* SimulatedWindows::keyWindow() const { return isKey(key_) ? key_ : nullptr; }
+
+void SimulatedWindows::clicked(SimulatedWindow& window) {
+    if ((window.style_ & WindowStyle::titled) == 0 || window.becomesKeyOnlyIfNeeded) return;
+    key_ = &window;
+}
 
 bool SimulatedWindows::isOnScreen(const SimulatedWindow* window) const {
     return std::any_of(onScreen_.begin(), onScreen_.end(),

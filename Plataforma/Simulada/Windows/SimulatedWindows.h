@@ -10,7 +10,12 @@
 //   orderFrontRegardless brings one to the front of its level, orderOut takes it off. The window
 //   server keeps a window on the screen alive even when the app lets go of it.
 // - Only a titled window can become key; the key window is the one the person's keys reach. It
-//   stops being key when it leaves the screen.
+//   stops being key when it leaves the screen. An app that is not active has no key window: the
+//   one made key is key again once the app activates. A non-activating panel is the exception: it
+//   is key while its app is not active.
+// - The person's click in a window that can become key makes it key, unless it is a panel that
+//   becomes key only if needed (nothing here takes the keyboard); whether the click also activates
+//   the app is the person's side.
 // - close() posts NSWindowWillCloseNotification with the window as its object, then orders it out.
 //   A window released when closed (AppKit's default) is gone after that: any later message to it
 //   stops the test with a message, as a message to a freed window crashes on a Mac.
@@ -63,6 +68,9 @@ public:
     Rect placedFrame() const { return frame_; }
     // How many times it was asked to close.
     int closeCount() const { return closings_; }
+    // A panel whose click leaves its app where it was, and which can be key while the app is not
+    // active.
+    bool isNonactivatingPanel() const { return panel_ && (style_ & WindowStyle::nonactivatingPanel) != 0; }
 
 private:
     friend class SimulatedWindows;
@@ -75,6 +83,7 @@ private:
     SimulatedWindows* owner_;
     Rect frame_;
     WindowStyleMask style_;
+    bool panel_ = false;
     bool released_ = false;
     int closings_ = 0;
 };
@@ -93,7 +102,10 @@ public:
     std::vector<SimulatedWindow*> windows() const;
     // Those showing now, front to back.
     std::vector<SimulatedWindow*> shownWindows() const;
+    // The window the person's keys reach now, if any.
     SimulatedWindow* keyWindow() const;
+    // The person clicked in the window, which is on the screen: it becomes key if a click makes it so.
+    void clicked(SimulatedWindow& window);
     void setHidden(bool hidden) { hidden_ = hidden; }
     bool isHidden() const { return hidden_; }
     // Whether the app is the active one, as the workspace knows; active when no one says.
@@ -106,6 +118,8 @@ private:
     std::shared_ptr<SimulatedWindow> make(Rect contentRect, WindowStyleMask style);
     // On the screen and not hidden, by the app's hiding or by its deactivation.
     bool isShown(const SimulatedWindow* window) const;
+    // The window made key is key now: shown, and its app active unless it is a non-activating panel.
+    bool isKey(const SimulatedWindow* window) const;
     void bringToFront(SimulatedWindow* window);
     void takeOff(SimulatedWindow* window);
 
