@@ -27,8 +27,6 @@ void AppDelegate::apertouOAtalho() {
 }
 
 void AppDelegate::gravarAtalho() {
-    // Pressing the current combination while recording records it rather than toggling the bar.
-    atalho.suspender();
     auto self = shared_from_this();
     gravador.abrir(atalho.atual(),
                    GravadorDeAtalho::Acoes{
@@ -39,6 +37,10 @@ void AppDelegate::gravarAtalho() {
                        .apagar = weakly(self, [](AppDelegate& app) { app.atalho.apagar(); }),
                        .fechou = weakly(self, [](AppDelegate& app) { app.atalho.retomar(); }),
                    });
+    // Pressing the current combination while recording records it rather than toggling the bar. Only
+    // once the recorder is up: a recorder already up closes as the new one opens, and its end takes
+    // the shortcut back.
+    atalho.suspender();
 }
 
 std::shared_ptr<MenuItem> AppDelegate::itemDoAtalho() {

@@ -101,6 +101,20 @@ TEST_F(Atalho, ChoosingTheRowAgainWhileRecordingKeepsTheRecorderInFrontAndTheFoc
     EXPECT_EQ(naFrente(), notas);
 }
 
+// The recorder opened again over itself still hears the combination already set, which the
+// shortcut would otherwise take.
+TEST_F(Atalho, TheRecorderOpenedAgainOverItselfHearsTheCurrentCombination) {
+    recolhidoSemSegundaBarra();
+    gravar("⌃⌥⌘H");
+    abrirOGravador();
+    abrirOGravador();
+    apertar("⌃⌥⌘H");
+    EXPECT_TRUE(gravador().empty()) << "the recorder took the keys";
+    EXPECT_EQ(barra(), barraRecolhida) << "the shortcut stayed silent while recording";
+    apertar("⌃⌥⌘H");
+    EXPECT_EQ(barra(), barraAberta) << "and works again once the recorder closed";
+}
+
 TEST_F(Atalho, WithNoAppInFrontBeforeTheRecorderTheAppHidesOnceItCloses) {
     recolhidoSemSegundaBarra();
     gravar("⌃⌥⌘H");
