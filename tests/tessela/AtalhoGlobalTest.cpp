@@ -59,6 +59,24 @@ TEST_F(Atalhos, eachPressReachesOnlyItsOwnCallbackOnTheMainQueue) {
     EXPECT_EQ(segundo, 1);
 }
 
+// Presses made faster than the app handles them: each answer goes to its own press, and the record
+// keeps the latest only.
+TEST_F(Atalhos, theRecordOfPressesKeepsTheLatestEachWithItsOwnAnswer) {
+    int vezes = 0;
+    auto a = criar(espaco, vezes);
+    const auto& registro = mac().hotKeysRecord();
+    const int apertos = static_cast<int>(plataforma::simulada::SimulatedHotKeys::pressesKept) + 5;
+    for (int i = 0; i < apertos; ++i) mac().person().pressKeyCombination(espaco, comandoOpcao);
+    apertar(letraK, 0);
+    EXPECT_EQ(vezes, apertos);
+    ASSERT_EQ(registro.presses().size(), plataforma::simulada::SimulatedHotKeys::pressesKept);
+    EXPECT_EQ(registro.presses().back().takenBy, "");
+    for (std::size_t i = 0; i + 1 < registro.presses().size(); ++i) {
+        EXPECT_EQ(registro.presses()[i].keyCode, espaco) << i;
+        EXPECT_EQ(registro.presses()[i].answer, noErr) << i;
+    }
+}
+
 TEST_F(Atalhos, aCombinationAnotherAppHoldsIsTriedTenTimesASecondApartThenLogged) {
     mac().hotKeysRecord().holdForOtherApp(espaco, comandoOpcao, "com.example.Lancador");
     int vezes = 0;

@@ -54,18 +54,23 @@ void SimulatedHotKeys::holdForOtherApp(std::uint32_t keyCode, std::uint32_t modi
 
 void SimulatedHotKeys::press(std::uint32_t keyCode, std::uint32_t modifiers) {
     presses_.push_back(Press{keyCode, modifiers, ownerOf(keyCode, modifiers).value_or(""), std::nullopt});
+    if (presses_.size() > pressesKept) {
+        presses_.pop_front();
+        ++firstPress_;
+    }
     if (presses_.back().takenBy != app_ || !loop_) return;
     std::optional<EventHotKeyID> id;
     for (const auto& [reference, record] : records_)
         if (record.keyCode == keyCode && record.modifiers == modifiers) id = record.id;
-    const auto index = presses_.size() - 1;
-    loop_->async([this, id, index] {
+    const auto number = firstPress_ + presses_.size() - 1;
+    loop_->async([this, id, number] {
         // The handlers installed on the target, newest first, until one handles the event.
         OSStatus answer = eventNotHandledErr;
         auto handlers = handlers_;
         for (auto it = handlers.rbegin(); it != handlers.rend() && answer == eventNotHandledErr; ++it)
             answer = (*it)(id);
-        presses_[index].answer = answer;
+        // Later presses may have pushed this one out of the record meanwhile.
+        if (number >= firstPress_) presses_[number - firstPress_].answer = answer;
     });
 }
 

@@ -6,10 +6,13 @@
 // app's handler and registrations belong to its process and end with the run. When the person
 // presses a combination, a registration of the app makes a hot-key-pressed event that reaches the
 // app's handler on the next turn of its loop, inside the event's dispatch; a combination held by
-// another app goes to that app; any other press reaches no hot key. Every press is recorded with
-// where it went and, for the app, what its handler answered.
+// another app goes to that app; any other press reaches no hot key. Each press is recorded with
+// where it went and, for the app, what its handler answered: the last `pressesKept`, so a long
+// session's presses keep the record flat.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -46,7 +49,9 @@ public:
     // The person presses the combination.
     void press(std::uint32_t keyCode, std::uint32_t modifiers);
 
-    const std::vector<Press>& presses() const { return presses_; }
+    static constexpr std::size_t pressesKept = 64;
+    // The presses kept, oldest first.
+    const std::deque<Press>& presses() const { return presses_; }
     // A registration of the app's run holds the combination.
     bool heldByTheApp(std::uint32_t keyCode, std::uint32_t modifiers) const {
         return loop_ && ownerOf(keyCode, modifiers) == app_;
@@ -71,7 +76,9 @@ private:
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::string> ofOthers_;
     std::uint64_t nextReference_ = 1;
     std::size_t calls_ = 0;
-    std::vector<Press> presses_;
+    std::deque<Press> presses_;
+    // The number of the oldest press kept, counting every press since the machine started.
+    std::size_t firstPress_ = 0;
 };
 
 }  // namespace plataforma::simulada
