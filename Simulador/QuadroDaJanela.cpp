@@ -6,10 +6,10 @@
 
 namespace quandri_sim {
 
-QuadroDaJanela::QuadroDaJanela(JanelaX11& janela) : janela_(janela) {
-    // A frame's picture is tens of megabytes: the allocator keeps such blocks for the next frame
-    // rather than handing them back to the system, which would fault every page in again. 32 MB is
-    // the largest threshold it takes for its own pages.
+QuadroDaJanela::QuadroDaJanela(JanelaX11& janela) : janela_(janela) { guardarMemoriaDosQuadros(); }
+
+void QuadroDaJanela::guardarMemoriaDosQuadros() {
+    // 32 MB is the largest threshold the allocator takes for blocks of its own pages.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }

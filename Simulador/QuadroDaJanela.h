@@ -16,7 +16,12 @@ namespace quandri_sim {
 // sends nothing.
 class QuadroDaJanela {
 public:
+    // Sets the process's allocator up for frames first.
     explicit QuadroDaJanela(JanelaX11& janela);
+
+    // A frame's picture is tens of megabytes: the allocator is told to keep such blocks for the next
+    // frame rather than hand them back to the system, which would fault every page in again.
+    static void guardarMemoriaDosQuadros();
 
     // Shows the picture under the strip's lines; all of it when `tudo` (the window was exposed).
     void mostrar(std::unique_ptr<plataforma::simulada::CairoCanvas> foto,

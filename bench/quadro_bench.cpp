@@ -48,6 +48,8 @@ plataforma::simulada::PictureOptions opcoesDaJanela(SimulatedMac& mac) {
 
 // Arg 0: the bar over the wallpaper; 1: the welcome window over it.
 void QuadroDaTelaInteira(benchmark::State& estado) {
+    // As the window mode's process keeps its frames' memory.
+    quandri_sim::QuadroDaJanela::guardarMemoriaDosQuadros();
     Mesa mesa(estado.range(0) == 1);
     const auto opcoes = opcoesDaJanela(mesa.mac);
     for (auto _ : estado) {
