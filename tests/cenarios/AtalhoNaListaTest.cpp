@@ -77,13 +77,13 @@ TEST_P(AtalhoNaLista, WithTheSecondBarAPressOpensTheStripOfHiddenAppsAndTheNextC
     recolhidoPelaLista();
 
     apertar("⌃⌥⌘H");
-    EXPECT_THAT(faixa(), Contains(HasSubstr("\"Timer\" at ")));
+    EXPECT_THAT(linhasDaFaixa(), Contains(HasSubstr("\"Timer\" at ")));
     recolhidoPelaLista();
     esperar(3);
-    EXPECT_TRUE(segundaBarraAberta()) << "up until the next press";
+    EXPECT_TRUE(faixaNaTela()) << "up until the next press";
 
     apertar("⌃⌥⌘H");
-    EXPECT_FALSE(segundaBarraAberta());
+    EXPECT_FALSE(faixaNaTela());
     recolhidoPelaLista();
 }
 

@@ -56,9 +56,9 @@ TEST_F(Atalho, WithTheSecondBarAPressOpensItUnderTheArrowAndTheNextClosesIt) {
     apertar("⌃⌥⌘H");
     umMomento();
     EXPECT_EQ(barra(), barraRecolhida) << "the icons show in the second bar, not in place";
-    EXPECT_TRUE(segundaBarraAberta());
+    EXPECT_TRUE(faixaNaTela());
     apertar("⌃⌥⌘H");
-    EXPECT_FALSE(segundaBarraAberta());
+    EXPECT_FALSE(faixaNaTela());
     EXPECT_EQ(barra(), barraRecolhida);
 }
 
@@ -130,7 +130,7 @@ TEST_F(Atalho, WithoutAccessibilityAPressShowsTheIconsInPlaceEvenWithTheSecondBa
     gravar("⌃⌥⌘H");
     mac.privacyGrants().setAccessibilityTrusted(false);
     apertar("⌃⌥⌘H");
-    EXPECT_FALSE(segundaBarraAberta());
+    EXPECT_FALSE(faixaNaTela());
     EXPECT_EQ(barra(), barraAberta);
 }
 
@@ -176,13 +176,13 @@ TEST_F(Atalho, AStripThePressOpensStaysThoughThePointerHadJustLeftTheBar) {
     mac.person().movePointer({720, 450}, 0.2);
     apertar("⌃⌥⌘H");
     esperar(2);
-    EXPECT_TRUE(segundaBarraAberta()) << "the leave was before the strip";
+    EXPECT_TRUE(faixaNaTela()) << "the leave was before the strip";
     // A visit of the pointer to the bar, then a leave, closes it as it closes one the pointer opened.
     mac.person().movePointer({400, 888}, 0.2);
     esperar(0.3);
     mac.person().movePointer({720, 450}, 0.2);
     esperar(2);
-    EXPECT_FALSE(segundaBarraAberta());
+    EXPECT_FALSE(faixaNaTela());
 }
 
 // The recorder refuses what is no shortcut or what the machine holds, keeping the earlier one.

@@ -71,17 +71,6 @@ class NaFaixa : public Cenario {
 protected:
     using Cenario::Cenario;
 
-    void repousarNaSeta() {
-        const Rect seta = mac.findItem("Mostrar ícones escondidos").value().frame;
-        mac.person().movePointer({seta.midX(), seta.midY()}, 0.2);
-        mac.person().rest(0.5);
-    }
-    // The strip is the panel at the status level that takes the mouse; the balloon lets it through.
-    SimulatedWindow* painel(bool balao) {
-        for (auto* w : mac.appWindows()->shownWindows())
-            if (w->level == 25 && w->ignoresMouseEvents == balao) return w;
-        return nullptr;
-    }
     // The whole screen as the person sees it, one point of the picture a point of the screen.
     std::unique_ptr<CairoCanvas> tela() {
         plataforma::simulada::PictureOptions opcoes;
@@ -90,7 +79,7 @@ protected:
     }
     // The strip's background, inside its inset beside its first button.
     Color fundoDaFaixa(const CairoCanvas& imagem) {
-        const Rect f = painel(false)->placedFrame();
+        const Rect f = faixa()->placedFrame();
         return imagem.colorAt({f.minX() + 3, f.midY()});
     }
 };
@@ -104,7 +93,7 @@ TEST_P(BarraEscura, TheStripLooksLikeTheBarAboveItAndEveryPictureInItCanBeMadeOu
     mac.appDefaults().setBool("segundaBarra", true);
     recolhidoNumaNovaAbertura();
     repousarNaSeta();
-    auto* faixa = painel(false);
+    auto* faixa = this->faixa();
     ASSERT_NE(faixa, nullptr);
     auto imagem = tela();
     ASSERT_TRUE(imagem);
@@ -136,7 +125,7 @@ TEST_P(BarraEscura, TheStripLooksLikeTheBarAboveItAndEveryPictureInItCanBeMadeOu
     // The balloon under a picture is read as easily.
     ASSERT_TRUE(mac.person().movePointerOntoWindowButton(
         [](const plataforma::Button& b) { return b.accessibilityLabel == "Clima"; }));
-    auto* balao = painel(true);
+    auto* balao = this->balao();
     ASSERT_NE(balao, nullptr);
     imagem = tela();
     const Rect b = balao->placedFrame();
@@ -157,7 +146,7 @@ TEST_F(NaFaixa, AfterTheWallpaperTurnsDarkTheStripShowsTheAppsIconsUntilAnExpand
     recolhidoNumaNovaAbertura();
     mac.menuBar().setAppearance(plataforma::Appearance::darkAqua);
     repousarNaSeta();
-    auto* faixa = painel(false);
+    auto* faixa = this->faixa();
     ASSERT_NE(faixa, nullptr);
     auto imagem = tela();
     const Color fundo = fundoDaFaixa(*imagem);
@@ -178,7 +167,7 @@ TEST_F(NaFaixa, AfterTheWallpaperTurnsDarkTheStripShowsTheAppsIconsUntilAnExpand
     esperar(1);
     ASSERT_EQ(barra(), barraRecolhida);
     repousarNaSeta();
-    faixa = painel(false);
+    faixa = this->faixa();
     ASSERT_NE(faixa, nullptr);
     imagem = tela();
     for (const auto& botao : plataforma::simulada::windowButtons(*faixa)) {
@@ -197,11 +186,6 @@ protected:
         opcoes.darkWallpaper = true;
         return opcoes;
     }
-    SimulatedWindow* faixa() {
-        for (auto* w : mac.appWindows()->shownWindows())
-            if (w->level == 25 && !w->ignoresMouseEvents) return w;
-        return nullptr;
-    }
 };
 
 TEST_P(BarraEscuraNoMacOS27, TheStripOfTheHiddenAppsAndSystemIconsIsDarkAndEachOfThemCanBeMadeOut) {
@@ -212,9 +196,7 @@ TEST_P(BarraEscuraNoMacOS27, TheStripOfTheHiddenAppsAndSystemIconsIsDarkAndEachO
     clicarNaSeta();
     esperar(5);
     ASSERT_EQ(barra(), "‹‹ Bateria Central 09:00");
-    const Rect seta = mac.findItem("Mostrar ícones escondidos").value().frame;
-    mac.person().movePointer({seta.midX(), seta.midY()}, 0.2);
-    mac.person().rest(0.5);
+    repousarNaSeta();
 
     auto* f = faixa();
     ASSERT_NE(f, nullptr);

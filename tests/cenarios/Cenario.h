@@ -121,13 +121,24 @@ protected:
     // The arrow shows the collapsed bar's symbol. It turns the moment the bar collapses or expands;
     // the items move a moment later, once the bar lays them out again.
     bool setaRecolhida() const { return barra().find("‹‹") != std::string::npos; }
-    // The second bar's strip is on the screen: the app's panel at the status level that takes the
-    // mouse (the balloon over it lets the mouse through).
-    bool faixaNaTela() {
-        if (!mac.appWindows()) return false;
-        for (const auto* janela : mac.appWindows()->shownWindows())
-            if (janela->level == 25 && !janela->ignoresMouseEvents) return true;
-        return false;
+    // The person rests on the collapsed arrow: with the second bar on, it opens under it.
+    void repousarNaSeta() {
+        const auto seta =
+            mac.findItem("Mostrar ícones escondidos").value_or(plataforma::simulada::StatusItemInfo{}).frame;
+        mac.person().movePointer({seta.midX(), seta.midY()}, 0.2);
+        mac.person().rest(0.5);
+    }
+    // The second bar's panels on the screen, at the status items' level: the strip takes the mouse,
+    // the balloon over it lets the mouse through.
+    plataforma::simulada::SimulatedWindow* faixa() { return painelDaSegundaBarra(false); }
+    plataforma::simulada::SimulatedWindow* balao() { return painelDaSegundaBarra(true); }
+    bool faixaNaTela() { return faixa() != nullptr; }
+    plataforma::simulada::SimulatedWindow* painelDaSegundaBarra(bool balao) {
+        if (!mac.appWindows()) return nullptr;
+        for (auto* janela : mac.appWindows()->shownWindows())
+            if (janela->level == plataforma::statusWindowLevel && janela->ignoresMouseEvents == balao)
+                return janela;
+        return nullptr;
     }
     // The kit's log lines, of every run, in order.
     std::vector<std::string> diarioDoKit() const { return mac.log().texts("com.velarim.Tessela", "tessela"); }

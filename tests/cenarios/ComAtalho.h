@@ -61,16 +61,11 @@ protected:
         auto valor = this->mac.appDefaults().objectForKey(chave);
         return valor ? valor->integer() : std::nullopt;
     }
-    // The second bar's strip as it shows, empty when it is not up: a window of the app at the
-    // status items' level that takes clicks (its balloon does not).
-    std::vector<std::string> faixa() {
-        if (auto* janelas = this->mac.appWindows())
-            for (auto* j : janelas->shownWindows())
-                if (j->level == plataforma::statusWindowLevel && !j->ignoresMouseEvents)
-                    return plataforma::simulada::describeWindow(*j);
-        return {};
+    // The second bar's strip as it shows, empty when it is not up.
+    std::vector<std::string> linhasDaFaixa() {
+        auto* faixa = this->faixa();
+        return faixa ? plataforma::simulada::describeWindow(*faixa) : std::vector<std::string>{};
     }
-    bool segundaBarraAberta() { return !faixa().empty(); }
     std::optional<int> naFrente() { return this->mac.workspaceRecord().frontmostProcessIdentifier(); }
     int pidDoApp() const { return this->mac.runs().back().processIdentifier; }
 };

@@ -34,12 +34,6 @@ protected:
         antes_ = agora;
         return feitas;
     }
-    // The person rests on the collapsed arrow, and the second bar opens under it.
-    void repousarNaSeta() {
-        const auto seta = mac.findItem("Mostrar ícones escondidos").value().frame;
-        mac.person().movePointer({seta.midX(), seta.midY()}, 0.2);
-        mac.person().rest(0.5);
-    }
     void clicarNaSegundaBarraEm(const std::string& nome) {
         ASSERT_TRUE(mac.person().movePointerOntoWindowButton([&](const plataforma::Button& b) {
             return b.accessibilityLabel == nome;

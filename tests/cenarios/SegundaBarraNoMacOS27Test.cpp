@@ -9,6 +9,7 @@
 #include "Velarim/CentralDeControle.h"
 #include "Velarim/IconesDoSistema.h"
 #include "VelarimCore/SistemaControlavel.h"
+#include "tests/cenarios/BotoesDaFaixa.h"
 #include "tests/cenarios/NoMacOS27.h"
 
 namespace cenarios {
@@ -23,20 +24,6 @@ using plataforma::simulada::SimulatedWindow;
 // Between Wi-Fi and Bateria: Spotlight and Wi-Fi stand left of the arrow.
 constexpr double xEntreWiFiEBateria = 1320;
 namespace central = velarim::CentralDeControle;
-
-// A button of the strip as the person sees it.
-struct BotaoVisto {
-    std::string nome;
-    Rect quadro;
-    std::shared_ptr<plataforma::Image> imagem;
-};
-
-void coletar(const plataforma::View& v, plataforma::Point origem, std::vector<BotaoVisto>& lista) {
-    const plataforma::Point aqui{origem.x + v.frame.minX(), origem.y + v.frame.minY()};
-    if (const auto* b = dynamic_cast<const plataforma::Button*>(&v))
-        lista.push_back({b->accessibilityLabel.value_or(""), Rect{aqui, v.frame.size}, b->image});
-    for (const auto& filho : v.subviews()) coletar(*filho, aqui, lista);
-}
 
 class SegundaBarraNoMacOS27 : public NoMacOS27 {
 protected:
@@ -63,17 +50,7 @@ protected:
         mac.person().movePointer(p, 0.2);
         mac.person().rest(0.5);
     }
-    void repousarNaSeta() { repousarEm({seta().midX(), seta().midY()}); }
-    SimulatedWindow* faixa() {
-        for (auto* w : mac.appWindows()->shownWindows())
-            if (w->level == 25 && !w->ignoresMouseEvents) return w;
-        return nullptr;
-    }
-    std::vector<BotaoVisto> botoes() {
-        std::vector<BotaoVisto> lista;
-        if (auto* f = faixa(); f && f->contentView) coletar(*f->contentView, f->placedFrame().origin, lista);
-        return lista;
-    }
+    std::vector<BotaoVisto> botoes() { return botoesDa(faixa()); }
     std::vector<std::string> nomes() {
         std::vector<std::string> lista;
         for (const auto& b : botoes()) lista.push_back(b.nome);

@@ -10,6 +10,7 @@
 #include "Plataforma/Simulada/Windows/SimulatedScreenCapture.h"
 #include "Plataforma/Views.h"
 #include "Velarim/SegundaBarra.h"
+#include "tests/cenarios/BotoesDaFaixa.h"
 #include "tests/cenarios/Cenario.h"
 
 namespace cenarios {
@@ -20,21 +21,6 @@ using plataforma::Rect;
 using plataforma::simulada::SimulatedWindow;
 
 constexpr Point naMesa{720, 450};
-
-// A button of the strip as the person sees it: its name and where it is on the screen.
-struct BotaoVisto {
-    long indice = 0;
-    std::string nome;
-    Rect quadro;
-    std::shared_ptr<plataforma::Image> imagem;
-};
-
-void coletar(const plataforma::View& v, Point origem, std::vector<BotaoVisto>& lista) {
-    const Point aqui{origem.x + v.frame.minX(), origem.y + v.frame.minY()};
-    if (const auto* b = dynamic_cast<const plataforma::Button*>(&v))
-        lista.push_back({b->tag, b->accessibilityLabel.value_or(""), Rect{aqui, v.frame.size}, b->image});
-    for (const auto& filho : v.subviews()) coletar(*filho, aqui, lista);
-}
 
 class SegundaBarra : public Cenario {
 protected:
@@ -48,33 +34,7 @@ protected:
             .value_or(plataforma::simulada::StatusItemInfo{})
             .frame;
     }
-    void repousarNaSeta() {
-        mac.person().movePointer({seta().midX(), seta().midY()}, 0.2);
-        mac.person().rest(0.5);
-    }
-    // The app's windows up at the status level, front to back: the strip, and the balloon over it.
-    std::vector<SimulatedWindow*> paineis() {
-        std::vector<SimulatedWindow*> lista;
-        for (auto* w : mac.appWindows()->shownWindows())
-            if (w->level == 25) lista.push_back(w);
-        return lista;
-    }
-    // The strip is the panel that takes the mouse; the balloon lets it through.
-    SimulatedWindow* faixa() {
-        for (auto* w : paineis())
-            if (!w->ignoresMouseEvents) return w;
-        return nullptr;
-    }
-    SimulatedWindow* balao() {
-        for (auto* w : paineis())
-            if (w->ignoresMouseEvents) return w;
-        return nullptr;
-    }
-    std::vector<BotaoVisto> botoes() {
-        std::vector<BotaoVisto> lista;
-        if (auto* f = faixa(); f && f->contentView) coletar(*f->contentView, f->placedFrame().origin, lista);
-        return lista;
-    }
+    std::vector<BotaoVisto> botoes() { return botoesDa(faixa()); }
     std::string textoDoBalao() {
         auto* b = balao();
         if (!b || !b->contentView) return "";
