@@ -59,5 +59,19 @@ TEST(SimulatedSystemCalls, anIntegerUnknownNamesAndScriptedFailures) {
     }
 }
 
+// Each kill is recorded, the latest ones only, whether a process took it or not.
+TEST(SimulatedSystemCalls, theRecordOfKillsKeepsTheLatestOnly) {
+    SimulatedSystemCalls calls;
+    calls.setKill([](std::int32_t pid, int) { return pid == 7; });
+    EXPECT_EQ(calls.kill(7, 15), 0);
+    errno = 0;
+    EXPECT_EQ(calls.kill(8, 15), -1);
+    EXPECT_EQ(errno, ESRCH);
+    for (std::size_t i = 1; i < SimulatedSystemCalls::killsKept; ++i) calls.kill(7, 9);
+    ASSERT_EQ(calls.killsSent().size(), SimulatedSystemCalls::killsKept);
+    EXPECT_EQ(calls.killsSent().front(), std::pair(8, 15)) << "the oldest kill is gone";
+    EXPECT_EQ(calls.killsSent().back(), std::pair(7, 9));
+}
+
 }  // namespace
 }  // namespace plataforma::simulada

@@ -79,6 +79,7 @@ int SimulatedSystemCalls::processesOfUser(std::uint32_t who, ProcessRecord* oldp
 
 int SimulatedSystemCalls::kill(std::int32_t pid, int signalNumber) {
     kills_.emplace_back(pid, signalNumber);
+    if (kills_.size() > killsKept) kills_.pop_front();
     if (kill_ && kill_(pid, signalNumber)) return 0;
     errno = ESRCH;
     return -1;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -35,8 +36,10 @@ public:
     void setProcessTable(std::function<std::vector<ProcessRecord>()> table) { table_ = std::move(table); }
     // Answers whether a process took the signal.
     void setKill(std::function<bool(std::int32_t, int)> kill) { kill_ = std::move(kill); }
-    // Every kill the app sent, in order.
-    const std::vector<std::pair<std::int32_t, int>>& killsSent() const { return kills_; }
+    // The kills the app sent, in order: the last `killsKept`, so a long session's restarts of the
+    // system's agents keep the record flat.
+    static constexpr std::size_t killsKept = 64;
+    const std::deque<std::pair<std::int32_t, int>>& killsSent() const { return kills_; }
 
     void setText(const std::string& name, std::string value) { values_[name] = std::move(value); }
     void setInt32(const std::string& name, std::int32_t value) { values_[name] = value; }
@@ -51,7 +54,7 @@ private:
     std::map<std::string, std::variant<std::string, std::int32_t, Failure>> values_;
     std::function<std::vector<ProcessRecord>()> table_;
     std::function<bool(std::int32_t, int)> kill_;
-    std::vector<std::pair<std::int32_t, int>> kills_;
+    std::deque<std::pair<std::int32_t, int>> kills_;
 };
 
 }  // namespace plataforma::simulada
