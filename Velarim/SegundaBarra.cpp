@@ -63,10 +63,8 @@ std::shared_ptr<Image> SegundaBarra::imagem(const ItemDaBarra& item,
                                             std::optional<Appearance> aparencia) const {
     // A picture of another look of the bar (the wallpaper changed since) would be lost on this
     // strip: the app's icon stands in until the next expand pictures the item again.
-    if (auto foto = fotos.find(item.chave()); foto != fotos.end()) {
-        auto tirada = aparenciaDasFotos.find(item.chave());
-        if (tirada == aparenciaDasFotos.end() || tirada->second == aparencia) return foto->second;
-    }
+    if (auto foto = fotos.find(item.chave()); foto != fotos.end() && foto->second.aparencia == aparencia)
+        return foto->second.imagem;
     auto icone = item.app ? item.app->icon() : nullptr;
     if (!icone) icone = Image::systemSymbol("app", std::nullopt);
     if (icone) icone->setSize({ladoDoBotao, ladoDoBotao});

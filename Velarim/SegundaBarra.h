@@ -31,11 +31,15 @@ public:
 // Its windows are made on first use and kept; each show replaces the strip's content.
 class SegundaBarra {
 public:
-    // Pictures of the items as they looked on the bar, by item key.
-    std::map<std::string, std::shared_ptr<plataforma::Image>> fotos;
-    // The bar's look when each picture was taken: one taken on a light bar is dark ink, and white
-    // ink on a dark one, so a picture shows only on a strip of the look it was taken in.
-    std::map<std::string, std::optional<plataforma::Appearance>> aparenciaDasFotos;
+    // A picture of an item as it looked on the bar, with the bar's look when it was taken: one taken
+    // on a light bar is dark ink, and white ink on a dark one, so a picture shows only on a strip of
+    // the look it was taken in.
+    struct Foto {
+        std::shared_ptr<plataforma::Image> imagem;
+        std::optional<plataforma::Appearance> aparencia;
+    };
+    // By item key.
+    std::map<std::string, Foto> fotos;
 
     // One entry of the strip.
     struct Mostrado {

@@ -43,11 +43,9 @@ void esquecerChavesVelhas(const Passe& passe, SegundaBarra& barra) {
         chaves.insert(item.chave());
         vagas.insert(vagaDaChave(item.chave()));
     }
-    auto velha = [&](const auto& foto) {
+    std::erase_if(barra.fotos, [&](const auto& foto) {
         return vagas.contains(vagaDaChave(foto.first)) && !chaves.contains(foto.first);
-    };
-    std::erase_if(barra.fotos, velha);
-    std::erase_if(barra.aparenciaDasFotos, velha);
+    });
 }
 
 // The first status window whose x range holds the item's middle; y is not compared.
@@ -77,11 +75,9 @@ void fotografarProximo(const std::shared_ptr<Passe>& passe) {
                                          if (!barra) return;
                                          // A failed picture leaves the earlier one, if any. The
                                          // window was taken as the bar showed it at that moment.
-                                         if (foto) {
-                                             (*barra)->fotos[chave] = Image::withCGImage(foto, tamanho);
-                                             (*barra)->aparenciaDasFotos[chave] =
-                                                 (*barra)->aparenciaDaBarra();
-                                         }
+                                         if (foto)
+                                             (*barra)->fotos[chave] = {Image::withCGImage(foto, tamanho),
+                                                                       (*barra)->aparenciaDaBarra()};
                                          fotografarProximo(passe);
                                      });
         return;

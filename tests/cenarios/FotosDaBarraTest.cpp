@@ -35,7 +35,7 @@ protected:
     const SimulatedBitmap* fotoDe(const std::string& chave) {
         auto achada = fotos().find(chave);
         if (achada == fotos().end()) return nullptr;
-        return dynamic_cast<const SimulatedBitmap*>(achada->second->platformImage().get());
+        return dynamic_cast<const SimulatedBitmap*>(achada->second.imagem->platformImage().get());
     }
     // The item's window as the screen shows it, at twice its size.
     std::shared_ptr<const SimulatedBitmap> comoAparece(const std::string& titulo) {
@@ -68,7 +68,7 @@ TEST_F(FotosDaBarra, TheHideableItemsArePicturedAtStartUpAndFourTenthsAfterAnExp
     EXPECT_EQ(nuvem->height(), 48);
     EXPECT_TRUE(nuvem->samePixels(*comoAparece("Nuvem")));
     EXPECT_FALSE(nuvem->samePixels(*comoAparece("VPN"))) << "a picture of that item, not any item";
-    EXPECT_EQ(fotos().at(chaveDaNuvem)->size(), (plataforma::Size{30.0 * 22 / 24, 22}));
+    EXPECT_EQ(fotos().at(chaveDaNuvem).imagem->size(), (plataforma::Size{30.0 * 22 / 24, 22}));
 }
 
 TEST_F(FotosDaBarra, TwoItemsWhoseMiddlesFallInOneWindowGetThatWindowsPicture) {
@@ -99,7 +99,7 @@ TEST_F(FotosDaBarra, AnItemLeftOutOfOnePassKeepsItsPictureWhileItsSiblingsTitleC
     const auto segundo = mac.addStatusItem({"com.exemplo.duplo", "D2", 20, "Item-1", 1540, "D2"});
     recolhido();
     ASSERT_TRUE(fotoDe("com.exemplo.duplo#D2#1"));
-    const auto daPartida = fotos().at("com.exemplo.duplo#D2#1");
+    const auto daPartida = fotos().at("com.exemplo.duplo#D2#1").imagem;
 
     // For one pass the second item reads as of no width, and the first one's title changes.
     mac.menuBar().setTitle(*mac.menuBar().item(primeiro), "Duplo 2");
@@ -113,7 +113,7 @@ TEST_F(FotosDaBarra, AnItemLeftOutOfOnePassKeepsItsPictureWhileItsSiblingsTitleC
     EXPECT_TRUE(fotoDe("com.exemplo.duplo#Duplo 2#0"));
     EXPECT_FALSE(fotoDe("com.exemplo.duplo#Duplo#0")) << "the new key of that slot replaces the old";
     ASSERT_TRUE(fotoDe("com.exemplo.duplo#D2#1")) << "a slot the pass did not see keeps its picture";
-    EXPECT_EQ(fotos().at("com.exemplo.duplo#D2#1"), daPartida);
+    EXPECT_EQ(fotos().at("com.exemplo.duplo#D2#1").imagem, daPartida);
     EXPECT_EQ(fotos().size(), static_cast<std::size_t>(outrosApps + 2));
 }
 
@@ -158,8 +158,8 @@ TEST_F(FotosDaBarra, ACaptureThatFailsKeepsTheEarlierPicture) {
     recolhido();
     expandir();
     esperar(1);
-    const auto antiga = fotos().at(chaveDaNuvem);
-    const auto vizinha = fotos().at("com.exemplo.conversa#Conversa#0");
+    const auto antiga = fotos().at(chaveDaNuvem).imagem;
+    const auto vizinha = fotos().at("com.exemplo.conversa#Conversa#0").imagem;
 
     for (bool porApp : {false, true}) {
         SCOPED_TRACE(porApp ? "every window of the app" : "the item's window");
@@ -172,8 +172,9 @@ TEST_F(FotosDaBarra, ACaptureThatFailsKeepsTheEarlierPicture) {
         recolher();
         expandir();
         esperar(1);
-        EXPECT_EQ(fotos().at(chaveDaNuvem), antiga);
-        EXPECT_NE(fotos().at("com.exemplo.conversa#Conversa#0"), vizinha) << "the others are taken again";
+        EXPECT_EQ(fotos().at(chaveDaNuvem).imagem, antiga);
+        EXPECT_NE(fotos().at("com.exemplo.conversa#Conversa#0").imagem, vizinha)
+            << "the others are taken again";
         EXPECT_EQ(quantasVezes("segunda barra: 12 fotos guardadas"), porApp ? 4 : 3) << "the unchanged total";
         mac.screenCapture().failCapturesOfItem(mac.findItem("Nuvem")->id, std::nullopt);
     }
