@@ -40,6 +40,11 @@ constexpr double esperaDepoisDoArraste = 0.6;
 // A later launch collapses once the bar has settled.
 constexpr double esperaParaRecolherAoAbrir = 1.5;
 
+// A write whose check fell due: the bar has had its moment to show it.
+bool jaConferida(const AgentesConferidos::Escrita& escrita) {
+    return now().timeIntervalSince(escrita.quando) > esperaDaConferencia;
+}
+
 bool tem(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -282,9 +287,7 @@ ModoDeRecolher::ParaApertar ModoDaLista::paraApertar() const {
 // reads the write as it starts again. A newer collapse or expand meanwhile makes the check moot.
 void ModoDaLista::conferirDepois(AgentesConferidos::Escrita escrita) {
     const long pedido = rodadaDeRecolher_;
-    std::erase_if(devolucoes_, [](const AgentesConferidos::Escrita& antiga) {
-        return now().timeIntervalSince(antiga.quando) > esperaDaConferencia;
-    });
+    std::erase_if(devolucoes_, jaConferida);
     if (!escrita.tira) devolucoes_.push_back(escrita);
     mainRunLoop().after(esperaDaConferencia,
                         enquantoOAppViver(app_, [this, pedido, escrita = std::move(escrita)] {
@@ -295,9 +298,7 @@ void ModoDaLista::conferirDepois(AgentesConferidos::Escrita escrita) {
 void ModoDaLista::conferirAntesDeSair() {
     auto devidas = std::move(devolucoes_);
     devolucoes_.clear();
-    std::erase_if(devidas, [](const AgentesConferidos::Escrita& escrita) {
-        return now().timeIntervalSince(escrita.quando) > esperaDaConferencia;
-    });
+    std::erase_if(devidas, jaConferida);
     if (devidas.empty()) return;
     // Nothing else of the app's starts meanwhile: no collapse, round or press.
     if (app_.timer) app_.timer->invalidate();
